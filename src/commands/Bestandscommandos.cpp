@@ -1,0 +1,11 @@
+#include "editor/Kurvel.h"
+
+namespace kurvel {
+
+// Skeleton: to be filled in.
+void Kurvel::mntBestandNieuw_Click() {}
+void Kurvel::mntBestandOpenen_Click() {}
+void Kurvel::mntBestandBewaren_Click() {}
+void Kurvel::mntBestandExit_Click() {}
+
+} // namespace kurvel

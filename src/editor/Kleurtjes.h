@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/Bestandssysteem.h"
+#include "platform/Venster.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kurvel {
+
+class Kurvel;
+
+// The settings dialog "Instellingen Formulier" and owner of the settings
+// file: six colours, the point radius and the blending panel size, one
+// 4-byte record each, written at the moment of each change.
+class Kleurtjes : public Instellingenluisteraar {
+public:
+  // Opens the settings file (creating it empty, with its message, when it
+  // is missing) and keeps it open for the run.
+  Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssysteem& fs);
+
+  bool file_bestaat = false;
+  std::string bestand;
+  std::unique_ptr<Recordbestand> fd;
+
+  // Record n (1 to 8); 0 past the end or when the file is unavailable.
+  std::int32_t leesRecord(int n);
+  // Writes record n; a failure leaves the record as it was.
+  void schrijfRecord(int n, std::int32_t waarde);
+
+  void toonModaal();
+  void toon();
+  void Unload();
+
+  // Events of the dialog.
+  void Load() override;
+  void knopKlik(const std::string& naam) override;
+  void KeyPress(Tekstvak vak, int toets) override;
+  void Validate(Tekstvak vak) override;
+
+private:
+  Kurvel& kurvel_;
+  Instellingenvenster& venster_;
+};
+
+// The text-to-number conversion of the dialog's text boxes: the number at
+// the start of the text (blanks, tabs and line feeds anywhere ignored; sign,
+// digits, decimal point, exponent; &H and &O prefixes), rounded to nearest
+// with ties to even into 32 bits; values beyond the range are clamped; no
+// number reads as 0.
+std::int32_t naarGetal(const std::string& tekst);
+
+} // namespace kurvel

@@ -1,0 +1,149 @@
+#pragma once
+#include "engine/Casteljau.h"
+#include "geometry/Mat.h"
+#include "geometry/Punt.h"
+#include "model/Coord.h"
+#include "persistence/Opslag.h"
+#include "platform/Platform.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace kurvel {
+
+class Kleurtjes;
+
+// The main window Kurvel: owner of all editing state. Model, engine and
+// history receive this object at creation and read its public fields and
+// call its drawing operations; no part keeps its own reference to the
+// model, which New replaces.
+class Kurvel : public Vensterluisteraar, public Oppervlakluisteraar {
+public:
+  Kurvel(Hoofdvenster& venster, Instellingenvenster& instellingenvenster, Bestandssysteem& fs);
+  ~Kurvel() override;
+  Kurvel(const Kurvel&) = delete;
+  Kurvel& operator=(const Kurvel&) = delete;
+
+  // Public fields.
+  std::int32_t Straal = 0;
+  Kleur Datakleur = 0;
+  Kleur controlkleur = 0;
+  Kleur lijnkleur = 0;
+  Kleur krommekleur = 0;
+  Kleur doekkleur = 0;
+  Kleur splinekleur = 0;
+  std::int32_t berngrootte = 0;
+  std::int32_t Schaal = 0;
+  std::unique_ptr<Coord> c;
+  std::unique_ptr<Casteljau> cast;
+  std::unique_ptr<Opslag> ops;
+  bool VerhoogGraad = false;
+  bool segment = false;
+  bool mengstat = false;
+  bool Rechthoek = false;
+  bool beideslp = false;
+
+  // Fields the other parts of the editor read as well.
+  Mat mat;
+  bool slependetail = false;
+  bool printt = false;
+  bool tekenvierkant = false;
+  float graad = -1;
+  std::optional<Punt> beginpunt;
+  std::optional<Punt> eindpunt;
+  double oudestap = 0;
+  std::array<Kleur, 8> kleuren{};
+
+  // The window's controls.
+  Hoofdvenster& venster;
+  Oppervlak& Doek;
+  Oppervlak& meng;
+  Werkbalk& Tb;
+  Menubalk& menu;
+  Bestandsdialoog CD;
+  Bestandssysteem& fs;
+  MenuItem& mnt(const std::string& naam) { return menu.item(naam); }
+
+  // The settings dialog, created (opening the settings file) on first use.
+  Kleurtjes& kleurtjes();
+  bool heeftKleurtjes() const { return kleurtjes_ != nullptr; }
+
+  // Messages: with the window's caption as title, or without a title of
+  // their own.
+  void bericht(const std::string& tekst);
+  void berichtZonderTitel(const std::string& tekst);
+
+  // Start-up (Initialize), then the window events.
+  void Initialize();
+  void Load() override;
+  void Resize() override;
+  void Paint() override; // the canvas's Paint event
+  void menuKlik(const std::string& naam) override;
+  void knopKlik(const std::string& key) override { Tb_ButtonClick(key); }
+  void sluitVerzoek() override { mntBestandExit_Click(); }
+
+  // Canvas mouse handling.
+  void MouseDown(int Button, int Shift, float X, float Y) override;
+  void MouseMove(int Button, int Shift, float X, float Y) override;
+  void MouseUp(int Button, int Shift, float X, float Y) override;
+
+  // Drawing primitives.
+  void teken_gekleurdpunt(int i, bool data);
+  void teken_splinepunt(int i, int j, bool data);
+  void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte);
+
+  // The blending-function panel.
+  void teken_meng();
+  void teken_mengfuncties();
+
+  // Commands.
+  void mntBestandNieuw_Click();
+  void mntBestandOpenen_Click();
+  void mntBestandBewaren_Click();
+  void mntBestandExit_Click();
+  void mntBewerkenSplinePunt_Click();
+  void mntBewerkenSplineRechthoek_Click();
+  void mntBewerkenSplineHelft_Click();
+  void mntBewerkenVerhoogGraad_Click();
+  void mntBewerkenUndo_Click();
+  void mntBewerkenRedo_Click();
+  void mntBewerkenDelete_Click();
+  void mntBewerkenMengfuncties_Click();
+  void mntBeeldInzoemen_Click();
+  void mntBeeldUitzoemen_Click();
+  void mntBeeldNormaal_Click();
+  void mntOptiesDetailLow_Click();
+  void mntOptiesDetailMedium_Click();
+  void mntOptiesDetailHigh_Click();
+  void mntOptiesSlepenDetail_Click();
+  void mntOptiesSlepen2Punten_Click();
+  void mntOptiesKleuren_Click();
+  void mntOptiesPrint_Click();
+  void mntOptiesTekenVierkant_Click();
+  void Tb_ButtonClick(const std::string& Key);
+
+  // The history directory.
+  void maak_undomap();
+  bool map_bestaat(const std::string& path);
+
+private:
+  void vul_kleuren();
+  void lees_instellingen();
+  void rubberband(float X, float Y);
+
+  // The panel's own Paint event replots it.
+  struct Mengluisteraar : Oppervlakluisteraar {
+    explicit Mengluisteraar(Kurvel& k) : kurvel(k) {}
+    void Paint() override { kurvel.teken_mengfuncties(); }
+    Kurvel& kurvel;
+  };
+
+  Instellingenvenster& instellingenvenster_;
+  std::unique_ptr<Kleurtjes> kleurtjes_;
+  Mengluisteraar mengluisteraar_;
+};
+
+} // namespace kurvel

@@ -1,0 +1,78 @@
+#pragma once
+#include "geometry/Punt.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace kurvel {
+
+class Kurvel;
+class Berns;
+
+// The curve engine: rounded de Casteljau evaluation, the two full redraws
+// that also set the command states, nearest-point search and dragging, the
+// parameter search for a clicked point and subdivision. It keeps no
+// reference to the model: every operation asks the editor for its current
+// model, because New replaces it.
+class Casteljau {
+public:
+  explicit Casteljau(Kurvel& kurvel);
+  ~Casteljau();
+  Casteljau(const Casteljau&) = delete;
+  Casteljau& operator=(const Casteljau&) = delete;
+
+  int index2 = -1;
+  int orde2 = -1;
+  double STAP = 0.01;
+  std::unique_ptr<Berns> b;
+  int beweegorde = 0;
+  int index = 0;
+
+  // Evaluation. The returned points are values owned by the caller.
+  Punt punt_op_kromme(double t);
+  Punt punt_op_spline(double t, int spline);
+  void bemonster_stuk(int spline);
+  const std::array<Punt, 26>& monsterpunten() const { return monsterpunten_; }
+
+  // Rendering.
+  void Drefresh();
+  void Splinerefresh();
+  void kleursegmenten(const Punt& Bron, const Punt& eind);
+
+  // Hit testing and dragging.
+  void zoek_punten(float x, float y);
+  void circkel_zoeken(float x, float y);
+  void circkel_zoeken_voor_spline(float x, float y);
+  void beweeg(float x, float y);
+  void beweeg_spline(float x, float y);
+  void zoek_datapunt();
+  int ind() const { return index; }
+
+  // Parameter search.
+  int zoek_juiste_spline(const Punt& m);
+  double zoek_juiste_t0(float x, float y);
+
+  // Subdivision.
+  void splits(double t, float x, float y);
+  void splitsspline(double t, int spline);
+
+  // Working values, readable for tests.
+  int huidige_graad() const { return huidige_graad_; }
+  void zet_huidige_graad(int g) { huidige_graad_ = g; }
+  int laatste_stuk() const { return laatste_stuk_; }
+
+private:
+  void teken_kromme();
+  void teken_stuk(int spline);
+
+  Kurvel& kurvel_;
+  int huidige_graad_;
+  int laatste_stuk_ = 0;
+  std::array<Punt, 26> monsterpunten_{};
+  // Reused working storage of the evaluation, so that drawing allocates
+  // nothing per interpolation.
+  std::vector<float> werkX_, werkY_;
+};
+
+} // namespace kurvel

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kurvel {
+
+// A file of 4-byte little-endian records, opened once and kept open.
+// Record n (from 1) lies at offset 4(n - 1).
+class Recordbestand {
+public:
+  virtual ~Recordbestand() = default;
+  // A record wholly or partly past the end reads as 0.
+  virtual std::int32_t lees(int n) = 0;
+  // Writes record n, extending the file when needed; false when it failed.
+  virtual bool schrijf(int n, std::int32_t waarde) = 0;
+  // False when the file could be opened for reading only.
+  virtual bool schrijfbaar() const = 0;
+};
+
+// The outcome of a whole-file write: ok, or the reason in the user's words.
+struct Schrijfresultaat {
+  bool ok = true;
+  std::string fout; // Dutch, names the path; empty when ok
+};
+
+// The outcome of a whole-file read.
+struct Leesresultaat {
+  enum class Status { Ok, Ontbreekt, Onleesbaar, TeGroot } status = Status::Ok;
+  std::vector<std::uint8_t> inhoud;
+};
+
+// What the editor needs of the file system.
+class Bestandssysteem {
+public:
+  virtual ~Bestandssysteem() = default;
+
+  // Directory for the settings file, created when missing.
+  virtual std::string instellingenMap() = 0;
+  // Directory under which the history directory undoredo lives.
+  virtual std::string toestandMap() = 0;
+
+  // True exactly when an ordinary file (not a directory) of that name exists;
+  // false for an empty path.
+  virtual bool FileExists(const std::string& pad) = 0;
+  virtual bool mapBestaat(const std::string& pad) = 0;
+  virtual bool maakMap(const std::string& pad) = 0;
+  virtual bool verwijder(const std::string& pad) = 0;
+
+  // Reads a whole file of at most maxBytes.
+  virtual Leesresultaat leesBestand(const std::string& pad, std::size_t maxBytes) = 0;
+  // Replaces the file atomically: a temporary file in the same directory,
+  // every write checked, then renamed over the target. The previous file
+  // stays whole on any failure. syncMap also syncs the directory afterwards.
+  virtual Schrijfresultaat vervangBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
+                                          bool syncMap) = 0;
+
+  // Opens (creating it empty when missing) a record file for the run; null
+  // only when it can be neither opened nor created.
+  virtual std::unique_ptr<Recordbestand> openRecordbestand(const std::string& pad) = 0;
+};
+
+} // namespace kurvel

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace kurvel {
+
+// The main window's controls as designed: toolbar buttons left to right and
+// menu items in menu order. Both the headless and the Qt window are built
+// from these tables, so names, captions and shortcuts live in one place.
+
+enum class KnopStijl { Push, Check, Separator };
+
+struct KnopDef {
+  std::string key;
+  std::string tooltip; // empty: none
+  KnopStijl stijl;
+};
+
+struct MenuDef {
+  std::string naam;     // mntBestandNieuw, ...
+  std::string caption;  // "&Nieuw"; "-" is a separator line
+  std::string shortcut; // Qt key sequence text ("Del", "Ctrl+C", "F4", "Shift+Del"); empty: none
+  std::string ouder;    // name of the menu or submenu that holds it; empty: the menu bar
+  bool submenu = false; // it opens a submenu or is a top-level menu
+  bool checked = false; // check mark in the window's design
+};
+
+const std::vector<KnopDef>& werkbalkIndeling();
+const std::vector<MenuDef>& menuIndeling();
+
+// Main window caption and its designed size in twips (1/1440 inch).
+inline constexpr const char* VensterTitel = "Kurvel";
+inline constexpr int VensterBreedteTwips = 8880;
+inline constexpr int VensterHoogteTwips = 8310;
+inline constexpr int WerkbalkHoogteTwips = 420;
+
+// The file dialog's filter as the editor sets it, in its original notation.
+inline constexpr const char* BestandsFilter = "kurvelbestanden (*.kvl) |*.kvl|alle bestanden (*.*)|*.*";
+
+} // namespace kurvel

@@ -1,0 +1,99 @@
+#pragma once
+#include "platform/Kleur.h"
+
+namespace kurvel {
+
+// What a drawing surface reports to the core: mouse events in logical units
+// and requests to draw itself again.
+class Oppervlakluisteraar {
+public:
+  virtual ~Oppervlakluisteraar() = default;
+  // Button: 1 left, 2 right, 4 middle; in MouseMove the set of buttons held.
+  virtual void MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+  virtual void MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+  virtual void MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+  virtual void Paint() {}
+};
+
+// A picture surface with a logical coordinate system and immediate drawing
+// (the canvas Doek and the blending panel meng). This class keeps the whole
+// drawing state; a toolkit implements only the protected do... hooks, which
+// read the state in force through the public getters.
+class Oppervlak {
+public:
+  static constexpr int DrawModeCopy = 13;
+  static constexpr int DrawModeInvert = 6;
+  static constexpr int FillSolid = 0;
+  static constexpr int FillTransparent = 1;
+
+  virtual ~Oppervlak() = default;
+
+  void zetLuisteraar(Oppervlakluisteraar* l) { luisteraar_ = l; }
+  Oppervlakluisteraar* luisteraar() const { return luisteraar_; }
+
+  // Drawing, in logical units.
+  void Cls();
+  void Line(float x1, float y1, float x2, float y2, Kleur kleur, bool box = false);
+  void Circle(float x, float y, float straal, Kleur kleur);
+  // Repaint at once: clear, then the Paint handler runs.
+  void Refresh();
+
+  // Place and size in the parent's units; a width or height of 0 hides it.
+  void Move(double left, double top, double width, double height);
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  bool zichtbaar() const { return width_ > 0 && height_ > 0; }
+
+  // Logical system: (x1, y1) at the top-left, (x2, y2) at the bottom-right.
+  void Scale(float x1, float y1, float x2, float y2);
+  float ScaleLeft() const { return scaleLeft_; }
+  float ScaleTop() const { return scaleTop_; }
+  float ScaleWidth() const { return scaleWidth_; }
+  float ScaleHeight() const { return scaleHeight_; }
+
+  // Setting the background colour also erases the surface.
+  Kleur BackColor() const { return backColor_; }
+  void setBackColor(Kleur k);
+  Kleur FillColor() const { return fillColor_; }
+  void setFillColor(Kleur k) { fillColor_ = k; }
+  int FillStyle() const { return fillStyle_; }
+  void setFillStyle(int s) { fillStyle_ = s; }
+  int DrawMode() const { return drawMode_; }
+  void setDrawMode(int m) { drawMode_ = m; }
+  int DrawWidth() const { return drawWidth_; }
+  void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+
+  // Conversions between device pixels of a surface of the given pixel size
+  // and the logical system.
+  float naarLogischX(double px, double pixelBreedte) const;
+  float naarLogischY(double py, double pixelHoogte) const;
+  double naarPixelX(double x, double pixelBreedte) const;
+  double naarPixelY(double y, double pixelHoogte) const;
+
+  // For a toolkit: deliver its events to the core.
+  void meldMouseDown(int knop, int shift, float x, float y);
+  void meldMouseMove(int knoppen, int shift, float x, float y);
+  void meldMouseUp(int knop, int shift, float x, float y);
+  void meldPaint();
+
+protected:
+  virtual void doeCls() = 0;
+  virtual void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
+  virtual void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
+  virtual void doeCirkel(float x, float y, float straal, Kleur kleur) = 0;
+  virtual void doeVerplaats() = 0;
+  virtual void doeSchaal() {}
+  // Called after Refresh has redrawn the picture: show it.
+  virtual void doeToon() {}
+
+private:
+  Oppervlakluisteraar* luisteraar_ = nullptr;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
+  Kleur backColor_ = 0xFFFFFF, fillColor_ = 0;
+  int fillStyle_ = FillTransparent, drawMode_ = DrawModeCopy, drawWidth_ = 1;
+};
+
+} // namespace kurvel

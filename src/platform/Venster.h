@@ -1,0 +1,104 @@
+#pragma once
+#include "platform/Bediening.h"
+#include "platform/Kleur.h"
+#include "platform/Oppervlak.h"
+
+#include <optional>
+#include <string>
+
+namespace kurvel {
+
+// The file dialog CD of the main window. FileName is empty until a path has
+// been chosen and keeps the last chosen path when the user cancels.
+struct Bestandsdialoog {
+  std::string DefaultExt;
+  std::string Filter;
+  std::string FileName;
+};
+
+// What the main window reports to the core.
+class Vensterluisteraar {
+public:
+  virtual ~Vensterluisteraar() = default;
+  virtual void Load() {}
+  virtual void Resize() {}
+  virtual void menuKlik(const std::string& /*naam*/) {}
+  // The clicked toolbar button; a check-style button has already toggled.
+  virtual void knopKlik(const std::string& /*key*/) {}
+  // The window manager asks to close the window.
+  virtual void sluitVerzoek() {}
+};
+
+// The platform side of the main window Kurvel: its two surfaces, toolbar,
+// menu bar, message box and file dialogs.
+class Hoofdvenster {
+public:
+  virtual ~Hoofdvenster() = default;
+
+  virtual void zetLuisteraar(Vensterluisteraar* l) = 0;
+
+  virtual Oppervlak& Doek() = 0;
+  virtual Oppervlak& meng() = 0;
+  virtual Werkbalk& Tb() = 0;
+  virtual Menubalk& menu() = 0;
+
+  // Outer size and client area below menu bar and toolbar, in twips.
+  virtual double Width() const = 0;
+  virtual double Height() const = 0;
+  virtual double ScaleWidth() const = 0;
+  virtual double ScaleHeight() const = 0;
+  // Repaint the window and both surfaces.
+  virtual void Refresh() = 0;
+
+  // A modal message with an OK button. Without a title the system's default
+  // title (the application name) is shown.
+  virtual void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) = 0;
+
+  // Modal file dialogs: true when a file was chosen (then in cd.FileName),
+  // false when cancelled (cd.FileName unchanged).
+  virtual bool ShowOpen(Bestandsdialoog& cd) = 0;
+  virtual bool ShowSave(Bestandsdialoog& cd) = 0;
+
+  // The decimal separator of the user's locale.
+  virtual char decimaalteken() const = 0;
+
+  // Unload the window; the program ends when no window is left.
+  virtual void sluit() = 0;
+};
+
+// The two text boxes of the settings dialog.
+enum class Tekstvak { Straal, bern };
+
+// What the settings dialog reports to the core. Button names are those of
+// the dialog's controls: Datakleur, Kromme, Control, DKKleur, Lijn,
+// Rechthoek, Exit (Escape clicks Exit).
+class Instellingenluisteraar {
+public:
+  virtual ~Instellingenluisteraar() = default;
+  virtual void Load() {}
+  virtual void knopKlik(const std::string& /*naam*/) {}
+  // Character code 13 for Enter.
+  virtual void KeyPress(Tekstvak /*vak*/, int /*toets*/) {}
+  // The focus is about to leave the box.
+  virtual void Validate(Tekstvak /*vak*/) {}
+};
+
+// The platform side of the settings dialog Kleurtjes.
+class Instellingenvenster {
+public:
+  virtual ~Instellingenvenster() = default;
+  virtual void zetLuisteraar(Instellingenluisteraar* l) = 0;
+  virtual std::string Text(Tekstvak vak) const = 0;
+  virtual void setText(Tekstvak vak, const std::string& tekst) = 0;
+  // Show modally: returns when the dialog has been closed. Load runs first.
+  virtual void toonModaal() = 0;
+  // Show without blocking the main window. Load runs first.
+  virtual void toon() = 0;
+  // Close (unload) the dialog's window; the object stays.
+  virtual void sluit() = 0;
+  virtual bool zichtbaar() const = 0;
+  // The colour dialog: the chosen colour, or nothing when cancelled.
+  virtual std::optional<Kleur> ShowColor() = 0;
+};
+
+} // namespace kurvel

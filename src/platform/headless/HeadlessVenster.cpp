@@ -1,0 +1,120 @@
+#include "platform/headless/HeadlessVenster.h"
+
+namespace kurvel {
+
+HeadlessHoofdvenster::HeadlessHoofdvenster() {
+  werkbalk.gewijzigd = [this](const Knop& k) {
+    bedieningslog.push_back("Tb[" + k.Key() + "] E=" + std::to_string(k.Enabled()) +
+                            " V=" + std::to_string(k.Value()) + " Z=" + std::to_string(k.Visible()));
+  };
+  menubalk.gewijzigd = [this](const MenuItem& m) {
+    bedieningslog.push_back(m.naam() + " C=" + std::to_string(m.Checked()) + " E=" + std::to_string(m.Enabled()));
+  };
+}
+
+void HeadlessHoofdvenster::klikKnop(const std::string& key) {
+  werkbalk.Buttons(key).gebruikerKlik();
+  if (luisteraar_)
+    luisteraar_->knopKlik(key);
+}
+
+void HeadlessHoofdvenster::kiesMenu(const std::string& naam) {
+  if (luisteraar_)
+    luisteraar_->menuKlik(naam);
+}
+
+void HeadlessHoofdvenster::laad() {
+  if (luisteraar_)
+    luisteraar_->Load();
+}
+
+void HeadlessHoofdvenster::wijzigGrootte(double nieuweBreedte, double nieuweHoogte) {
+  clientBreedte += nieuweBreedte - breedte;
+  clientHoogte += nieuweHoogte - hoogte;
+  breedte = nieuweBreedte;
+  hoogte = nieuweHoogte;
+  if (luisteraar_)
+    luisteraar_->Resize();
+}
+
+void HeadlessHoofdvenster::vraagSluiten() {
+  if (luisteraar_)
+    luisteraar_->sluitVerzoek();
+}
+
+void HeadlessHoofdvenster::Refresh() {
+  ++vensterRefreshes;
+  doek.Refresh();
+  mengpaneel.Refresh();
+}
+
+void HeadlessHoofdvenster::MsgBox(const std::string& tekst, const std::optional<std::string>& titel) {
+  berichten.push_back({tekst, titel});
+  if (bijBericht)
+    bijBericht(berichten.back());
+}
+
+namespace {
+bool antwoord(std::deque<std::optional<std::string>>& script, Bestandsdialoog& cd) {
+  if (script.empty())
+    return false;
+  auto a = script.front();
+  script.pop_front();
+  if (!a)
+    return false;
+  cd.FileName = *a;
+  return true;
+}
+} // namespace
+
+bool HeadlessHoofdvenster::ShowOpen(Bestandsdialoog& cd) { return antwoord(openAntwoorden, cd); }
+bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) { return antwoord(bewaarAntwoorden, cd); }
+
+void HeadlessInstellingenvenster::klik(const std::string& naam) {
+  if (luisteraar_)
+    luisteraar_->knopKlik(naam);
+}
+
+void HeadlessInstellingenvenster::toets(Tekstvak vak, int code) {
+  if (luisteraar_)
+    luisteraar_->KeyPress(vak, code);
+}
+
+void HeadlessInstellingenvenster::verlaat(Tekstvak vak) {
+  if (luisteraar_)
+    luisteraar_->Validate(vak);
+}
+
+void HeadlessInstellingenvenster::setText(Tekstvak vak, const std::string& tekst) {
+  (vak == Tekstvak::Straal ? straalTekst : bernTekst) = tekst;
+}
+
+void HeadlessInstellingenvenster::toonModaal() {
+  getoond = true;
+  modaal = true;
+  ++keerGetoond;
+  if (luisteraar_)
+    luisteraar_->Load();
+  if (bijModaal)
+    bijModaal(*this);
+  getoond = false;
+  modaal = false;
+}
+
+void HeadlessInstellingenvenster::toon() {
+  getoond = true;
+  modaal = false;
+  ++keerGetoond;
+  if (luisteraar_)
+    luisteraar_->Load();
+}
+
+std::optional<Kleur> HeadlessInstellingenvenster::ShowColor() {
+  if (kleurAntwoorden.empty())
+    return std::nullopt;
+  auto a = kleurAntwoorden.front();
+  kleurAntwoorden.pop_front();
+  return a;
+}
+
+} // namespace kurvel

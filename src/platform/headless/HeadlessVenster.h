@@ -1,0 +1,104 @@
+#pragma once
+#include "platform/Venster.h"
+#include "platform/headless/HeadlessOppervlak.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kurvel {
+
+// A message the core showed.
+struct Bericht {
+  std::string tekst;
+  std::optional<std::string> titel;
+};
+
+// The main window without a display. Dialogs are answered from scripts a test
+// fills in advance; every message and every control change is recorded.
+class HeadlessHoofdvenster : public Hoofdvenster {
+public:
+  HeadlessHoofdvenster();
+
+  HeadlessOppervlak doek;
+  HeadlessOppervlak mengpaneel;
+  Werkbalk werkbalk;
+  Menubalk menubalk;
+
+  // Sizes in twips; the defaults are the designed window less menu bar and toolbar.
+  double breedte = 8880, hoogte = 8310, clientBreedte = 8760, clientHoogte = 7290;
+  char decimaal = ',';
+
+  std::vector<Bericht> berichten;
+  // Runs while a message box is open (the nested event loop), if set.
+  std::function<void(const Bericht&)> bijBericht;
+  // Answers for the next file dialogs: a path, or nothing for cancel. An
+  // empty script cancels.
+  std::deque<std::optional<std::string>> openAntwoorden, bewaarAntwoorden;
+  // Every control change in order, e.g. "Tb[undo].Enabled=0", "mntOptiesPrint.Checked=1".
+  std::vector<std::string> bedieningslog;
+  int vensterRefreshes = 0;
+  bool gesloten = false;
+
+  // Simulate the user: a toolbar click (toggling a check button first) and a menu choice.
+  void klikKnop(const std::string& key);
+  void kiesMenu(const std::string& naam);
+  // Deliver Load and Resize as the window system would.
+  void laad();
+  void wijzigGrootte(double nieuweBreedte, double nieuweHoogte);
+  void vraagSluiten();
+
+  void zetLuisteraar(Vensterluisteraar* l) override { luisteraar_ = l; }
+  Oppervlak& Doek() override { return doek; }
+  Oppervlak& meng() override { return mengpaneel; }
+  Werkbalk& Tb() override { return werkbalk; }
+  Menubalk& menu() override { return menubalk; }
+  double Width() const override { return breedte; }
+  double Height() const override { return hoogte; }
+  double ScaleWidth() const override { return clientBreedte; }
+  double ScaleHeight() const override { return clientHoogte; }
+  void Refresh() override;
+  void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) override;
+  bool ShowOpen(Bestandsdialoog& cd) override;
+  bool ShowSave(Bestandsdialoog& cd) override;
+  char decimaalteken() const override { return decimaal; }
+  void sluit() override { gesloten = true; }
+
+private:
+  Vensterluisteraar* luisteraar_ = nullptr;
+};
+
+// The settings dialog without a display.
+class HeadlessInstellingenvenster : public Instellingenvenster {
+public:
+  std::string straalTekst, bernTekst;
+  bool getoond = false, modaal = false;
+  int keerGetoond = 0;
+  // Runs inside a modal showing (the user's actions); the dialog closes
+  // afterwards unless it was closed already.
+  std::function<void(HeadlessInstellingenvenster&)> bijModaal;
+  // Answers for the colour dialog; an empty script cancels.
+  std::deque<std::optional<Kleur>> kleurAntwoorden;
+
+  // Simulate the user.
+  void klik(const std::string& naam);
+  void typ(Tekstvak vak, const std::string& tekst) { setText(vak, tekst); }
+  void toets(Tekstvak vak, int code);
+  void verlaat(Tekstvak vak);
+
+  void zetLuisteraar(Instellingenluisteraar* l) override { luisteraar_ = l; }
+  std::string Text(Tekstvak vak) const override { return vak == Tekstvak::Straal ? straalTekst : bernTekst; }
+  void setText(Tekstvak vak, const std::string& tekst) override;
+  void toonModaal() override;
+  void toon() override;
+  void sluit() override { getoond = false; }
+  bool zichtbaar() const override { return getoond; }
+  std::optional<Kleur> ShowColor() override;
+
+private:
+  Instellingenluisteraar* luisteraar_ = nullptr;
+};
+
+} // namespace kurvel
