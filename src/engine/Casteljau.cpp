@@ -12,9 +12,6 @@ Casteljau::~Casteljau() = default;
 Punt Casteljau::punt_op_kromme(double) { return {}; }
 Punt Casteljau::punt_op_spline(double, int) { return {}; }
 void Casteljau::bemonster_stuk(int) {}
-void Casteljau::Drefresh() {}
-void Casteljau::Splinerefresh() {}
-void Casteljau::kleursegmenten(const Punt&, const Punt&) {}
 void Casteljau::zoek_punten(float, float) {}
 void Casteljau::circkel_zoeken(float, float) {}
 void Casteljau::circkel_zoeken_voor_spline(float, float) {}
@@ -25,7 +22,5 @@ int Casteljau::zoek_juiste_spline(const Punt&) { return 0; }
 double Casteljau::zoek_juiste_t0(float, float) { return 0; }
 void Casteljau::splits(double, float, float) {}
 void Casteljau::splitsspline(double, int) {}
-void Casteljau::teken_kromme() {}
-void Casteljau::teken_stuk(int) {}
 
 } // namespace kurvel
