@@ -7,5 +7,6 @@ void Kurvel::mntBestandNieuw_Click() {}
 void Kurvel::mntBestandOpenen_Click() {}
 void Kurvel::mntBestandBewaren_Click() {}
 void Kurvel::mntBestandExit_Click() {}
+void Kurvel::openBestand(const std::string&) {}
 
 } // namespace kurvel

@@ -124,6 +124,9 @@ public:
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
   void Tb_ButtonClick(const std::string& Key);
+  // Open's steps after the dialog: read the file, restart the history with it
+  // as entry 2, redraw. Also used for a file named on the command line.
+  void openBestand(const std::string& pad);
 
   // The history directory.
   void maak_undomap();
