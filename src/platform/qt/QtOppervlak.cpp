@@ -1,0 +1,210 @@
+#include "platform/qt/QtOppervlak.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace kurvel {
+
+namespace {
+
+QColor naarQColor(Kleur k) { return QColor(int(rood(k)), int(groen(k)), int(blauw(k))); }
+
+// Button numbers as the core knows them: 1 left, 2 right, 4 middle.
+int knopNummer(Qt::MouseButtons knoppen) {
+  int n = 0;
+  if (knoppen & Qt::LeftButton)
+    n |= 1;
+  if (knoppen & Qt::RightButton)
+    n |= 2;
+  if (knoppen & Qt::MiddleButton)
+    n |= 4;
+  return n;
+}
+
+// Shift state: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftNummer(Qt::KeyboardModifiers m) {
+  int n = 0;
+  if (m & Qt::ShiftModifier)
+    n |= 1;
+  if (m & Qt::ControlModifier)
+    n |= 2;
+  if (m & Qt::AltModifier)
+    n |= 4;
+  return n;
+}
+
+} // namespace
+
+QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
+  // The widget paints every pixel itself from the image.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  // Moves are reported also without a button held; the core decides.
+  setMouseTracking(true);
+  pasBeeldAan();
+}
+
+Kleur QtOppervlak::pixel(int x, int y) const {
+  const qreal dpr = beeld_.devicePixelRatio();
+  const QPoint p(int(std::floor(x * dpr)), int(std::floor(y * dpr)));
+  if (!beeld_.valid(p))
+    return BackColor();
+  const QRgb c = beeld_.pixel(p);
+  return rgb(unsigned(qRed(c)), unsigned(qGreen(c)), unsigned(qBlue(c)));
+}
+
+double QtOppervlak::twipsPerPixelX() const {
+  const int dpi = logicalDpiX();
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double QtOppervlak::twipsPerPixelY() const {
+  const int dpi = logicalDpiY();
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+void QtOppervlak::pasBeeldAan() {
+  const qreal dpr = devicePixelRatioF();
+  const QSize pixels(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))));
+  if (!beeld_.isNull() && beeld_.size() == pixels && beeld_.devicePixelRatio() == dpr)
+    return;
+  QImage nieuw(pixels, QImage::Format_RGB32);
+  nieuw.fill(naarQColor(BackColor()));
+  if (!beeld_.isNull()) {
+    QPainter p(&nieuw);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(QPoint(0, 0), pixels), beeld_, beeld_.rect());
+  }
+  nieuw.setDevicePixelRatio(dpr);
+  beeld_ = std::move(nieuw);
+}
+
+QPointF QtOppervlak::naarPixel(float x, float y) const {
+  return QPointF(naarPixelX(x, width()), naarPixelY(y, height()));
+}
+
+void QtOppervlak::zetPen(QPainter& p, Kleur kleur, bool vullen) const {
+  // No antialiasing anywhere: an inverted shape must hit exactly the same
+  // pixels when it is drawn again, and the picture stays crisp.
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const bool invert = DrawMode() == DrawModeInvert;
+  QPen pen(invert ? QColor(Qt::white) : naarQColor(kleur));
+  pen.setWidth(DrawWidth());
+  pen.setCapStyle(DrawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  if (vullen && FillStyle() == FillSolid)
+    p.setBrush(invert ? QColor(Qt::white) : naarQColor(FillColor()));
+  else
+    p.setBrush(Qt::NoBrush);
+  // XOR with white turns every pixel drawn into its inverse.
+  if (invert)
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+}
+
+void QtOppervlak::toonGebied(const QRectF& r) {
+  const int marge = DrawWidth() + 2;
+  update(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
+}
+
+void QtOppervlak::doeCls() {
+  pasBeeldAan();
+  beeld_.fill(naarQColor(BackColor()));
+  update();
+}
+
+void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
+  pasBeeldAan();
+  const QPointF a = naarPixel(x1, y1), b = naarPixel(x2, y2);
+  {
+    QPainter p(&beeld_);
+    zetPen(p, kleur, false);
+    p.drawLine(a, b);
+  }
+  toonGebied(QRectF(a, b));
+}
+
+void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {
+  pasBeeldAan();
+  const QRectF r = QRectF(naarPixel(x1, y1), naarPixel(x2, y2)).normalized();
+  {
+    QPainter p(&beeld_);
+    zetPen(p, kleur, true);
+    p.drawRect(r);
+  }
+  toonGebied(r);
+}
+
+void QtOppervlak::doeCirkel(float x, float y, float straal, Kleur kleur) {
+  pasBeeldAan();
+  const QPointF m = naarPixel(x, y);
+  // The radius counts in horizontal units, so the circle stays round when
+  // the two axes have different scales.
+  const double r = ScaleWidth() == 0 ? 0 : std::abs(double(straal) * width() / ScaleWidth());
+  const QRectF vak(m.x() - r, m.y() - r, 2 * r, 2 * r);
+  {
+    QPainter p(&beeld_);
+    zetPen(p, kleur, true);
+    p.drawEllipse(m, r, r);
+  }
+  toonGebied(vak);
+}
+
+void QtOppervlak::doeVerplaats() {
+  // The parent's units are twips.
+  const int l = int(std::lround(Left() / twipsPerPixelX()));
+  const int t = int(std::lround(Top() / twipsPerPixelY()));
+  const int w = int(std::lround(Width() / twipsPerPixelX()));
+  const int h = int(std::lround(Height() / twipsPerPixelY()));
+  if (w <= 0 || h <= 0) {
+    hide();
+    return;
+  }
+  setGeometry(l, t, w, h);
+  pasBeeldAan();
+  show();
+  raise();
+}
+
+void QtOppervlak::doeToon() { update(); }
+
+void QtOppervlak::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect r = e->rect();
+  const qreal dpr = beeld_.devicePixelRatio();
+  const QRectF bron(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+  p.drawImage(QRectF(r), beeld_, bron);
+}
+
+void QtOppervlak::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  pasBeeldAan();
+}
+
+void QtOppervlak::mousePressEvent(QMouseEvent* e) {
+  const int knop = knopNummer(e->button());
+  if (knop == 0)
+    return;
+  const QPointF p = e->position();
+  meldMouseDown(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
+}
+
+void QtOppervlak::mouseMoveEvent(QMouseEvent* e) {
+  const QPointF p = e->position();
+  meldMouseMove(knopNummer(e->buttons()), shiftNummer(e->modifiers()), naarLogischX(p.x(), width()),
+                naarLogischY(p.y(), height()));
+}
+
+void QtOppervlak::mouseReleaseEvent(QMouseEvent* e) {
+  const int knop = knopNummer(e->button());
+  if (knop == 0)
+    return;
+  const QPointF p = e->position();
+  meldMouseUp(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
+}
+
+} // namespace kurvel

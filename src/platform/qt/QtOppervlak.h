@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/Oppervlak.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace kurvel {
+
+// A drawing surface as a widget. Every drawing call paints at once into a
+// backing image in the surface's background colour; paintEvent only copies
+// the exposed part of that image to the screen. Logical units map to the
+// widget's pixels through the surface's Scale, so the drawing stretches when
+// the widget is resized.
+class QtOppervlak : public QWidget, public Oppervlak {
+  Q_OBJECT
+public:
+  explicit QtOppervlak(QWidget* ouder = nullptr);
+
+  // The picture as it is now, in the widget's device pixels.
+  const QImage& beeld() const { return beeld_; }
+  // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
+  Kleur pixel(int x, int y) const;
+
+  // Pixels per inch used to turn the parent's twips into pixels.
+  double twipsPerPixelX() const;
+  double twipsPerPixelY() const;
+
+protected:
+  void doeCls() override;
+  void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) override;
+  void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) override;
+  void doeCirkel(float x, float y, float straal, Kleur kleur) override;
+  void doeVerplaats() override;
+  void doeToon() override;
+
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+  // Makes the backing image match the widget's size; the old picture is
+  // stretched into the new one until the owner redraws.
+  void pasBeeldAan();
+  QPointF naarPixel(float x, float y) const;
+  // Prepares a painter on the image with the pen, fill and mode in force.
+  void zetPen(class QPainter& p, Kleur kleur, bool vullen) const;
+  void toonGebied(const QRectF& r);
+
+  QImage beeld_;
+};
+
+} // namespace kurvel
