@@ -1,12 +1,84 @@
+#include "commands/Herteken.h"
+#include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
+
+#include <filesystem>
 
 namespace kurvel {
 
-// Skeleton: to be filled in.
-void Kurvel::mntBestandNieuw_Click() {}
-void Kurvel::mntBestandOpenen_Click() {}
-void Kurvel::mntBestandBewaren_Click() {}
-void Kurvel::mntBestandExit_Click() {}
-void Kurvel::openBestand(const std::string&) {}
+namespace {
+
+// A chosen name without an extension gets the curve file's own.
+std::string metExtensie(const std::string &naam) {
+  if (std::filesystem::path(naam).extension().empty())
+    return naam + ".kvl";
+  return naam;
+}
+
+} // namespace
+
+void Kurvel::mntBestandNieuw_Click() {
+  c->restart();
+  mntBeeldNormaal_Click();
+  // Back to Medium: one test decides which other mark to clear.
+  if (mnt("mntOptiesDetailLow").Checked())
+    mnt("mntOptiesDetailLow").setChecked(false);
+  else
+    mnt("mntOptiesDetailHigh").setChecked(false);
+  mnt("mntOptiesDetailMedium").setChecked(true);
+  cast->STAP = 0.01;
+  mengstat = false;
+  meng.Move(0, 0, 0, 0);
+  meng.Refresh();
+  // Nothing keeps a reference to the old model: every part asks for c anew.
+  c = std::make_unique<Coord>(*this);
+  Doek.Cls();
+  segment = false;
+  printt = false;
+  mnt("mntOptiesPrint").setChecked(false);
+  VerhoogGraad = false;
+  cast->Drefresh();
+  ops->save();
+  // The history still reaches the earlier curve through the menu's Undo;
+  // only the toolbar button starts disabled.
+  Tb.Buttons("SplinePunt").setEnabled(true);
+  Tb.Buttons("SplinePunt").setValue(0);
+  Tb.Buttons("undo").setEnabled(false);
+}
+
+void Kurvel::mntBestandOpenen_Click() {
+  // The view is reset before the dialog, so also when nothing is chosen.
+  mntBeeldNormaal_Click();
+  if (!venster.ShowOpen(CD) || CD.FileName.empty())
+    return;
+  openBestand(CD.FileName);
+}
+
+void Kurvel::openBestand(const std::string &pad) {
+  // A file that cannot be read leaves curve and history as they were; the
+  // reader has told the user why.
+  if (!ops->openen(pad))
+    return;
+  // The history restarts: the opened curve becomes entry 2, after the empty
+  // curve of entry 1.
+  ops->versie = 1;
+  ops->maxversie = 1;
+  ops->save();
+  hertekenPerModus(*this);
+}
+
+void Kurvel::mntBestandBewaren_Click() {
+  // A cancelled dialog keeps its earlier FileName: it must write nothing.
+  if (!venster.ShowSave(CD) || CD.FileName.empty())
+    return;
+  CD.FileName = metExtensie(CD.FileName);
+  ops->opslaan(CD.FileName);
+}
+
+void Kurvel::mntBestandExit_Click() {
+  venster.sluit();
+  if (heeftKleurtjes())
+    kleurtjes().Unload();
+}
 
 } // namespace kurvel

@@ -1,10 +1,30 @@
+#include "commands/Herteken.h"
 #include "editor/Kurvel.h"
 
 namespace kurvel {
 
-// Skeleton: to be filled in.
-void Kurvel::mntBewerkenUndo_Click() {}
-void Kurvel::mntBewerkenRedo_Click() {}
-void Kurvel::mntBewerkenDelete_Click() {}
+// The history step may change segment; the redraw follows the loaded state,
+// and runs also when there was no further state.
+void Kurvel::mntBewerkenUndo_Click() {
+  ops->undo();
+  hertekenPerModus(*this);
+}
+
+void Kurvel::mntBewerkenRedo_Click() {
+  ops->redo();
+  hertekenPerModus(*this);
+}
+
+// Removes the last control point without a history entry: the current entry
+// still holds the point, so Undo goes to the state before it.
+void Kurvel::mntBewerkenDelete_Click() {
+  if (segment) {
+    berichtZonderTitel("U kan geen controlepunten verwijderen want u bent met segmenten bezig");
+    return;
+  }
+  c->verwijder();
+  cast->Drefresh();
+  meng.Refresh();
+}
 
 } // namespace kurvel

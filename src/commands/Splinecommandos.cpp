@@ -2,9 +2,58 @@
 
 namespace kurvel {
 
-// Skeleton: to be filled in.
-void Kurvel::mntBewerkenSplinePunt_Click() {}
-void Kurvel::mntBewerkenSplineRechthoek_Click() {}
-void Kurvel::mntBewerkenSplineHelft_Click() {}
+void Kurvel::mntBewerkenSplinePunt_Click() {
+  Rechthoek = false;
+  if (c->grd() > 0) {
+    // Only the mode changes here; the first click on the canvas cuts, records
+    // and redraws.
+    segment = true;
+    meng.Move(0, 0, 0, 0);
+    mengstat = false;
+    // Clears Medium's mark, or else High's: afterwards no detail level may
+    // carry a mark while the drawing step stays what it was.
+    if (mnt("mntOptiesDetailMedium").Checked())
+      mnt("mntOptiesDetailMedium").setChecked(false);
+    else
+      mnt("mntOptiesDetailHigh").setChecked(false);
+  } else {
+    berichtZonderTitel("Er moet minstens 1 punt zijn");
+  }
+}
+
+void Kurvel::mntBewerkenSplineRechthoek_Click() {
+  const char *weigering = nullptr;
+  if (c->grd() <= 0)
+    weigering = "Er moet minstens 1 punt staan";
+  else if (!segment && c->grd() >= 15)
+    weigering = "Graad moet kleiner zijn dan 15";
+  else if (segment && c->SPGrd(0) >= 10)
+    weigering = "Graad moet kleiner zijn dan 10";
+
+  if (weigering) {
+    berichtZonderTitel(weigering);
+    Tb.Buttons("SplineRechthoek").setValue(0);
+    return;
+  }
+  // Armed: the next left drag on the canvas selects the rectangle.
+  Rechthoek = true;
+}
+
+void Kurvel::mntBewerkenSplineHelft_Click() {
+  if (c->grd() <= 0) {
+    berichtZonderTitel("Er moet minstens 1 punt staan");
+    return;
+  }
+  segment = true;
+  // The count is read once: the right halves appended by the loop are not
+  // split again.
+  const int n = c->ord();
+  for (int j = 0; j <= n; ++j) {
+    cast->splitsspline(0.5, j);
+    c->zetrecht(c->ord(), c->inrecht(j));
+  }
+  ops->save();
+  cast->Splinerefresh();
+}
 
 } // namespace kurvel

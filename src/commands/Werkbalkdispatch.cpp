@@ -1,8 +1,50 @@
 #include "editor/Kurvel.h"
 
+#include <map>
+
 namespace kurvel {
 
-// Skeleton: to be filled in.
-void Kurvel::Tb_ButtonClick(const std::string&) {}
+void Kurvel::Tb_ButtonClick(const std::string &Key) {
+  // Keys that only run their menu command.
+  static const std::map<std::string, void (Kurvel::*)()> eenvoudig = {
+      {"Openen", &Kurvel::mntBestandOpenen_Click},       {"Nieuw", &Kurvel::mntBestandNieuw_Click},
+      {"Save", &Kurvel::mntBestandBewaren_Click},        {"undo", &Kurvel::mntBewerkenUndo_Click},
+      {"redo", &Kurvel::mntBewerkenRedo_Click},          {"Exit", &Kurvel::mntBestandExit_Click},
+      {"Graad", &Kurvel::mntBewerkenVerhoogGraad_Click}, {"Inzoemen", &Kurvel::mntBeeldInzoemen_Click},
+      {"Uitzoemen", &Kurvel::mntBeeldUitzoemen_Click},   {"Normaal", &Kurvel::mntBeeldNormaal_Click},
+  };
+
+  if (auto it = eenvoudig.find(Key); it != eenvoudig.end()) {
+    (this->*(it->second))();
+  } else if (Key == "SplinePunt") {
+    if (mengstat)
+      mntBewerkenMengfuncties_Click();
+    Tb.Buttons("MengFuncties").setValue(0);
+    Tb.Buttons("MengFuncties").setVisible(false);
+    Tb.Buttons("SplinePunt").setEnabled(false);
+    mntBewerkenSplinePunt_Click();
+  } else if (Key == "SplineRechthoek") {
+    if (mengstat)
+      mntBewerkenMengfuncties_Click();
+    // The click has already toggled the button: pressed arms, released disarms.
+    if (Tb.Buttons("SplineRechthoek").Value() == 1)
+      mntBewerkenSplineRechthoek_Click();
+    else
+      Rechthoek = false;
+  } else if (Key == "SplineHelft") {
+    if (mengstat)
+      mntBewerkenMengfuncties_Click();
+    Tb.Buttons("MengFuncties").setValue(0);
+    Tb.Buttons("MengFuncties").setVisible(false);
+    mntBewerkenSplineHelft_Click();
+  } else if (Key == "MengFuncties") {
+    if (!segment)
+      mntBewerkenMengfuncties_Click();
+    else
+      berichtZonderTitel("Deze functie kan niet bij segmenten opgeroepen worden");
+    mnt("mntBewerkenMengfuncties").setChecked(mengstat);
+  }
+  // The separators and any other key do nothing.
+}
 
 } // namespace kurvel
