@@ -1,4 +1,7 @@
 #pragma once
+#include "persistence/Kurvelbestand.h"
+
+#include <cstddef>
 #include <string>
 
 namespace kurvel {
@@ -19,8 +22,11 @@ public:
   // The whole file is checked first: on any fault the model and the flag
   // stay as they were, the user is told, and the result is false.
   bool openen(const std::string& file);
+  // One step back or forward through the history. An entry that cannot be
+  // read leaves the model and versie as they were (after its message).
   void undo();
   void redo();
+  // Records the current model as the next history entry.
   void save();
   bool FileExists(const std::string& sFileName);
   // Writes the model to the path, replacing any earlier file atomically.
@@ -32,9 +38,26 @@ public:
   std::string undomap() const;
   std::string entryPad(int v) const;
 
+  // The current model and segment flag as file content, and the reverse.
+  Kurvelbestand beschrijving() const;
+  void pasToe(const Kurvelbestand& k);
+
+  // No curve file the editor writes comes near this; a larger file is
+  // refused before it is read.
+  static constexpr std::size_t maxBestandsgrootte = 64u << 20;
+
 private:
+  bool schrijf(const std::string& file, bool syncMap, bool meldFout, std::string* fout);
+
   Kurvel& kurvel_;
   Bestandssysteem& fs_;
+  // True once a failed history write was reported; cleared by the next
+  // history write that succeeds, so a full disk is reported once and not on
+  // every click after it.
+  bool geschiedenisFoutGemeld_ = false;
+  // True while the state shown is newer than entry versie because its
+  // history write failed.
+  bool nietVastgelegd_ = false;
 };
 
 } // namespace kurvel

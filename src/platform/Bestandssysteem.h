@@ -28,7 +28,8 @@ struct Schrijfresultaat {
 
 // The outcome of a whole-file read.
 struct Leesresultaat {
-  enum class Status { Ok, Ontbreekt, Onleesbaar, TeGroot } status = Status::Ok;
+  // IsMap: a directory stands at the path.
+  enum class Status { Ok, Ontbreekt, Onleesbaar, TeGroot, IsMap } status = Status::Ok;
   std::vector<std::uint8_t> inhoud;
 };
 

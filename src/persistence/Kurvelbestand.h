@@ -1,0 +1,65 @@
+#pragma once
+#include "geometry/Punt.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kurvel {
+
+// The content of a curve file (.kvl) as plain values, apart from the model:
+// what the writer encodes and what the reader hands back once the whole
+// file passed its checks.
+//
+// The file is a sequence of 4-byte little-endian records. Unsplit form:
+// record 1 a 16-bit 0 (two more zero bytes), record 2 grd as Single (-1 for
+// no points), then X and Y of every control point. Split form: record 1 ord
+// as Single, record 2 rest + grd, the degree of each piece, one reserved
+// zero record, the mark of each piece as a 16-bit 1 or 0, then the points of
+// every piece in turn, X then Y.
+struct Kurvelbestand {
+  bool gesplitst = false;
+
+  // Unsplit: the degree and its grd + 1 control points.
+  int grd = -1;
+  std::vector<Punt> punten;
+
+  // Split: record 2 (rest + grd, the table's first dimension), and per piece
+  // s = 0 .. ord its degree, its mark and its degree + 1 points.
+  int tabelgrootte = 0;
+  std::vector<int> graden;
+  std::vector<bool> merken;
+  std::vector<std::vector<Punt>> stukken;
+
+  int ord() const { return static_cast<int>(graden.size()) - 1; }
+};
+
+// Why a file was refused.
+enum class Kurvelfout {
+  Geen,
+  TeKort,          // fewer records than the counts require
+  GeenGeheelGetal, // record 1, a degree or a count not a whole number
+  BuitenBereik,    // a degree or count outside what the editor can hold
+  NietEindig,      // a coordinate that is NaN or infinite
+};
+
+struct Kurveldecodering {
+  Kurvelfout fout = Kurvelfout::Geen;
+  Kurvelbestand inhoud;
+  bool ok() const { return fout == Kurvelfout::Geen; }
+};
+
+// The bytes of the file. An unsplit description gives the unsplit form,
+// a split one (at least one piece) the split form.
+std::vector<std::uint8_t> codeer(const Kurvelbestand& k);
+
+// Reads and checks the whole file. rest is the model's headroom (record 2
+// minus rest gives grd) and maxpunten the most control points a curve may
+// have; both bound what a file may ask for. Records after those the counts
+// require are ignored. Nothing is allocated beyond what the bytes can back.
+Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte, int rest, int maxpunten);
+inline Kurveldecodering decodeer(const std::vector<std::uint8_t>& bytes, int rest, int maxpunten) {
+  return decodeer(bytes.data(), bytes.size(), rest, maxpunten);
+}
+
+} // namespace kurvel
