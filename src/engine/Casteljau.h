@@ -66,8 +66,23 @@ private:
   void teken_kromme();
   void teken_stuk(int spline);
 
+  // Evaluation helpers: the working storage holds room for degree g, then
+  // the control points 0 .. g of the curve or of a piece are copied in.
+  void werkruimte(int g);
+  void kopieer_punten(int g);
+  void kopieer_stukpunten(int g, int spline);
+  // The nearest-point search of a split at a clicked point: every piece but
+  // the slot just appended, equal distances going to the piece the
+  // parameter search chose.
+  void zoek_punten_voor_splits(float x, float y, int uitgezonderd, int voorkeur);
+  void partner_zoeken(const Punt& m, float best, int uitgezonderd);
+  // The two halves of piece s at t into s and the new piece n.
+  void splits_stuk(double t, int s, int n, bool merk);
+
   Kurvel& kurvel_;
   int huidige_graad_;
+  // The piece whose parameter the last zoek_juiste_t0 computed, -1 before.
+  int gekozen_stuk_ = -1;
   int laatste_stuk_ = 0;
   std::array<Punt, 26> monsterpunten_{};
   // Reused working storage of the evaluation, so that drawing allocates

@@ -2,35 +2,228 @@
 
 #include "editor/Kurvel.h"
 
+#include <algorithm>
+#include <string>
+
 namespace kurvel {
 
-// Skeleton: to be filled in.
+namespace {
+
+// Upper bound of the control-point array: it never shrinks below 0 .. 10.
+constexpr int kleinsteBovengrens = 10;
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+
+// One degree-elevation step of one coordinate: ((m - h) * c) / m + (h * b) / m
+// in double precision, the two quotients summed in that order and rounded
+// once to Single. Folding the quotients into one changes the last bit.
+float verhoogd(int m, int h, float c, float b) {
+  const double dm = static_cast<double>(m);
+  const double eerste = (static_cast<double>(m - h) * static_cast<double>(c)) / dm;
+  const double tweede = (static_cast<double>(h) * static_cast<double>(b)) / dm;
+  return static_cast<float>(eerste + tweede);
+}
+
+// Raises the degree of the points p[0 .. m - 1] to m in place, walking
+// upward; p[m] must already hold a copy of p[m - 1]. The objects are changed,
+// not replaced, so every holder of a shared point sees the new value.
+template <typename Toegang> void verhoogInPlaats(int m, Toegang p) {
+  Punt C = *p(0);
+  for (int h = 1; h <= m - 1; ++h) {
+    const Punt B = C;
+    C = *p(h);
+    p(h)->vulpunt(verhoogd(m, h, C.X, B.X), verhoogd(m, h, C.Y, B.Y));
+  }
+}
+
+} // namespace
+
 Coord::Coord(Kurvel& kurvel) : kurvel_(kurvel) {
-  punten_.resize(11);
-  spgrd_.assign(11, 0);
+  ord_ = 0;
+  punten_.assign(z(kleinsteBovengrens + 1), nullptr);
+  spgrd_.assign(z(kleinsteBovengrens + 1), 0);
+  grd_ = -1;
+  maxpunten_ = 100;
+  rest = 10;
   spgrd_[0] = grd_;
 }
-int Coord::SPGrd(int i) const { return spgrd_[static_cast<std::size_t>(i)]; }
-bool Coord::inrecht(int i) const { return inrecht_[static_cast<std::size_t>(i)]; }
-void Coord::zetrecht(int i, bool waarde) { inrecht_[static_cast<std::size_t>(i)] = waarde; }
-void Coord::bewaar_spline(const Punt&, int, int) {}
-const PuntRef& Coord::Punten(int i) const { return punten_[static_cast<std::size_t>(i)]; }
-Punt Coord::segmenten(int i, int j) const { return stukpunt(i, j); }
-const PuntRef& Coord::stukobject(int i, int j) const {
-  return kolommen_[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+
+// --- control points ---
+
+const PuntRef& Coord::Punten(int i) const { return punten_[z(i)]; }
+
+void Coord::voeg_toe(PuntRef p) {
+  if (!kurvel_.segment && grd_ + 1 < maxpunten_) {
+    grd_ = grd_ + 1;
+    spgrd_[0] = grd_;
+    if (grd_ > kleinsteBovengrens)
+      punten_.resize(z(grd_ + 1));
+    punten_[z(grd_)] = std::move(p);
+    if (kurvel_.ops)
+      kurvel_.ops->save();
+  } else if (kurvel_.segment) {
+    kurvel_.berichtZonderTitel("U kan geen knopen meer toevoegen waneer u aan't segmenteren bent...");
+  } else {
+    kurvel_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
+  }
 }
-void Coord::maak_segmententelsel() {}
-void Coord::Verhoog_orde(int) {}
-void Coord::voeg_toe(PuntRef) {}
-void Coord::toevoegen() {}
-void Coord::spline_toevoegen(int) {}
-void Coord::verwijder() {}
-void Coord::restart() {}
-void Coord::zet_punt(const Punt&, int) {}
-void Coord::dimensioneer_punten() {}
-void Coord::zet_spline(int, int, const Punt&) {}
-void Coord::dimensioneer_segmenten(int) {}
-void Coord::zet_SPGraad(int, int) {}
-void Coord::maakTabel(int, int) {}
+
+void Coord::verwijder() {
+  if (kurvel_.segment) {
+    kurvel_.berichtZonderTitel("U kan geen knooppunten verwijderen wanneer u aan't segmenteren bent");
+  } else if (grd_ < 0) {
+    kurvel_.bericht("Er zijn geen knooppunten meer");
+  } else {
+    grd_ = grd_ - 1;
+    if (grd_ > kleinsteBovengrens)
+      punten_.resize(z(grd_ + 1));
+  }
+}
+
+void Coord::restart() {
+  grd_ = -1;
+  ord_ = 0;
+  punten_.assign(z(kleinsteBovengrens + 1), nullptr);
+  spgrd_.assign(z(kleinsteBovengrens + 1), 0);
+}
+
+void Coord::zet_punt(const Punt& p, int i) {
+  if (i < 0 || z(i) >= punten_.size())
+    return;
+  if (!punten_[z(i)])
+    punten_[z(i)] = nieuwPunt();
+  punten_[z(i)]->vulpunt(p.X, p.Y);
+}
+
+void Coord::dimensioneer_punten() {
+  const int boven = grd_ > kleinsteBovengrens ? grd_ : kleinsteBovengrens;
+  punten_.assign(z(boven + 1), nullptr);
+  for (int k = 0; k <= grd_; ++k)
+    punten_[z(k)] = nieuwPunt();
+}
+
+// --- the piece table ---
+
+int Coord::SPGrd(int i) const {
+  // A piece the table does not hold has no points.
+  if (i < 0 || z(i) >= spgrd_.size())
+    return -1;
+  return spgrd_[z(i)];
+}
+
+void Coord::zet_SPGraad(int i, int waarde) {
+  if (i >= 0 && z(i) < spgrd_.size())
+    spgrd_[z(i)] = waarde;
+}
+
+bool Coord::inrecht(int i) const {
+  if (i < 0 || z(i) >= inrecht_.size())
+    return false;
+  return inrecht_[z(i)];
+}
+
+void Coord::zetrecht(int i, bool waarde) {
+  if (i >= 0 && z(i) < inrecht_.size())
+    inrecht_[z(i)] = waarde;
+}
+
+bool Coord::inTabel(int i, int j) const {
+  return j >= 0 && z(j) < kolommen_.size() && i >= 0 && z(i) < kolommen_[z(j)].size();
+}
+
+Punt Coord::segmenten(int i, int j) const {
+  if (!inTabel(i, j) || !kolommen_[z(j)][z(i)])
+    return {};
+  return *kolommen_[z(j)][z(i)];
+}
+
+const PuntRef& Coord::stukobject(int i, int j) const { return kolommen_[z(j)][z(i)]; }
+
+void Coord::bewaar_spline(const Punt& p, int i, int j) {
+  // Outside the table (no piece has been cut yet) there is nothing to store.
+  if (inTabel(i, j))
+    kolommen_[z(j)][z(i)] = nieuwPunt(p.X, p.Y);
+}
+
+void Coord::zet_spline(int i, int j, const Punt& p) { bewaar_spline(p, i, j); }
+
+void Coord::maakTabel(int grootte, int stukken) {
+  tabelGrootte_ = grootte;
+  kolommen_.assign(z(std::max(stukken, 0)), std::vector<PuntRef>(z(std::max(grootte + 1, 0))));
+}
+
+void Coord::maak_segmententelsel() {
+  spgrd_[0] = grd_;
+  maakTabel(rest + grd_, 1);
+  inrecht_.assign(1, true);
+  // Piece 0 holds the very objects of the control-point list.
+  for (int k = 0; k <= spgrd_[0]; ++k)
+    kolommen_[0][z(k)] = punten_[z(k)];
+}
+
+void Coord::Verhoog_orde(int j) {
+  ord_ = ord_ + 1;
+  if (ord_ == 1)
+    maak_segmententelsel();
+  const int grootte = grd_ + rest;
+  if (grootte != tabelGrootte_) {
+    // Only reachable when the first dimension and grd + rest disagree; keep
+    // what fits rather than lose the table.
+    for (auto& kolom : kolommen_)
+      kolom.resize(z(std::max(grootte + 1, 0)));
+    tabelGrootte_ = grootte;
+  }
+  // Appending a column keeps every existing one where it is; the arrays grow
+  // by one entry, amortised constant time, so cutting many pieces stays linear.
+  kolommen_.resize(z(ord_ + 1), std::vector<PuntRef>(z(std::max(grootte + 1, 0))));
+  inrecht_.resize(z(ord_ + 1), false);
+  spgrd_.resize(z(ord_ + 1), 0);
+  spgrd_[z(ord_)] = spgrd_[z(j)];
+  for (int k = 0; k <= spgrd_[z(ord_)]; ++k)
+    kolommen_[z(ord_)][z(k)] = nieuwPunt();
+}
+
+void Coord::dimensioneer_segmenten(int grootte) {
+  maakTabel(grootte, ord_ + 1);
+  spgrd_.assign(z(ord_ + 1), 0);
+  inrecht_.assign(z(ord_ + 1), false);
+}
+
+// --- degree elevation ---
+
+void Coord::toevoegen() {
+  if (grd_ + 1 >= maxpunten_) {
+    kurvel_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
+    return;
+  }
+  if (grd_ < 0)
+    return; // no point to raise; the command refuses this case itself
+  grd_ = grd_ + 1;
+  const int m = grd_;
+  if (m > kleinsteBovengrens)
+    punten_.resize(z(m + 1));
+  punten_[z(m)] = nieuwPunt(punten_[z(m - 1)]->X, punten_[z(m - 1)]->Y);
+  verhoogInPlaats(m, [this](int h) { return punten_[z(h)].get(); });
+}
+
+void Coord::spline_toevoegen(int spl) {
+  if (ord_ == 0) {
+    // Chosen for segmenting but not cut yet: the curve is still the control
+    // points alone, so raise the whole curve.
+    toevoegen();
+    return;
+  }
+  if (!(static_cast<float>(grd_ + rest) > static_cast<float>(SPGrd(spl)))) {
+    kurvel_.bericht("De verhooging van de graad kan maximaal gaan tot: " + std::to_string(rest + grd_));
+    return;
+  }
+  if (!inTabel(SPGrd(spl) + 1, spl))
+    return;
+  spgrd_[z(spl)] = spgrd_[z(spl)] + 1;
+  const int m = spgrd_[z(spl)];
+  auto& kolom = kolommen_[z(spl)];
+  kolom[z(m)] = nieuwPunt(kolom[z(m - 1)]->X, kolom[z(m - 1)]->Y);
+  verhoogInPlaats(m, [&kolom](int h) { return kolom[z(h)].get(); });
+}
 
 } // namespace kurvel

@@ -67,6 +67,7 @@ public:
 
 private:
   void maakTabel(int grootte, int stukken); // empty table 0..grootte by 0..stukken-1
+  bool inTabel(int i, int j) const;         // element (i, j) lies within the table
 
   Kurvel& kurvel_;
   int maxpunten_ = 100;
