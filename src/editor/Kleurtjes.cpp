@@ -1,23 +1,275 @@
 #include "editor/Kleurtjes.h"
 
 #include "editor/Kurvel.h"
+#include "geometry/Afronding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
 
 namespace kurvel {
 
-// Skeleton: to be filled in.
-Kleurtjes::Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssysteem&)
+namespace {
+
+constexpr int EersteRecord = 1;
+constexpr int LaatsteRecord = 8;
+
+bool geldigRecord(int n) {
+  return n >= EersteRecord && n <= LaatsteRecord;
+}
+
+} // namespace
+
+Kleurtjes::Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssysteem& fs)
     : kurvel_(kurvel), venster_(venster) {
   venster_.zetLuisteraar(this);
+  bestand = fs.instellingenMap() + "/kurvel";
+  file_bestaat = fs.FileExists(bestand);
+  if (!file_bestaat)
+    kurvel_.berichtZonderTitel("File: " + bestand +
+                               " wordt aangemaakt nu. Vergeet het instellingen formulier niet te initialiseren...");
+  fd = fs.openRecordbestand(bestand);
+  // Without a file the editor still runs: every record reads 0 and changes
+  // hold until the program ends. The user is told, since the message above
+  // promised a file.
+  if (!fd)
+    kurvel_.berichtZonderTitel("File: " + bestand +
+                               " kan niet geopend of aangemaakt worden. De instellingen gelden alleen tot het "
+                               "programma afsluit.");
 }
-std::int32_t Kleurtjes::leesRecord(int) { return 0; }
-void Kleurtjes::schrijfRecord(int, std::int32_t) {}
-void Kleurtjes::toonModaal() {}
-void Kleurtjes::toon() {}
-void Kleurtjes::Unload() {}
-void Kleurtjes::Load() {}
-void Kleurtjes::knopKlik(const std::string&) {}
-void Kleurtjes::KeyPress(Tekstvak, int) {}
-void Kleurtjes::Validate(Tekstvak) {}
-std::int32_t naarGetal(const std::string&) { return 0; }
+
+std::int32_t Kleurtjes::leesRecord(int n) {
+  if (!geldigRecord(n))
+    return 0;
+  if (ongeschreven_[static_cast<std::size_t>(n)])
+    return *ongeschreven_[static_cast<std::size_t>(n)];
+  if (!fd)
+    return 0;
+  return fd->lees(n);
+}
+
+void Kleurtjes::schrijfRecord(int n, std::int32_t waarde) {
+  if (!geldigRecord(n))
+    return;
+  auto& onthouden = ongeschreven_[static_cast<std::size_t>(n)];
+  if (fd && fd->schrijf(n, waarde))
+    onthouden.reset();
+  else
+    onthouden = waarde;
+}
+
+void Kleurtjes::toonModaal() {
+  venster_.toonModaal();
+}
+void Kleurtjes::toon() {
+  venster_.toon();
+}
+void Kleurtjes::Unload() {
+  venster_.sluit();
+}
+
+void Kleurtjes::Load() {
+  venster_.setText(Tekstvak::Straal, std::to_string(kurvel_.Straal));
+  venster_.setText(Tekstvak::bern, std::to_string(kurvel_.berngrootte));
+}
+
+void Kleurtjes::knopKlik(const std::string& naam) {
+  if (naam == "Exit") {
+    // Applies what the boxes hold; a box's own Validate writes its record.
+    kurvel_.Straal = naarGetal(venster_.Text(Tekstvak::Straal));
+    kurvel_.berngrootte = naarGetal(venster_.Text(Tekstvak::bern));
+    Unload();
+    return;
+  }
+  kiesKleur(naam);
+}
+
+void Kleurtjes::kiesKleur(const std::string& naam) {
+  Kleur* veld = nullptr;
+  int record = 0;
+  if (naam == "Datakleur")
+    veld = &kurvel_.Datakleur, record = 1;
+  else if (naam == "Kromme")
+    veld = &kurvel_.krommekleur, record = 2;
+  else if (naam == "Control")
+    veld = &kurvel_.controlkleur, record = 3;
+  else if (naam == "DKKleur")
+    veld = &kurvel_.doekkleur, record = 4;
+  else if (naam == "Lijn")
+    veld = &kurvel_.lijnkleur, record = 5;
+  else if (naam == "Rechthoek")
+    veld = &kurvel_.splinekleur, record = 8;
+  else
+    return;
+
+  std::optional<Kleur> gekozen = venster_.ShowColor();
+  if (!gekozen)
+    return; // cancelled: nothing changes, nothing is written
+  *veld = *gekozen;
+
+  if (record == 4) {
+    kurvel_.Doek.setBackColor(*gekozen);
+    kurvel_.meng.setBackColor(*gekozen);
+    kurvel_.venster.Refresh();
+  } else {
+    kurvel_.Doek.Refresh();
+    // The panel shows data points and the curve colour as well.
+    if (record == 1 || record == 2)
+      kurvel_.meng.Refresh();
+  }
+  schrijfRecord(record, static_cast<std::int32_t>(*gekozen));
+}
+
+void Kleurtjes::pasStraalToe() {
+  kurvel_.Straal = naarGetal(venster_.Text(Tekstvak::Straal));
+  kurvel_.Doek.Refresh();
+}
+
+void Kleurtjes::pasBerngrootteToe() {
+  kurvel_.berngrootte = naarGetal(venster_.Text(Tekstvak::bern));
+  // A panel on the canvas has the old size: take it off; switched on again
+  // it takes the new one.
+  if (kurvel_.mengstat) {
+    kurvel_.mengstat = false;
+    kurvel_.teken_meng();
+  }
+}
+
+void Kleurtjes::KeyPress(Tekstvak vak, int toets) {
+  if (toets != 13)
+    return; // other keys belong to the text box
+  if (vak == Tekstvak::Straal)
+    pasStraalToe();
+  else
+    pasBerngrootteToe();
+}
+
+void Kleurtjes::Validate(Tekstvak vak) {
+  if (vak == Tekstvak::Straal) {
+    pasStraalToe();
+    schrijfRecord(6, kurvel_.Straal);
+  } else {
+    pasBerngrootteToe();
+    schrijfRecord(7, kurvel_.berngrootte);
+  }
+}
+
+namespace {
+
+bool isDecimaal(char ch) {
+  return ch >= '0' && ch <= '9';
+}
+
+int cijferwaarde(char ch) {
+  if (ch >= '0' && ch <= '9')
+    return ch - '0';
+  if (ch >= 'a' && ch <= 'f')
+    return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F')
+    return ch - 'A' + 10;
+  return 99;
+}
+
+std::int32_t begrensd(double waarde) {
+  return naarLong(waarde);
+}
+
+// Digits in base 16 or 8 after the prefix; the first other character ends
+// them. Any value beyond 32 bits is clamped, so the sum saturates early.
+std::int32_t leesGrondtal(const std::string& s, std::size_t pos, int grondtal) {
+  constexpr std::uint64_t plafond = std::uint64_t{1} << 40;
+  std::uint64_t waarde = 0;
+  for (; pos < s.size(); ++pos) {
+    int cijfer = cijferwaarde(s[pos]);
+    if (cijfer >= grondtal)
+      break;
+    waarde = waarde * static_cast<std::uint64_t>(grondtal) + static_cast<std::uint64_t>(cijfer);
+    if (waarde > plafond)
+      waarde = plafond;
+  }
+  return begrensd(static_cast<double>(waarde));
+}
+
+} // namespace
+
+std::int32_t naarGetal(const std::string& tekst) {
+  // Blanks, tabs and line feeds count nowhere, so "1 2" is 12.
+  std::string s;
+  s.reserve(tekst.size());
+  for (char ch : tekst)
+    if (ch != ' ' && ch != '\t' && ch != '\n')
+      s.push_back(ch);
+
+  if (s.size() >= 2 && s[0] == '&') {
+    if (s[1] == 'H' || s[1] == 'h')
+      return leesGrondtal(s, 2, 16);
+    if (s[1] == 'O' || s[1] == 'o')
+      return leesGrondtal(s, 2, 8);
+    return 0;
+  }
+
+  // Decimal: [sign] digits [. digits] [E|e|D|d [sign] digits].
+  std::size_t pos = 0;
+  bool negatief = false;
+  if (pos < s.size() && (s[pos] == '+' || s[pos] == '-'))
+    negatief = s[pos++] == '-';
+  std::string geheel, breuk;
+  while (pos < s.size() && isDecimaal(s[pos]))
+    geheel.push_back(s[pos++]);
+  if (pos < s.size() && s[pos] == '.') {
+    ++pos;
+    while (pos < s.size() && isDecimaal(s[pos]))
+      breuk.push_back(s[pos++]);
+  }
+  if (geheel.empty() && breuk.empty())
+    return 0; // no number
+
+  // An exponent counts only with at least one digit; "2e" is 2. Its value is
+  // capped far beyond any double, so a long run of digits cannot overflow.
+  long exponent = 0;
+  if (pos < s.size() && (s[pos] == 'E' || s[pos] == 'e' || s[pos] == 'D' || s[pos] == 'd')) {
+    std::size_t p = pos + 1;
+    bool expNegatief = false;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-'))
+      expNegatief = s[p++] == '-';
+    if (p < s.size() && isDecimaal(s[p])) {
+      for (; p < s.size() && isDecimaal(s[p]); ++p)
+        exponent = std::min(exponent * 10 + (s[p] - '0'), 100000L);
+      if (expNegatief)
+        exponent = -exponent;
+    }
+  }
+
+  // The decimal text is read into the nearest double (independent of the
+  // user's locale), then rounded to a whole number with ties to even.
+  std::string getal =
+      std::string(negatief ? "-" : "") + (geheel.empty() ? "0" : geheel) + "." + breuk + "e" + std::to_string(exponent);
+  double waarde = 0;
+  auto [einde, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
+  (void)einde;
+  if (fout == std::errc::result_out_of_range) {
+    // Too large or too small for a double: find out which from the place of
+    // the first significant digit.
+    std::size_t eersteGeheel = geheel.find_first_not_of('0');
+    long grootte;
+    if (eersteGeheel != std::string::npos) {
+      grootte = static_cast<long>(geheel.size() - eersteGeheel) + exponent;
+    } else {
+      std::size_t eersteBreuk = breuk.find_first_not_of('0');
+      if (eersteBreuk == std::string::npos)
+        return 0;
+      grootte = exponent - static_cast<long>(eersteBreuk);
+    }
+    if (grootte <= 0)
+      return 0;
+    waarde = negatief ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  } else if (fout != std::errc()) {
+    return 0;
+  }
+  return begrensd(waarde);
+}
 
 } // namespace kurvel

@@ -2,8 +2,10 @@
 #include "platform/Bestandssysteem.h"
 #include "platform/Venster.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kurvel {
@@ -23,9 +25,11 @@ public:
   std::string bestand;
   std::unique_ptr<Recordbestand> fd;
 
-  // Record n (1 to 8); 0 past the end or when the file is unavailable.
+  // Record n (1 to 8); 0 past the end or when the file is unavailable. A
+  // value whose write failed this run reads back as written, so a change the
+  // file could not take still holds until the program ends.
   std::int32_t leesRecord(int n);
-  // Writes record n; a failure leaves the record as it was.
+  // Writes record n; a failure leaves the record in the file as it was.
   void schrijfRecord(int n, std::int32_t waarde);
 
   void toonModaal();
@@ -39,8 +43,15 @@ public:
   void Validate(Tekstvak vak) override;
 
 private:
+  // A colour button: ask the colour, apply it, repaint, write its record.
+  void kiesKleur(const std::string& naam);
+  void pasStraalToe();
+  void pasBerngrootteToe();
+
   Kurvel& kurvel_;
   Instellingenvenster& venster_;
+  // Values of records 1 to 8 whose last write failed, for this run only.
+  std::array<std::optional<std::int32_t>, 9> ongeschreven_{};
 };
 
 // The text-to-number conversion of the dialog's text boxes: the number at

@@ -27,8 +27,12 @@ Kleurtjes& Kurvel::kleurtjes() {
   return *kleurtjes_;
 }
 
-void Kurvel::bericht(const std::string& tekst) { venster.MsgBox(tekst, std::string(VensterTitel)); }
-void Kurvel::berichtZonderTitel(const std::string& tekst) { venster.MsgBox(tekst, std::nullopt); }
+void Kurvel::bericht(const std::string& tekst) {
+  venster.MsgBox(tekst, std::string(VensterTitel));
+}
+void Kurvel::berichtZonderTitel(const std::string& tekst) {
+  venster.MsgBox(tekst, std::nullopt);
+}
 
 void Kurvel::menuKlik(const std::string& naam) {
   static const std::map<std::string, void (Kurvel::*)()> commandos = {
@@ -61,12 +65,81 @@ void Kurvel::menuKlik(const std::string& naam) {
     (this->*(it->second))();
 }
 
-// Skeleton: to be filled in.
-void Kurvel::Initialize() {}
-void Kurvel::Load() {}
-void Kurvel::Resize() {}
-void Kurvel::Paint() {}
-void Kurvel::vul_kleuren() {}
-void Kurvel::lees_instellingen() {}
+void Kurvel::Initialize() {
+  // The engine reads the model's degree when it is made, and the settings
+  // dialog needs the history object, so the order matters.
+  c = std::make_unique<Coord>(*this);
+  cast = std::make_unique<Casteljau>(*this);
+  ops = std::make_unique<Opslag>(*this, fs);
+  graad = static_cast<float>(c->grd());
+  if (!kleurtjes().file_bestaat)
+    kleurtjes().toonModaal();
+  lees_instellingen();
+  vul_kleuren();
+  segment = false;
+  Doek.setBackColor(doekkleur);
+  mntBeeldNormaal_Click();
+  printt = false;
+  meng.Move(0, 0, 0, 0);
+  VerhoogGraad = false;
+  Rechthoek = false;
+  slependetail = true;
+  beideslp = true;
+  CD.DefaultExt = ".kvl";
+  CD.Filter = BestandsFilter;
+  // The menu item starts unchecked, so this switches the outline on.
+  mntOptiesTekenVierkant_Click();
+  Schaal = 2;
+}
+
+void Kurvel::Load() {
+  Doek.Move(0, 0, venster.Width(), venster.Height());
+  maak_undomap();
+  ops->save();
+}
+
+void Kurvel::Resize() {
+  // The canvas keeps its logical extent, so the drawing stretches.
+  Doek.Move(0, 0, venster.Width(), venster.Height());
+  if (!cast)
+    return;
+  if (segment)
+    cast->Splinerefresh();
+  else
+    cast->Drefresh();
+}
+
+void Kurvel::Paint() {
+  // The window system may ask for a repaint before start-up has made the model.
+  if (!c || !cast)
+    return;
+  // With at most one piece the table is not what the user sees: the curve is
+  // drawn whole, with the blending panel when it is on.
+  if (c->ord() == 0 || !segment) {
+    cast->Drefresh();
+    if (mengstat)
+      teken_meng();
+  } else {
+    cast->Splinerefresh();
+  }
+}
+
+void Kurvel::vul_kleuren() {
+  kleuren = {rgb(225, 225, 225), rgb(0, 255, 0),     rgb(255, 0, 255), rgb(255, 255, 0),
+             rgb(0, 255, 255),   rgb(128, 128, 128), rgb(0, 0, 255),   rgb(128, 0, 0)};
+}
+
+void Kurvel::lees_instellingen() {
+  Kleurtjes& k = kleurtjes();
+  // Colours are stored as the signed 32-bit pattern of 0x00BBGGRR.
+  Datakleur = static_cast<Kleur>(k.leesRecord(1));
+  controlkleur = static_cast<Kleur>(k.leesRecord(3));
+  lijnkleur = static_cast<Kleur>(k.leesRecord(5));
+  krommekleur = static_cast<Kleur>(k.leesRecord(2));
+  doekkleur = static_cast<Kleur>(k.leesRecord(4));
+  berngrootte = k.leesRecord(7);
+  Straal = k.leesRecord(6);
+  splinekleur = static_cast<Kleur>(k.leesRecord(8));
+}
 
 } // namespace kurvel

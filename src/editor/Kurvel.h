@@ -136,6 +136,17 @@ private:
   void vul_kleuren();
   void lees_instellingen();
   void rubberband(float X, float Y);
+  // The piece table is what the canvas shows: spline mode with at least one
+  // cut. Before the first cut the gestures act on the whole curve.
+  bool opStukken() const;
+
+  // The gesture in progress on the canvas, so that a move or release acts
+  // only on what a press on the canvas began.
+  bool rechthoekGedrukt_ = false; // a left press began a rectangle drag
+  bool puntGedrukt_ = false;      // a right press began a point drag
+  bool puntGekozen_ = false;      // ... and found a point to move
+  bool sleepOpStukken_ = false;   // ... among the pieces
+  bool stapVerlaagd_ = false;     // ... and lowered the step to the coarse one
 
   // The panel's own Paint event replots it.
   struct Mengluisteraar : Oppervlakluisteraar {

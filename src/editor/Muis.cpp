@@ -1,11 +1,210 @@
 #include "editor/Kurvel.h"
 
+#include "engine/Berns.h"
+
+#include <charconv>
+#include <string>
+
 namespace kurvel {
 
-// Skeleton: to be filled in.
-void Kurvel::MouseDown(int, int, float, float) {}
-void Kurvel::MouseMove(int, int, float, float) {}
-void Kurvel::MouseUp(int, int, float, float) {}
-void Kurvel::rubberband(float, float) {}
+namespace {
+
+constexpr int Links = 1;
+constexpr int Rechts = 2;
+// The marker of a split click.
+constexpr Kleur Markeerkleur = rgb(225, 0, 0);
+// The step of a drag drawn coarsely.
+constexpr double GroveStap = 0.25;
+
+// t as the user reads it: up to 15 significant digits, trailing zeros
+// dropped, with the decimal separator of the user's locale. to_chars is
+// independent of the C locale, so the separator comes only from the window.
+std::string tekstVanT(double t, char decimaalteken) {
+  char buf[64];
+  auto [einde, fout] = std::to_chars(buf, buf + sizeof buf, t, std::chars_format::general, 15);
+  std::string s = fout == std::errc() ? std::string(buf, einde) : std::string("0");
+  for (char& ch : s)
+    if (ch == '.')
+      ch = decimaalteken;
+  return s;
+}
+
+// Before the first cut the engine's searches must see the whole curve, which
+// is what the canvas shows; they tell the modes apart by the segment flag.
+class AlsOngesplitst {
+public:
+  explicit AlsOngesplitst(bool& segment) : segment_(segment), oud_(segment) { segment_ = false; }
+  ~AlsOngesplitst() { segment_ = oud_; }
+  AlsOngesplitst(const AlsOngesplitst&) = delete;
+  AlsOngesplitst& operator=(const AlsOngesplitst&) = delete;
+
+private:
+  bool& segment_;
+  bool oud_;
+};
+
+} // namespace
+
+bool Kurvel::opStukken() const {
+  return segment && c->ord() > 0;
+}
+
+void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
+  if (Button == Links) {
+    if (Rechthoek) {
+      // Nothing is drawn until the mouse moves.
+      beginpunt = Punt(X, Y);
+      eindpunt = Punt(X, Y);
+      rechthoekGedrukt_ = true;
+      return;
+    }
+    if (!segment) {
+      c->voeg_toe(nieuwPunt(X, Y));
+      cast->Drefresh();
+      meng.Refresh();
+      return;
+    }
+    if (VerhoogGraad) {
+      if (opStukken()) {
+        cast->zoek_punten(X, Y);
+        c->spline_toevoegen(cast->beweegorde);
+      } else if (c->grd() >= 0) {
+        // Not cut yet: the one piece is the whole curve.
+        c->toevoegen();
+      }
+    } else if (opStukken() || c->grd() >= 0) {
+      // The marker uses the fill the last drawn point left on the canvas.
+      Doek.Circle(X, Y, static_cast<float>(Straal), Markeerkleur);
+      double t = cast->zoek_juiste_t0(X, Y);
+      if (printt)
+        bericht("De waarde van t is " + tekstVanT(t, venster.decimaalteken()));
+      cast->splits(t, X, Y);
+    }
+    // Recorded also when the model refused with a message of its own.
+    ops->save();
+    if (opStukken())
+      cast->Splinerefresh();
+    else
+      cast->Drefresh();
+    return;
+  }
+
+  if (Button == Rechts) {
+    // A second press before a release must not lose the saved step.
+    if (!slependetail && !stapVerlaagd_) {
+      oudestap = cast->STAP;
+      cast->STAP = GroveStap;
+      stapVerlaagd_ = true;
+    }
+    puntGedrukt_ = true;
+    sleepOpStukken_ = opStukken();
+    if (sleepOpStukken_) {
+      cast->circkel_zoeken_voor_spline(X, Y);
+      puntGekozen_ = true;
+    } else {
+      // Without control points there is nothing to select or to move.
+      puntGekozen_ = c->grd() >= 0;
+      if (puntGekozen_) {
+        AlsOngesplitst ongesplitst(segment);
+        cast->circkel_zoeken(X, Y);
+      }
+    }
+  }
+}
+
+void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
+  // Every move of a drag redraws the whole picture; nothing is allocated here.
+  if (Button == Links) {
+    if (Rechthoek && rechthoekGedrukt_)
+      rubberband(X, Y);
+  } else if (Button == Rechts) {
+    if (!puntGekozen_)
+      return;
+    if (sleepOpStukken_)
+      cast->beweeg_spline(X, Y);
+    else
+      cast->beweeg(X, Y);
+  }
+}
+
+void Kurvel::rubberband(float X, float Y) {
+  if (!beginpunt || !eindpunt)
+    return;
+  // Invert mode: drawing the old outline again wipes it.
+  Doek.setFillStyle(Oppervlak::FillTransparent);
+  Doek.setDrawMode(Oppervlak::DrawModeInvert);
+  Doek.Line(beginpunt->X, beginpunt->Y, eindpunt->X, eindpunt->Y, krommekleur, true);
+  eindpunt->vulpunt(X, Y);
+  Doek.Line(beginpunt->X, beginpunt->Y, eindpunt->X, eindpunt->Y, krommekleur, true);
+}
+
+void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
+  if (Button == Links) {
+    if (!Rechthoek || !rechthoekGedrukt_ || !beginpunt || !eindpunt)
+      return;
+    rechthoekGedrukt_ = false;
+    rubberband(X, Y); // the last outline stays drawn
+    Doek.setDrawMode(Oppervlak::DrawModeCopy);
+    // Before the first cut the whole curve becomes the one piece to search.
+    if (!opStukken())
+      c->maak_segmententelsel();
+    Tb.Buttons("MengFuncties").setValue(0);
+    // An empty curve has nothing to cross.
+    bool ok = c->grd() >= 0 && cast->b->teken_alle_segmenten(*beginpunt, *eindpunt);
+    if (ok) {
+      segment = true;
+      cast->kleursegmenten(*beginpunt, *eindpunt);
+      cast->Splinerefresh();
+      Tb.Buttons("MengFuncties").setVisible(false);
+      Tb.Buttons("SplineRechthoek").setValue(0);
+      Rechthoek = false;
+    } else if (opStukken()) {
+      cast->Splinerefresh(); // rectangle mode stays for another try
+    } else {
+      cast->Drefresh();
+    }
+    if (tekenvierkant) {
+      // Stays on the canvas until the next redraw.
+      Doek.setFillStyle(Oppervlak::FillTransparent);
+      Doek.Line(beginpunt->X, beginpunt->Y, eindpunt->X, eindpunt->Y, Datakleur, true);
+    }
+    ops->save();
+    return;
+  }
+
+  if (Button == Rechts) {
+    // A release without a press on the canvas has no drag to end.
+    if (!puntGedrukt_)
+      return;
+    puntGedrukt_ = false;
+    if (stapVerlaagd_) {
+      cast->STAP = oudestap;
+      stapVerlaagd_ = false;
+    }
+    bool gekozen = puntGekozen_;
+    puntGekozen_ = false;
+    if (!sleepOpStukken_) {
+      if (gekozen && cast->index >= 0 && cast->index <= c->grd())
+        c->Punten(cast->index)->vulpunt(X, Y);
+      cast->Drefresh();
+    } else {
+      Punt p(X, Y);
+      c->bewaar_spline(p, cast->index, cast->beweegorde);
+      if (cast->index2 > -1) {
+        c->bewaar_spline(p, cast->index2, cast->orde2);
+        cast->index2 = -1;
+        cast->orde2 = -1;
+      }
+      // An end point is snapped twice, any other point once.
+      if (cast->index == 0 || cast->index == c->SPGrd(cast->beweegorde))
+        cast->zoek_datapunt();
+      cast->zoek_datapunt();
+      cast->Splinerefresh();
+      beideslp = true;
+      mnt("mntOptiesSlepen2Punten").setChecked(true);
+    }
+    ops->save();
+  }
+}
 
 } // namespace kurvel
