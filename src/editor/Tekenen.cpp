@@ -1,10 +1,53 @@
 #include "editor/Kurvel.h"
+#include "geometry/Afronding.h"
+
+#include <cstdint>
 
 namespace kurvel {
 
-// Skeleton: to be filled in.
-void Kurvel::teken_gekleurdpunt(int, bool) {}
-void Kurvel::teken_splinepunt(int, int, bool) {}
-void Kurvel::teken_lijn(const Punt&, const Punt&, Kleur, std::int32_t) {}
+namespace {
+
+// Fill and outline of a point marker. FillStyle and FillColor are left as
+// set: the split marker drawn later relies on them.
+void teken_schijf(Oppervlak &doek, const Punt &p, std::int32_t straal, Kleur kleur) {
+  doek.setFillStyle(Oppervlak::FillSolid);
+  doek.setFillColor(kleur);
+  doek.Circle(p.X, p.Y, static_cast<float>(straal), kleur);
+}
+
+} // namespace
+
+void Kurvel::teken_gekleurdpunt(int i, bool data) {
+  Kleur kleur = controlkleur;
+  if (data)
+    kleur = Datakleur;
+  else if (mengstat)
+    // i is never negative, so the remainder lies in 0..7.
+    kleur = kleuren[static_cast<std::size_t>(i % 8)];
+  teken_schijf(Doek, *c->Punten(i), Straal, kleur);
+}
+
+void Kurvel::teken_splinepunt(int i, int j, bool data) {
+  // While nothing has been cut yet (ord 0), the control points are the one
+  // piece the canvas shows, and the piece table may be missing or left over
+  // from an earlier split state: read them from the control points, marked.
+  const bool ongesneden = c->ord() == 0;
+  const bool gemarkeerd = ongesneden || c->inrecht(j);
+  Kleur kleur = splinekleur;
+  if (gemarkeerd)
+    kleur = data ? Datakleur : controlkleur;
+  const Punt &p = ongesneden ? *c->Punten(i) : c->stukpunt(i, j);
+  teken_schijf(Doek, p, Straal, kleur);
+}
+
+void Kurvel::teken_lijn(const Punt &P1, const Punt &P2, Kleur kleur, std::int32_t dikte) {
+  // A factor below 1 would lose the pen width on the way back.
+  const std::int32_t factor = dikte < 1 ? 1 : dikte;
+  const std::int64_t breed = static_cast<std::int64_t>(Doek.DrawWidth()) * factor;
+  Doek.setDrawWidth(static_cast<int>(breed > 32767 ? 32767 : breed));
+  Doek.Line(P1.X, P1.Y, P2.X, P2.Y, kleur);
+  // Divided back and rounded: for a whole factor this is the width from before.
+  Doek.setDrawWidth(static_cast<int>(naarLong(static_cast<double>(Doek.DrawWidth()) / factor)));
+}
 
 } // namespace kurvel
