@@ -3,6 +3,7 @@
 #include "editor/Kurvel.h"
 #include "geometry/Afronding.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -10,14 +11,17 @@ namespace kurvel {
 
 namespace {
 
-// The canvas width and height as whole numbers, rounded half to even.
+// The canvas width and height rounded to whole numbers, half to even. They
+// are held in double rather than 32 bits: within the 32-bit range that gives
+// the same values and the same exact products, and a view zoomed out beyond
+// it still keeps its centre instead of sliding sideways.
 struct Afmeting {
-  std::int32_t W;
-  std::int32_t H;
+  double W;
+  double H;
 };
 
 Afmeting leesAfmeting(const Oppervlak &doek) {
-  return {naarLong(doek.ScaleWidth()), naarLong(doek.ScaleHeight())};
+  return {rondEven(doek.ScaleWidth()), rondEven(doek.ScaleHeight())};
 }
 
 // Doubles a 32-bit value; at the edge of the range it stays at the limit.
@@ -30,20 +34,31 @@ std::int32_t verdubbel(std::int32_t waarde) {
   return static_cast<std::int32_t>(dubbel);
 }
 
+// Sets the corners as the canvas stores them, as floats; a view whose corners
+// or extent no longer fit a float is not set.
+bool zetSchaal(Oppervlak &doek, double x1, double y1, double x2, double y2) {
+  const float f[] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2)};
+  const float breedte = f[2] - f[0], hoogte = f[3] - f[1];
+  for (float v : {f[0], f[1], f[2], f[3], breedte, hoogte})
+    if (!std::isfinite(v))
+      return false;
+  doek.Scale(f[0], f[1], f[2], f[3]);
+  return true;
+}
+
 } // namespace
 
 void Kurvel::mntBeeldInzoemen_Click() {
   Doek.Cls();
   const Afmeting a = leesAfmeting(Doek);
-  // A view narrower than one unit would collapse to nothing and could not be
-  // zoomed out again: there the view and the radius stay as they are.
-  if (a.W != 0 && a.H != 0) {
+  // Halving a view less than two units wide or high would leave one that
+  // rounds to nothing and could not be zoomed out again: there zooming in
+  // stops, and the radius stays with the view.
+  if (a.W >= 2 && a.H >= 2) {
     Straal = naarLong(static_cast<double>(Straal) / 2);
     const double L = Doek.ScaleLeft();
     const double T = Doek.ScaleTop();
-    const double W = a.W, H = a.H;
-    Doek.Scale(static_cast<float>(L + W / 4), static_cast<float>(T + H / 4), static_cast<float>(L + 3 * W / 4),
-               static_cast<float>(T + 3 * H / 4));
+    zetSchaal(Doek, L + a.W / 4, T + a.H / 4, L + 3 * a.W / 4, T + 3 * a.H / 4);
   }
   Doek.Refresh();
 }
@@ -55,13 +70,9 @@ void Kurvel::mntBeeldUitzoemen_Click() {
   const double L = Doek.ScaleLeft();
   const double T = Doek.ScaleTop();
   const double S = Schaal;
-  // W * (S + 1) is a whole-number product; held in 64 bits so that a view
-  // already zoomed far out cannot overflow it.
-  const std::int64_t breedte3 = static_cast<std::int64_t>(a.W) * (Schaal + 1);
-  const std::int64_t hoogte3 = static_cast<std::int64_t>(a.H) * (Schaal + 1);
-  Doek.Scale(static_cast<float>(L - a.W / S), static_cast<float>(T - a.H / S),
-             static_cast<float>(L + static_cast<double>(breedte3) / S),
-             static_cast<float>(T + static_cast<double>(hoogte3) / S));
+  // W * (S + 1) and H * (S + 1) are whole-number products, exact in double.
+  // A view that no longer fits a float stays as it is.
+  zetSchaal(Doek, L - a.W / S, T - a.H / S, L + a.W * (S + 1) / S, T + a.H * (S + 1) / S);
   Straal = verdubbel(Straal);
   Doek.Refresh();
 }
