@@ -41,6 +41,10 @@ Kleurtjes::Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssyste
                                "programma afsluit.");
 }
 
+Kleurtjes::~Kleurtjes() {
+  venster_.zetLuisteraar(nullptr);
+}
+
 std::int32_t Kleurtjes::leesRecord(int n) {
   if (!geldigRecord(n))
     return 0;

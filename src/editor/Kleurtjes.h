@@ -20,6 +20,9 @@ public:
   // Opens the settings file (creating it empty, with its message, when it
   // is missing) and keeps it open for the run.
   Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssysteem& fs);
+  ~Kleurtjes() override;
+  Kleurtjes(const Kleurtjes&) = delete;
+  Kleurtjes& operator=(const Kleurtjes&) = delete;
 
   bool file_bestaat = false;
   std::string bestand;
