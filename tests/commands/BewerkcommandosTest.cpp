@@ -1,0 +1,132 @@
+#include "Commandohulp.h"
+
+#include <gtest/gtest.h>
+
+namespace kurvel::test {
+namespace {
+
+TEST(UndoRedo, StaptDoorDeGeschiedenis) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
+  t.venster.kiesMenu("mntBewerkenUndo");
+  t.venster.kiesMenu("mntBewerkenUndo");
+  EXPECT_EQ(t.c().grd(), 0);
+  EXPECT_EQ(t.ops().versie, 2);
+  EXPECT_TRUE(t.k->Tb.Buttons("redo").Enabled());
+  t.venster.doek.wis();
+  t.venster.kiesMenu("mntBewerkenRedo");
+  EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_EQ(t.ops().versie, 3);
+  // Redrawn: two discs and their edge.
+  EXPECT_EQ(t.venster.doek.van(Tekenopdracht::Soort::Cirkel).size(), 2u);
+  EXPECT_TRUE(t.venster.berichten.empty());
+}
+
+TEST(UndoRedo, AanHetEindeDeMeldingEnTochHertekenen) {
+  for (const char *menu : {"mntBewerkenUndo", "mntBewerkenRedo"}) {
+    SCOPED_TRACE(menu);
+    Testeditor t;
+    t.start();
+    if (std::string(menu) == "mntBewerkenRedo")
+      zetPunten(t, {{1000, 1000}});
+    const int versie = t.ops().versie;
+    t.venster.doek.wis();
+    t.venster.kiesMenu(menu);
+    ASSERT_EQ(t.venster.berichten.size(), 1u);
+    EXPECT_EQ(t.venster.berichten[0].tekst, "Er is niets anders meer opgeslagen...");
+    EXPECT_EQ(t.ops().versie, versie);
+    ASSERT_FALSE(t.venster.doek.opdrachten.empty());
+    EXPECT_EQ(t.venster.doek.opdrachten[0].soort, Tekenopdracht::Soort::Cls);
+  }
+}
+
+TEST(UndoRedo, HertekentInDeVormVanDeGeladenToestand) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{0, 0}, {1000, 0}, {1000, 1000}});
+  t.venster.kiesMenu("mntBewerkenSplineHelft");
+  ASSERT_TRUE(t.k->segment);
+
+  t.venster.kiesMenu("mntBewerkenUndo");
+  EXPECT_FALSE(t.k->segment);
+  EXPECT_TRUE(t.k->mnt("mntBewerkenDelete").Enabled());
+  EXPECT_TRUE(t.k->Tb.Buttons("MengFuncties").Visible());
+  EXPECT_EQ(krommelijnen(t.venster.doek), 101);
+
+  t.venster.kiesMenu("mntBewerkenRedo");
+  EXPECT_TRUE(t.k->segment);
+  EXPECT_FALSE(t.k->mnt("mntBewerkenDelete").Enabled());
+  EXPECT_FALSE(t.k->Tb.Buttons("MengFuncties").Visible());
+  EXPECT_EQ(krommelijnen(t.venster.doek), 202);
+}
+
+TEST(Delete, VerwijdertHetLaatstePuntZonderGeschiedenis) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
+  const int versie = t.ops().versie;
+  t.venster.kiesMenu("mntBewerkenDelete");
+  EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_EQ(t.ops().versie, versie);
+  EXPECT_EQ(t.venster.doek.sindsCls().empty(), false);
+  EXPECT_EQ(krommelijnen(t.venster.doek), 0);
+  // The current entry still holds the removed point: Undo goes to the state
+  // before it, Redo brings the point back.
+  t.venster.kiesMenu("mntBewerkenUndo");
+  EXPECT_EQ(t.c().grd(), 1);
+  t.venster.kiesMenu("mntBewerkenRedo");
+  EXPECT_EQ(t.c().grd(), 2);
+  EXPECT_EQ(t.c().Punten(2)->X, 4000);
+}
+
+TEST(Delete, HetLaatstePuntLaatEenLeegDoek) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}});
+  t.venster.kiesMenu("mntBewerkenDelete");
+  EXPECT_EQ(t.c().grd(), -1);
+  EXPECT_TRUE(t.venster.doek.sindsCls().empty());
+}
+
+TEST(Delete, ZonderPuntenMeldtHetModelEnTekentToch) {
+  Testeditor t;
+  t.start();
+  t.venster.doek.wis();
+  t.venster.kiesMenu("mntBewerkenDelete");
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(t.venster.berichten[0].tekst, "Er zijn geen knooppunten meer");
+  EXPECT_FALSE(t.venster.doek.opdrachten.empty());
+}
+
+TEST(Delete, HertekentHetPaneel) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
+  t.venster.kiesMenu("mntBewerkenMengfuncties");
+  t.venster.kiesMenu("mntBewerkenDelete");
+  // The panel shows the basis functions of degree 1: two polylines.
+  int lijnen = 0;
+  for (const auto &o : t.venster.mengpaneel.sindsCls())
+    lijnen += o.soort == Tekenopdracht::Soort::Lijn;
+  EXPECT_EQ(lijnen, 2 + 2 * 999);
+  EXPECT_EQ(t.k->graad, 1);
+}
+
+TEST(Delete, InDeSplitsstandDeMelding) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
+  // Right after SplinePunt the menu item is still enabled.
+  t.venster.kiesMenu("mntBewerkenSplinePunt");
+  t.venster.doek.wis();
+  t.venster.kiesMenu("mntBewerkenDelete");
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(t.venster.berichten[0].tekst, "U kan geen controlepunten verwijderen want u bent met segmenten bezig");
+  EXPECT_FALSE(t.venster.berichten[0].titel.has_value());
+  EXPECT_EQ(t.c().grd(), 2);
+  EXPECT_TRUE(t.venster.doek.opdrachten.empty());
+}
+
+} // namespace
+} // namespace kurvel::test
