@@ -13,6 +13,8 @@ void Kurvel::maak_undomap() {
     fs.maakMap(path);
 }
 
-bool Kurvel::map_bestaat(const std::string& path) { return fs.mapBestaat(path); }
+bool Kurvel::map_bestaat(const std::string &path) {
+  return fs.mapBestaat(path);
+}
 
 } // namespace kurvel
