@@ -45,6 +45,8 @@ QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
   setAttribute(Qt::WA_NoSystemBackground);
   // Moves are reported also without a button held; the core decides.
   setMouseTracking(true);
+  // A right-button drag moves a point: no context menu may open.
+  setContextMenuPolicy(Qt::PreventContextMenu);
   pasBeeldAan();
 }
 
@@ -167,7 +169,6 @@ void QtOppervlak::doeVerplaats() {
   setGeometry(l, t, w, h);
   pasBeeldAan();
   show();
-  raise();
 }
 
 void QtOppervlak::doeToon() { update(); }

@@ -1,0 +1,363 @@
+#include "platform/qt/QtHoofdvenster.h"
+
+#include "platform/Indeling.h"
+#include "platform/qt/QtIconen.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace kurvel {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Paths go to and from the file system in its own encoding.
+std::string naarPad(const QString& s) { return QFile::encodeName(s).toStdString(); }
+QString vanPad(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
+
+} // namespace
+
+QStringList naarNaamfilters(const std::string& filter) {
+  QStringList uit;
+  const QStringList delen = qs(filter).split(QLatin1Char('|'));
+  for (int i = 0; i + 1 < delen.size(); i += 2) {
+    const QString tekst = delen[i].trimmed();
+    const QString patroon = delen[i + 1].trimmed();
+    if (tekst.isEmpty() && patroon.isEmpty())
+      continue;
+    // Qt reads the patterns from the parentheses of the text; add them when
+    // the text does not show them.
+    if (tekst.contains(QLatin1Char('(')))
+      uit << tekst;
+    else
+      uit << QStringLiteral("%1 (%2)").arg(tekst, QString(patroon).replace(QLatin1Char(';'), QLatin1Char(' ')));
+  }
+  if (uit.isEmpty())
+    uit << QStringLiteral("kurvelbestanden (*.kvl)") << QStringLiteral("alle bestanden (*.*)");
+  return uit;
+}
+
+std::string metStandaardextensie(const std::string& pad, const std::string& defaultExt) {
+  std::string ext = defaultExt;
+  while (!ext.empty() && ext.front() == '.')
+    ext.erase(ext.begin());
+  if (ext.empty() || pad.empty())
+    return pad;
+  const auto slash = pad.find_last_of('/');
+  const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  // A leading dot ("hidden" file) is no extension.
+  const auto punt = naam.find_last_of('.');
+  if (punt != std::string::npos && punt > 0)
+    return pad;
+  return pad + "." + ext;
+}
+
+QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
+  setObjectName(QStringLiteral("Kurvel"));
+  setWindowTitle(QLatin1String(VensterTitel));
+  setWindowIcon(programmaIcoon());
+  // No toolbar menu on a right click: the right button drags points.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+
+  bouwMenus();
+  bouwWerkbalk();
+
+  centraal_ = new QWidget(this);
+  centraal_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(centraal_);
+  doek_ = new QtOppervlak(centraal_);
+  doek_->setObjectName(QStringLiteral("Doek"));
+  // Created after the canvas, so the panel lies above it.
+  meng_ = new QtOppervlak(centraal_);
+  meng_->setObjectName(QStringLiteral("meng"));
+  meng_->hide();
+
+  tb_.gewijzigd = [this](const Knop& k) { toonKnop(k); };
+  menubalk_.gewijzigd = [this](const MenuItem& m) { toonMenuItem(m); };
+  for (const auto& def : werkbalkIndeling())
+    toonKnop(tb_.Buttons(def.key));
+  for (const auto& def : menuIndeling())
+    toonMenuItem(menubalk_.item(def.naam));
+
+  resize(int(std::lround(VensterBreedteTwips / twipsPerPixelX())),
+         int(std::lround(VensterHoogteTwips / twipsPerPixelY())));
+}
+
+QtHoofdvenster::~QtHoofdvenster() {
+  tb_.gewijzigd = nullptr;
+  menubalk_.gewijzigd = nullptr;
+}
+
+void QtHoofdvenster::bouwWerkbalk() {
+  tbWidget_ = addToolBar(QStringLiteral("Tb"));
+  tbWidget_->setObjectName(QStringLiteral("Tb"));
+  tbWidget_->setMovable(false);
+  tbWidget_->setFloatable(false);
+  tbWidget_->setContextMenuPolicy(Qt::PreventContextMenu);
+  // 16-pixel pictures keep the toolbar near its designed height of 420 twips.
+  tbWidget_->setIconSize(QSize(16, 16));
+  for (const auto& def : werkbalkIndeling()) {
+    QAction* a = nullptr;
+    if (def.stijl == KnopStijl::Separator) {
+      a = tbWidget_->addSeparator();
+    } else {
+      a = tbWidget_->addAction(werkbalkIcoon(def.key), qs(def.key));
+      a->setToolTip(qs(def.tooltip));
+      a->setCheckable(def.stijl == KnopStijl::Check);
+      const std::string key = def.key;
+      connect(a, &QAction::triggered, this, [this, key] { knopGeklikt(key); });
+      if (QWidget* knop = tbWidget_->widgetForAction(a))
+        knop->setObjectName(qs(def.key));
+    }
+    a->setObjectName(qs(def.key));
+    knoppen_[def.key] = a;
+  }
+}
+
+void QtHoofdvenster::bouwMenus() {
+  for (const auto& def : menuIndeling()) {
+    QMenu* ouderMenu = nullptr;
+    if (!def.ouder.empty()) {
+      const auto it = menus_.find(def.ouder);
+      if (it == menus_.end())
+        continue; // a table error: an item before its menu
+      ouderMenu = it->second;
+    }
+    QAction* a = nullptr;
+    if (def.submenu) {
+      QMenu* m = ouderMenu ? ouderMenu->addMenu(qs(def.caption)) : menuBar()->addMenu(qs(def.caption));
+      m->setObjectName(qs(def.naam));
+      menus_[def.naam] = m;
+      a = m->menuAction();
+    } else if (!ouderMenu) {
+      continue;
+    } else if (def.caption == "-") {
+      a = ouderMenu->addSeparator();
+    } else {
+      a = ouderMenu->addAction(qs(def.caption));
+      if (!def.shortcut.empty()) {
+        a->setShortcut(QKeySequence(qs(def.shortcut)));
+        // Shortcuts work whether or not a menu is open.
+        addAction(a);
+      }
+      const std::string naam = def.naam;
+      connect(a, &QAction::triggered, this, [this, naam] { menuGekozen(naam); });
+    }
+    a->setObjectName(qs(def.naam));
+    menuActies_[def.naam] = a;
+  }
+}
+
+QAction* QtHoofdvenster::knopActie(const std::string& key) const {
+  const auto it = knoppen_.find(key);
+  return it == knoppen_.end() ? nullptr : it->second;
+}
+
+QAction* QtHoofdvenster::menuActie(const std::string& naam) const {
+  const auto it = menuActies_.find(naam);
+  return it == menuActies_.end() ? nullptr : it->second;
+}
+
+void QtHoofdvenster::toonKnop(const Knop& k) {
+  QAction* a = knopActie(k.Key());
+  if (!a)
+    return;
+  a->setEnabled(k.Enabled());
+  a->setVisible(k.Visible());
+  if (k.def().stijl == KnopStijl::Separator)
+    return;
+  // A push button that the core holds down shows down as well.
+  const bool omlaag = k.Value() != 0;
+  if (k.def().stijl == KnopStijl::Check || omlaag)
+    a->setCheckable(true);
+  a->setChecked(omlaag);
+  if (k.def().stijl != KnopStijl::Check && !omlaag)
+    a->setCheckable(false);
+}
+
+void QtHoofdvenster::toonMenuItem(const MenuItem& m) {
+  QAction* a = menuActie(m.naam());
+  if (!a)
+    return;
+  a->setEnabled(m.Enabled());
+  if (m.def().submenu || m.def().caption == "-")
+    return;
+  // Only a marked item is checkable, so unmarked items show no empty box.
+  if (m.Checked()) {
+    a->setCheckable(true);
+    a->setChecked(true);
+  } else {
+    a->setChecked(false);
+    a->setCheckable(false);
+  }
+}
+
+void QtHoofdvenster::knopGeklikt(const std::string& key) {
+  Knop& k = tb_.Buttons(key);
+  // Qt has toggled a check button already; the core's button toggles now and
+  // its change is mirrored back, so both agree.
+  k.gebruikerKlik();
+  if (luisteraar_)
+    luisteraar_->knopKlik(key);
+  toonKnop(k);
+}
+
+void QtHoofdvenster::menuGekozen(const std::string& naam) {
+  if (luisteraar_)
+    luisteraar_->menuKlik(naam);
+  // Qt toggles a checkable item on a click; the mark is the core's alone.
+  toonMenuItem(menubalk_.item(naam));
+}
+
+double QtHoofdvenster::twipsPerPixelX() const {
+  const int dpi = logicalDpiX();
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+double QtHoofdvenster::twipsPerPixelY() const {
+  const int dpi = logicalDpiY();
+  return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+
+QSize QtHoofdvenster::clientGrootte() const {
+  if (!isVisible()) {
+    // Before the first show the layout has not placed the client area yet.
+    // The menu bar reports its height only once it is polished.
+    const_cast<QtHoofdvenster*>(this)->ensurePolished();
+    menuBar()->ensurePolished();
+    tbWidget_->ensurePolished();
+    if (QLayout* l = layout()) {
+      l->invalidate();
+      l->activate();
+    }
+  }
+  return centraal_->size();
+}
+
+double QtHoofdvenster::Width() const { return frameGeometry().width() * twipsPerPixelX(); }
+double QtHoofdvenster::Height() const { return frameGeometry().height() * twipsPerPixelY(); }
+double QtHoofdvenster::ScaleWidth() const { return clientGrootte().width() * twipsPerPixelX(); }
+double QtHoofdvenster::ScaleHeight() const { return clientGrootte().height() * twipsPerPixelY(); }
+
+void QtHoofdvenster::Refresh() {
+  doek_->Refresh();
+  meng_->Refresh();
+  update();
+}
+
+void QtHoofdvenster::MsgBox(const std::string& tekst, const std::optional<std::string>& titel) {
+  const std::string kop = titel.value_or(VensterTitel);
+  if (berichtAntwoord) {
+    berichtAntwoord(tekst, kop);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, qs(kop), qs(tekst), QMessageBox::Ok, this);
+  box.exec();
+}
+
+bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
+  std::optional<std::string> gekozen;
+  if (bestandAntwoord) {
+    gekozen = bestandAntwoord(false, cd);
+  } else {
+    QFileDialog d(this);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setNameFilters(naarNaamfilters(cd.Filter));
+    if (!cd.FileName.empty())
+      d.selectFile(vanPad(cd.FileName));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+      gekozen = naarPad(d.selectedFiles().constFirst());
+  }
+  if (!gekozen || gekozen->empty())
+    return false;
+  cd.FileName = *gekozen;
+  return true;
+}
+
+bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
+  std::optional<std::string> gekozen;
+  if (bestandAntwoord) {
+    gekozen = bestandAntwoord(true, cd);
+  } else {
+    QFileDialog d(this);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilters(naarNaamfilters(cd.Filter));
+    QString ext = qs(cd.DefaultExt);
+    while (ext.startsWith(QLatin1Char('.')))
+      ext.remove(0, 1);
+    d.setDefaultSuffix(ext);
+    if (!cd.FileName.empty())
+      d.selectFile(vanPad(cd.FileName));
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+      gekozen = naarPad(d.selectedFiles().constFirst());
+  }
+  if (!gekozen || gekozen->empty())
+    return false;
+  cd.FileName = metStandaardextensie(*gekozen, cd.DefaultExt);
+  return true;
+}
+
+char QtHoofdvenster::decimaalteken() const {
+  const QString teken = QLocale::system().decimalPoint();
+  if (teken.size() == 1 && teken.at(0).unicode() < 128)
+    return char(teken.at(0).unicode());
+  return '.';
+}
+
+void QtHoofdvenster::sluit() {
+  sluiten_ = true;
+  close();
+}
+
+void QtHoofdvenster::zorgVoorLoad() {
+  if (geladen_)
+    return;
+  geladen_ = true;
+  if (luisteraar_)
+    luisteraar_->Load();
+}
+
+void QtHoofdvenster::showEvent(QShowEvent* e) {
+  zorgVoorLoad();
+  QMainWindow::showEvent(e);
+}
+
+void QtHoofdvenster::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  zorgVoorLoad();
+  if (luisteraar_)
+    luisteraar_->Resize();
+}
+
+void QtHoofdvenster::closeEvent(QCloseEvent* e) {
+  if (sluiten_ || !luisteraar_) {
+    e->accept();
+    return;
+  }
+  // The window manager asks; the core decides (its Exit closes the window).
+  luisteraar_->sluitVerzoek();
+  if (sluiten_)
+    e->accept();
+  else
+    e->ignore();
+}
+
+} // namespace kurvel

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""End-to-end run of the real kurvel program under an X server (xvfb-run).
+
+Starts kurvel with its own temporary XDG directories and a settings file,
+clicks four control points on the canvas, drags one with the right button and
+checks the history files the program wrote. With --bestanden it also halves
+the curve, saves it through the real save dialog, starts a new curve, opens the
+file again through the real open dialog and compares. Screenshots go to the
+output directory.
+"""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+WACHTTIJD = 20.0
+
+
+class Fout(Exception):
+    pass
+
+
+def xdotool(*args, check=True):
+    r = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=WACHTTIJD)
+    if check and r.returncode != 0:
+        raise Fout("xdotool %s: %s" % (" ".join(map(str, args)), r.stderr.strip()))
+    return r.stdout.strip()
+
+
+def wacht_op(beschrijving, conditie, tijd=WACHTTIJD):
+    eind = time.monotonic() + tijd
+    while time.monotonic() < eind:
+        waarde = conditie()
+        if waarde:
+            return waarde
+        time.sleep(0.05)
+    raise Fout("gewacht op " + beschrijving)
+
+
+def lees_kromme(pad):
+    """A curve file as ('gewoon', [(x, y), ...]) or ('gesplitst', bytes)."""
+    with open(pad, "rb") as f:
+        data = f.read()
+    if len(data) % 4:
+        raise Fout("%s: %d bytes, geen veelvoud van 4" % (pad, len(data)))
+    records = [data[i:i + 4] for i in range(0, len(data), 4)]
+    if records[0] != b"\0\0\0\0":
+        return "gesplitst", data
+    grd = struct.unpack("<f", records[1])[0]
+    n = int(grd) + 1
+    if len(records) != 2 + 2 * n:
+        raise Fout("%s: %d records voor graad %g" % (pad, len(records), grd))
+    punten = [struct.unpack("<ff", records[2 + 2 * k] + records[3 + 2 * k]) for k in range(n)]
+    return "gewoon", punten
+
+
+def stabiel_bestand(pad):
+    """The file once it exists and its size has settled (written whole)."""
+    if not os.path.isfile(pad):
+        return None
+    grootte = os.path.getsize(pad)
+    time.sleep(0.05)
+    return os.path.getsize(pad) == grootte and grootte > 0
+
+
+class Kurvel:
+    def __init__(self, programma, werkmap, uitvoer):
+        self.uitvoer = uitvoer
+        self.config = os.path.join(werkmap, "config")
+        self.state = os.path.join(werkmap, "state")
+        self.undomap = os.path.join(self.state, "kurvel", "undoredo")
+        os.makedirs(os.path.join(self.config, "kurvel"))
+        os.makedirs(self.state)
+        # Colours (0x00BBGGRR) and sizes: data points red, curve blue, inner
+        # points green, background light yellow, polygon grey, radius 60,
+        # panel 2000, pieces magenta.
+        records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
+        with open(os.path.join(self.config, "kurvel", "kurvel"), "wb") as f:
+            f.write(b"".join(struct.pack("<i", r) for r in records))
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config, XDG_STATE_HOME=self.state, LC_ALL="C.UTF-8")
+        env.pop("QT_QPA_PLATFORM", None)
+        self.log = open(os.path.join(werkmap, "kurvel.log"), "w")
+        self.proces = subprocess.Popen([programma], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.venster = wacht_op("het venster Kurvel", self.zoek_venster)
+        xdotool("windowfocus", "--sync", self.venster, check=False)
+        wacht_op("geschiedenis 1", lambda: stabiel_bestand(self.entry(1)))
+        time.sleep(0.5)
+
+    def zoek_venster(self):
+        if self.proces.poll() is not None:
+            raise Fout("kurvel stopte met code %s" % self.proces.returncode)
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurvel$"],
+                           capture_output=True, text=True)
+        ids = r.stdout.split()
+        return ids[0] if ids else None
+
+    def entry(self, n):
+        return os.path.join(self.undomap, "%d.kvl" % n)
+
+    def wacht_op_entry(self, n):
+        wacht_op("geschiedenis %d" % n, lambda: stabiel_bestand(self.entry(n)))
+        return lees_kromme(self.entry(n))
+
+    def muis(self, x, y):
+        xdotool("mousemove", "--window", self.venster, x, y)
+        time.sleep(0.05)
+
+    def klik(self, x, y, knop=1):
+        self.muis(x, y)
+        xdotool("click", knop)
+
+    def sleep(self, van, naar, knop=3, stappen=8):
+        self.muis(*van)
+        xdotool("mousedown", knop)
+        for i in range(1, stappen + 1):
+            self.muis(van[0] + (naar[0] - van[0]) * i // stappen, van[1] + (naar[1] - van[1]) * i // stappen)
+        xdotool("mouseup", knop)
+
+    def toets(self, *toetsen, dialoog=False):
+        # Without a window manager the focus does not return to the main
+        # window by itself when a dialog closes.
+        if not dialoog:
+            xdotool("windowfocus", "--sync", self.venster, check=False)
+        xdotool("key", "--clearmodifiers", *toetsen)
+        time.sleep(0.2)
+
+    def typ(self, tekst):
+        xdotool("type", "--delay", "5", tekst)
+        time.sleep(0.1)
+
+    def schermafdruk(self, naam):
+        pad = os.path.join(self.uitvoer, naam)
+        subprocess.run(["import", "-window", "root", pad], timeout=WACHTTIJD, check=False)
+        return pad
+
+    def wacht_op_dialoog(self, oud):
+        def nieuw():
+            r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                               capture_output=True, text=True)
+            ids = [i for i in r.stdout.split() if i not in oud]
+            return ids[0] if ids else None
+        dialoog = wacht_op("een dialoogvenster", nieuw)
+        xdotool("windowfocus", "--sync", dialoog, check=False)
+        time.sleep(0.5)
+        return dialoog
+
+    def zichtbare_vensters(self):
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True)
+        return set(r.stdout.split())
+
+    def stop(self):
+        self.toets("ctrl+c")
+        try:
+            return self.proces.wait(timeout=WACHTTIJD)
+        except subprocess.TimeoutExpired:
+            self.proces.kill()
+            raise Fout("kurvel stopte niet na Bestand > Exit (Ctrl+C)")
+        finally:
+            self.log.close()
+
+
+def controleer(waar, tekst):
+    if not waar:
+        raise Fout(tekst)
+
+
+def dicht_bij(a, b, marge):
+    return abs(a[0] - b[0]) <= marge and abs(a[1] - b[1]) <= marge
+
+
+def klikken_en_slepen(k):
+    soort, punten = k.wacht_op_entry(1)
+    controleer(soort == "gewoon" and punten == [], "entry 1 is niet de lege kromme")
+    controleer(os.path.getsize(k.entry(1)) == 8, "entry 1 is geen 8 bytes")
+
+    # Four points, well below the toolbar, in window pixels.
+    klikken = [(80, 420), (200, 160), (400, 160), (520, 420)]
+    for n, (x, y) in enumerate(klikken, start=1):
+        k.klik(x, y)
+        soort, punten = k.wacht_op_entry(n + 1)
+        controleer(soort == "gewoon" and len(punten) == n,
+                   "entry %d: %s met %d punten, verwacht %d" % (n + 1, soort, len(punten), n))
+    soort, punten = lees_kromme(k.entry(5))
+    # Canvas units per window pixel, from the clicks themselves.
+    schaal_x = (punten[3][0] - punten[0][0]) / (klikken[3][0] - klikken[0][0])
+    schaal_y = (punten[0][1] - punten[1][1]) / (klikken[0][1] - klikken[1][1])
+    controleer(schaal_x > 1 and schaal_y > 1, "geen logische eenheden: schaal %g, %g" % (schaal_x, schaal_y))
+    for i in range(4):
+        for j in range(4):
+            dx = (klikken[j][0] - klikken[i][0]) * schaal_x
+            dy = (klikken[j][1] - klikken[i][1]) * schaal_y
+            controleer(dicht_bij((punten[j][0] - punten[i][0], punten[j][1] - punten[i][1]), (dx, dy), 2 * schaal_x),
+                       "punten %d en %d liggen niet zoals geklikt" % (i, j))
+    for n in range(2, 5):
+        _, eerder = lees_kromme(k.entry(n))
+        controleer(eerder == punten[:len(eerder)], "entry %d verschilt van de punten van entry 5" % n)
+
+    # Drag point 1 with the right button.
+    doel = (260, 300)
+    k.sleep(klikken[1], doel)
+    soort, na = k.wacht_op_entry(6)
+    controleer(soort == "gewoon" and len(na) == 4, "entry 6 heeft niet vier punten")
+    verwacht = (punten[1][0] + (doel[0] - klikken[1][0]) * schaal_x, punten[1][1] + (doel[1] - klikken[1][1]) * schaal_y)
+    controleer(dicht_bij(na[1], verwacht, 2 * schaal_x), "punt 1 staat op %s, verwacht %s" % (na[1], verwacht))
+    controleer(na[0] == punten[0] and na[2:] == punten[2:], "het slepen verplaatste ook andere punten")
+    controleer(not os.path.exists(k.entry(7)), "het slepen schreef meer dan een entry")
+    k.schermafdruk("e2e-kromme.png")
+
+    # The blending panel on (F3) for a picture, and off again.
+    k.toets("F3")
+    time.sleep(0.5)
+    k.schermafdruk("e2e-mengfuncties.png")
+    k.toets("F3")
+    time.sleep(0.3)
+
+
+def bewaren_nieuw_openen(k, werkmap):
+    # Halve every piece (F8): a split curve, entry 7.
+    k.toets("F8")
+    soort, gesplitst = k.wacht_op_entry(7)
+    controleer(soort == "gesplitst", "F8 gaf geen gesplitste kromme")
+    time.sleep(0.3)
+    k.schermafdruk("e2e-gesplitst.png")
+
+    bestand = os.path.join(werkmap, "mijn kromme")
+    oud = k.zichtbare_vensters()
+    k.toets("alt+b")
+    k.toets("b", dialoog=True)
+    k.wacht_op_dialoog(oud)
+    k.schermafdruk("e2e-bewaardialoog.png")
+    k.typ(bestand)
+    k.toets("Return", dialoog=True)
+    # The name had no extension: the dialog appends .kvl.
+    wacht_op("het bewaarde bestand", lambda: stabiel_bestand(bestand + ".kvl"))
+    with open(bestand + ".kvl", "rb") as f:
+        bewaard = f.read()
+    controleer(bewaard == gesplitst, "het bewaarde bestand verschilt van de kromme op het scherm")
+
+    # New (Del): an empty curve as entry 8.
+    k.toets("Delete")
+    soort, leeg = k.wacht_op_entry(8)
+    controleer(soort == "gewoon" and leeg == [], "Nieuw gaf geen lege kromme")
+
+    # Open the file again: the history restarts with it as entry 2.
+    os.remove(k.entry(2))
+    oud = k.zichtbare_vensters()
+    k.toets("alt+b")
+    k.toets("o", dialoog=True)
+    k.wacht_op_dialoog(oud)
+    k.typ(bestand + ".kvl")
+    k.toets("Return", dialoog=True)
+    soort, geopend = k.wacht_op_entry(2)
+    controleer(soort == "gesplitst" and geopend == gesplitst, "het geopende bestand verschilt van het bewaarde")
+    time.sleep(0.3)
+    k.schermafdruk("e2e-geopend.png")
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--kurvel", required=True)
+    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
+    p.add_argument("--bestanden", action="store_true", help="ook bewaren, nieuw en openen")
+    p.add_argument("--bewaar-werkmap", action="store_true")
+    a = p.parse_args()
+    os.makedirs(a.uitvoer, exist_ok=True)
+    werkmap = tempfile.mkdtemp(prefix="kurvel-e2e-")
+    k = None
+    try:
+        k = Kurvel(a.kurvel, werkmap, a.uitvoer)
+        klikken_en_slepen(k)
+        if a.bestanden:
+            bewaren_nieuw_openen(k, werkmap)
+        code = k.stop()
+        controleer(code == 0, "kurvel eindigde met code %s" % code)
+        print("ok")
+        return 0
+    except Fout as e:
+        if k is not None:
+            k.schermafdruk("e2e-fout.png")
+            if k.proces.poll() is None:
+                k.proces.kill()
+        log = os.path.join(werkmap, "kurvel.log")
+        if os.path.exists(log):
+            with open(log) as f:
+                sys.stderr.write(f.read())
+        sys.stderr.write("FOUT: %s\n" % e)
+        return 1
+    finally:
+        if not a.bewaar_werkmap:
+            shutil.rmtree(werkmap, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
