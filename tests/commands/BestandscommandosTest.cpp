@@ -320,6 +320,20 @@ TEST(Bewaren, ZonderExtensieKrijgtDeNaamKvl) {
   }
 }
 
+TEST(Bewaren, OnschrijfbaarPadGeeftEenMeldingEnVerandertNiets) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}, {2000, 3000}});
+  const int versie = t.ops().versie;
+  t.venster.bewaarAntwoorden.push_back(t.xdg.config() + "/bestaat-niet/kromme.kvl");
+  t.venster.kiesMenu("mntBestandBewaren");
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_FALSE(t.venster.berichten[0].tekst.empty());
+  EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_EQ(t.ops().versie, versie);
+  EXPECT_FALSE(fsys::exists(t.xdg.config() + "/bestaat-niet"));
+}
+
 TEST(Afsluiten, SluitBeideVensters) {
   for (bool viaVensterbeheer : {false, true}) {
     SCOPED_TRACE(viaVensterbeheer);

@@ -69,7 +69,10 @@ TEST(Delete, VerwijdertHetLaatstePuntZonderGeschiedenis) {
   t.venster.kiesMenu("mntBewerkenDelete");
   EXPECT_EQ(t.c().grd(), 1);
   EXPECT_EQ(t.ops().versie, versie);
-  EXPECT_EQ(t.venster.doek.sindsCls().empty(), false);
+  int schijven = 0;
+  for (const auto &o : t.venster.doek.sindsCls())
+    schijven += o.soort == Tekenopdracht::Soort::Cirkel;
+  EXPECT_EQ(schijven, 2);
   EXPECT_EQ(krommelijnen(t.venster.doek), 0);
   // The current entry still holds the removed point: Undo goes to the state
   // before it, Redo brings the point back.
