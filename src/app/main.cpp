@@ -22,16 +22,17 @@
 
 namespace {
 
-constexpr const char* Hulp = "Gebruik: kurvel [BESTAND.kvl]\n"
-                             "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
-                             "\n"
-                             "Met een BESTAND opent kurvel die kromme bij het starten.\n"
-                             "\n"
-                             "  -h, --help     deze hulp tonen en stoppen\n"
-                             "  -v, --version  het versienummer tonen en stoppen\n"
-                             "\n"
-                             "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
-                             "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
+constexpr const char *Hulp =
+    "Gebruik: kurvel [BESTAND.kvl]\n"
+    "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
+    "\n"
+    "Met een BESTAND opent kurvel die kromme bij het starten.\n"
+    "\n"
+    "  -h, --help     deze hulp tonen en stoppen\n"
+    "  -v, --version  het versienummer tonen en stoppen\n"
+    "\n"
+    "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
+    "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
 
 // What the command line asks for, read before any window or display exists.
 struct Opdracht {
@@ -43,10 +44,10 @@ struct Opdracht {
 
 // Options of Qt itself (-platform, -style, ...) are left to QApplication,
 // which removes them; this only looks for our own and for file names.
-Opdracht leesOpdracht(const std::vector<std::string>& args, bool qtOptiesWeg) {
+Opdracht leesOpdracht(const std::vector<std::string> &args, bool qtOptiesWeg) {
   Opdracht o;
   bool alleenBestanden = false;
-  for (const std::string& a : args) {
+  for (const std::string &a : args) {
     if (alleenBestanden) {
       o.bestanden.push_back(a);
     } else if (a == "--") {
@@ -69,7 +70,7 @@ Opdracht leesOpdracht(const std::vector<std::string>& args, bool qtOptiesWeg) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   {
     const Opdracht vooraf = leesOpdracht(std::vector<std::string>(argv + 1, argv + argc), false);
     if (vooraf.hulp) {
@@ -116,8 +117,8 @@ int main(int argc, char** argv) {
     // As the Open command would, once the window is up: the history then
     // holds the empty curve as entry 1 and the file as entry 2.
     const std::string pad =
-        QFile::encodeName(QFileInfo(QFile::decodeName(QByteArray::fromStdString(opdracht.bestanden.front())))
-                              .absoluteFilePath())
+        QFile::encodeName(
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(opdracht.bestanden.front()))).absoluteFilePath())
             .toStdString();
     QTimer::singleShot(0, &venster, [&k, pad] {
       k.CD.FileName = pad;

@@ -11,7 +11,9 @@ namespace kurvel {
 
 namespace {
 
-QColor naarQColor(Kleur k) { return QColor(int(rood(k)), int(groen(k)), int(blauw(k))); }
+QColor naarQColor(Kleur k) {
+  return QColor(int(rood(k)), int(groen(k)), int(blauw(k)));
+}
 
 // Button numbers as the core knows them: 1 left, 2 right, 4 middle.
 int knopNummer(Qt::MouseButtons knoppen) {
@@ -39,7 +41,7 @@ int shiftNummer(Qt::KeyboardModifiers m) {
 
 } // namespace
 
-QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
+QtOppervlak::QtOppervlak(QWidget *ouder) : QWidget(ouder) {
   // The widget paints every pixel itself from the image.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -89,7 +91,7 @@ QPointF QtOppervlak::naarPixel(float x, float y) const {
   return QPointF(naarPixelX(x, width()), naarPixelY(y, height()));
 }
 
-void QtOppervlak::zetPen(QPainter& p, Kleur kleur, bool vullen) const {
+void QtOppervlak::zetPen(QPainter &p, Kleur kleur, bool vullen) const {
   // No antialiasing anywhere: an inverted shape must hit exactly the same
   // pixels when it is drawn again, and the picture stays crisp.
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -108,7 +110,7 @@ void QtOppervlak::zetPen(QPainter& p, Kleur kleur, bool vullen) const {
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
 }
 
-void QtOppervlak::toonGebied(const QRectF& r) {
+void QtOppervlak::toonGebied(const QRectF &r) {
   const int marge = DrawWidth() + 2;
   update(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
 }
@@ -171,9 +173,11 @@ void QtOppervlak::doeVerplaats() {
   show();
 }
 
-void QtOppervlak::doeToon() { update(); }
+void QtOppervlak::doeToon() {
+  update();
+}
 
-void QtOppervlak::paintEvent(QPaintEvent* e) {
+void QtOppervlak::paintEvent(QPaintEvent *e) {
   QPainter p(this);
   const QRect r = e->rect();
   const qreal dpr = beeld_.devicePixelRatio();
@@ -181,12 +185,12 @@ void QtOppervlak::paintEvent(QPaintEvent* e) {
   p.drawImage(QRectF(r), beeld_, bron);
 }
 
-void QtOppervlak::resizeEvent(QResizeEvent* e) {
+void QtOppervlak::resizeEvent(QResizeEvent *e) {
   QWidget::resizeEvent(e);
   pasBeeldAan();
 }
 
-void QtOppervlak::mousePressEvent(QMouseEvent* e) {
+void QtOppervlak::mousePressEvent(QMouseEvent *e) {
   const int knop = knopNummer(e->button());
   if (knop == 0)
     return;
@@ -194,13 +198,13 @@ void QtOppervlak::mousePressEvent(QMouseEvent* e) {
   meldMouseDown(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
 }
 
-void QtOppervlak::mouseMoveEvent(QMouseEvent* e) {
+void QtOppervlak::mouseMoveEvent(QMouseEvent *e) {
   const QPointF p = e->position();
   meldMouseMove(knopNummer(e->buttons()), shiftNummer(e->modifiers()), naarLogischX(p.x(), width()),
                 naarLogischY(p.y(), height()));
 }
 
-void QtOppervlak::mouseReleaseEvent(QMouseEvent* e) {
+void QtOppervlak::mouseReleaseEvent(QMouseEvent *e) {
   const int knop = knopNummer(e->button());
   if (knop == 0)
     return;

@@ -1,0 +1,277 @@
+// The Qt canvas: logical units, colours, circles, exact inversion, stretching
+// on resize, and mouse positions in logical units.
+#include "platform/qt/QtOppervlak.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kurvel {
+namespace {
+
+constexpr Kleur Wit = 0xFFFFFF;
+constexpr Kleur Rood = 0x0000FF;  // red in the low byte
+constexpr Kleur Blauw = 0xFF0000; // blue in the high byte
+constexpr Kleur Geel = 0x00FFFF;
+
+// A canvas of 200 x 100 pixels showing 0..1000 by 0..500 logical units.
+struct Doekje : testing::Test {
+  Doekje() {
+    doek.resize(200, 100);
+    doek.setBackColor(Wit);
+    doek.Scale(0, 0, 1000, 500);
+  }
+  QtOppervlak doek;
+};
+
+TEST_F(Doekje, ClsFillsWithTheBackgroundColour) {
+  doek.Line(0, 0, 1000, 500, Rood);
+  doek.setBackColor(Geel);
+  doek.Cls();
+  for (QPoint p : {QPoint(0, 0), QPoint(100, 50), QPoint(199, 99)})
+    EXPECT_EQ(doek.pixel(p.x(), p.y()), Geel) << p.x() << "," << p.y();
+}
+
+TEST_F(Doekje, ColoursAreBlueGreenRedWithRedInTheLowByte) {
+  struct Geval {
+    Kleur kleur;
+    QRgb qt;
+  };
+  for (const Geval g :
+       {Geval{Rood, qRgb(255, 0, 0)}, Geval{Blauw, qRgb(0, 0, 255)}, Geval{0x123456, qRgb(0x56, 0x34, 0x12)}}) {
+    doek.Cls();
+    doek.Line(0, 250, 1000, 250, g.kleur);
+    EXPECT_EQ(doek.beeld().pixel(100, 50) & 0xFFFFFF, g.qt & 0xFFFFFF) << std::hex << g.kleur;
+    EXPECT_EQ(doek.pixel(100, 50), g.kleur);
+  }
+}
+
+TEST_F(Doekje, LogicalUnitsMapThroughTheScale) {
+  // x 500 of 1000 is pixel 100 of 200; y 250 of 500 is pixel 50 of 100.
+  doek.Line(500, 0, 500, 500, Rood);
+  EXPECT_EQ(doek.pixel(100, 10), Rood);
+  EXPECT_EQ(doek.pixel(103, 10), Wit);
+  doek.Cls();
+  // A scale with its origin elsewhere and y growing upwards.
+  doek.Scale(-100, 50, 100, -50);
+  doek.Line(0, 50, 0, -50, Blauw);    // x 0 is the middle column
+  doek.Line(-100, 25, 100, 25, Rood); // y 25 is a quarter from the top
+  EXPECT_EQ(doek.pixel(100, 80), Blauw);
+  EXPECT_EQ(doek.pixel(20, 25), Rood);
+}
+
+TEST_F(Doekje, PenWidthIsInPixels) {
+  doek.setDrawWidth(5);
+  doek.Line(0, 250, 1000, 250, Rood);
+  EXPECT_EQ(doek.pixel(100, 48), Rood);
+  EXPECT_EQ(doek.pixel(100, 52), Rood);
+  EXPECT_EQ(doek.pixel(100, 55), Wit);
+  doek.Cls();
+  doek.setDrawWidth(1);
+  doek.Line(0, 250, 1000, 250, Rood);
+  EXPECT_EQ(doek.pixel(100, 48), Wit);
+}
+
+TEST_F(Doekje, CircleIsRoundWithItsRadiusInHorizontalUnits) {
+  // 0.2 px per unit across and down: radius 100 units is 20 px.
+  doek.setFillStyle(Oppervlak::FillSolid);
+  doek.setFillColor(Geel);
+  doek.Circle(500, 250, 100, Rood);
+  EXPECT_EQ(doek.pixel(100, 50), Geel); // filled inside
+  EXPECT_EQ(doek.pixel(120, 50), Rood); // outline to the right
+  EXPECT_EQ(doek.pixel(100, 70), Rood); // and below: a circle, not an ellipse
+  EXPECT_EQ(doek.pixel(100, 75), Wit);
+  EXPECT_EQ(doek.pixel(125, 50), Wit);
+
+  doek.Cls();
+  doek.Scale(0, 0, 1000, 1000); // y now 0.1 px per unit: still 20 px round
+  doek.Circle(500, 500, 100, Rood);
+  EXPECT_EQ(doek.pixel(100, 70), Rood);
+  EXPECT_EQ(doek.pixel(100, 75), Wit);
+}
+
+TEST_F(Doekje, TransparentCircleAndBoxLeaveTheInsideAlone) {
+  doek.setFillStyle(Oppervlak::FillTransparent);
+  doek.setFillColor(Geel);
+  doek.Circle(500, 250, 100, Rood);
+  doek.Line(100, 100, 300, 400, Blauw, true);
+  EXPECT_EQ(doek.pixel(100, 50), Wit);
+  EXPECT_EQ(doek.pixel(40, 50), Wit);
+  EXPECT_EQ(doek.pixel(20, 50), Blauw); // left edge of the box
+  // Solid fill fills a box too.
+  doek.setFillStyle(Oppervlak::FillSolid);
+  doek.Line(100, 100, 300, 400, Blauw, true);
+  EXPECT_EQ(doek.pixel(40, 50), Geel);
+}
+
+TEST_F(Doekje, InvertModeRestoresThePictureWhenDrawnTwice) {
+  // A picture with several colours under the rubber band.
+  doek.setBackColor(0x336699);
+  doek.setDrawWidth(3);
+  doek.Line(0, 0, 1000, 500, Rood);
+  doek.setDrawWidth(1);
+  doek.setFillStyle(Oppervlak::FillSolid);
+  doek.setFillColor(Geel);
+  doek.Circle(300, 200, 120, Blauw);
+  const QImage voor = doek.beeld().copy();
+
+  doek.setFillStyle(Oppervlak::FillTransparent);
+  doek.setDrawMode(Oppervlak::DrawModeInvert);
+  for (int keer = 0; keer < 2; ++keer) {
+    doek.Line(150, 100, 700, 400, Rood, true);
+    const QImage eenmaal = doek.beeld().copy();
+    // Once: the outline's pixels are exactly the inverse of what was there.
+    if (keer == 0) {
+      const QPoint hoek(30, 20); // (150, 100) in pixels
+      EXPECT_EQ(eenmaal.pixel(hoek) & 0xFFFFFF, ~voor.pixel(hoek) & 0xFFFFFF);
+      EXPECT_NE(eenmaal, voor);
+      // Inside the box nothing changes.
+      EXPECT_EQ(eenmaal.pixel(80, 50), voor.pixel(80, 50));
+    }
+  }
+  EXPECT_EQ(doek.beeld(), voor);
+
+  // A rubber band dragged from one corner through several positions and back
+  // (wipe the old outline, draw the new) restores it as well.
+  std::vector<QPointF> eindpunten = {{400, 300}, {420, 310}, {900, 450}, {10, 10}};
+  QPointF eind(150, 100);
+  doek.Line(150, 100, float(eind.x()), float(eind.y()), Rood, true);
+  for (QPointF p : eindpunten) {
+    doek.Line(150, 100, float(eind.x()), float(eind.y()), Rood, true);
+    eind = p;
+    doek.Line(150, 100, float(eind.x()), float(eind.y()), Rood, true);
+  }
+  doek.Line(150, 100, float(eind.x()), float(eind.y()), Rood, true);
+  EXPECT_EQ(doek.beeld(), voor);
+
+  // Back in copy mode the colour shows again.
+  doek.setDrawMode(Oppervlak::DrawModeCopy);
+  doek.Line(0, 250, 1000, 250, Rood);
+  EXPECT_EQ(doek.pixel(100, 50), Rood);
+}
+
+// Redraws a vertical line at x = 500 on every Paint.
+struct Tekenaar : Oppervlakluisteraar {
+  explicit Tekenaar(Oppervlak &o) : doek(o) {}
+  void Paint() override {
+    ++keer;
+    doek.Line(500, 0, 500, 500, Rood);
+  }
+  Oppervlak &doek;
+  int keer = 0;
+};
+
+TEST_F(Doekje, ResizeStretchesTheDrawing) {
+  Tekenaar tekenaar(doek);
+  doek.zetLuisteraar(&tekenaar);
+  doek.show();
+  doek.Refresh();
+  ASSERT_EQ(tekenaar.keer, 1);
+  EXPECT_EQ(doek.pixel(100, 50), Rood);
+
+  doek.resize(400, 300);
+  QApplication::sendPostedEvents();
+  // The picture stretches at once, before anything is redrawn...
+  EXPECT_EQ(doek.beeld().size(), QSize(400, 300));
+  EXPECT_EQ(doek.pixel(200, 150), Rood);
+  EXPECT_EQ(doek.pixel(100, 150), Wit);
+  // ...and a redraw lands at the same logical place: the extent stayed.
+  EXPECT_EQ(doek.ScaleWidth(), 1000);
+  EXPECT_EQ(doek.ScaleHeight(), 500);
+  doek.Refresh();
+  EXPECT_EQ(doek.pixel(200, 10), Rood);
+  EXPECT_EQ(doek.pixel(200, 290), Rood);
+  EXPECT_EQ(doek.pixel(205, 150), Wit);
+  doek.zetLuisteraar(nullptr);
+}
+
+TEST_F(Doekje, MoveIsInTwipsAndZeroSizeHides) {
+  QWidget ouder;
+  ouder.resize(800, 600);
+  QtOppervlak paneel(&ouder);
+  ouder.show();
+  const double t = paneel.twipsPerPixelX();
+  paneel.Move(150, 300, 1500, 750);
+  EXPECT_EQ(paneel.geometry(), QRect(int(150 / t + 0.5), int(300 / paneel.twipsPerPixelY() + 0.5), int(1500 / t + 0.5),
+                                     int(750 / paneel.twipsPerPixelY() + 0.5)));
+  EXPECT_TRUE(paneel.isVisible());
+  paneel.Move(0, 0, 0, 0);
+  EXPECT_FALSE(paneel.isVisible());
+  paneel.Move(0, 0, 1500, 1500);
+  EXPECT_TRUE(paneel.isVisible());
+}
+
+struct Muisluisteraar : Oppervlakluisteraar {
+  struct Gebeurtenis {
+    char soort;
+    int knop;
+    float x, y;
+  };
+  void MouseDown(int b, int, float x, float y) override { log.push_back({'D', b, x, y}); }
+  void MouseMove(int b, int, float x, float y) override { log.push_back({'M', b, x, y}); }
+  void MouseUp(int b, int, float x, float y) override { log.push_back({'U', b, x, y}); }
+  std::vector<Gebeurtenis> log;
+};
+
+void stuur(QWidget &w, QEvent::Type soort, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+  QMouseEvent e(soort, QPointF(p), w.mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+  QApplication::sendEvent(&w, &e);
+}
+
+TEST_F(Doekje, MouseEventsArriveInLogicalUnitsWithTheirButtons) {
+  Muisluisteraar muis;
+  doek.zetLuisteraar(&muis);
+  struct Geval {
+    QEvent::Type soort;
+    QPoint pixel;
+    Qt::MouseButton knop;
+    Qt::MouseButtons knoppen;
+    char verwachtSoort;
+    int verwachtKnop;
+    float x, y;
+  };
+  const std::vector<Geval> gevallen = {
+      {QEvent::MouseButtonPress, {50, 20}, Qt::LeftButton, Qt::LeftButton, 'D', 1, 250, 100},
+      {QEvent::MouseMove, {60, 30}, Qt::NoButton, Qt::LeftButton, 'M', 1, 300, 150},
+      {QEvent::MouseButtonRelease, {60, 30}, Qt::LeftButton, Qt::NoButton, 'U', 1, 300, 150},
+      {QEvent::MouseButtonPress, {200, 100}, Qt::RightButton, Qt::RightButton, 'D', 2, 1000, 500},
+      // Two buttons held: the set of both.
+      {QEvent::MouseMove, {0, 0}, Qt::NoButton, Qt::RightButton | Qt::LeftButton, 'M', 3, 0, 0},
+      {QEvent::MouseButtonRelease, {1, 1}, Qt::RightButton, Qt::LeftButton, 'U', 2, 5, 5},
+      {QEvent::MouseButtonPress, {100, 50}, Qt::MiddleButton, Qt::MiddleButton, 'D', 4, 500, 250},
+      {QEvent::MouseMove, {100, 50}, Qt::NoButton, Qt::NoButton, 'M', 0, 500, 250},
+  };
+  for (const Geval &g : gevallen)
+    stuur(doek, g.soort, g.pixel, g.knop, g.knoppen);
+  ASSERT_EQ(muis.log.size(), gevallen.size());
+  for (std::size_t i = 0; i < gevallen.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(muis.log[i].soort, gevallen[i].verwachtSoort);
+    EXPECT_EQ(muis.log[i].knop, gevallen[i].verwachtKnop);
+    EXPECT_FLOAT_EQ(muis.log[i].x, gevallen[i].x);
+    EXPECT_FLOAT_EQ(muis.log[i].y, gevallen[i].y);
+  }
+  doek.zetLuisteraar(nullptr);
+}
+
+TEST_F(Doekje, PaintOnlyCopiesTheImage) {
+  // Showing the widget or covering and uncovering it never calls the core:
+  // the image holds the picture.
+  Tekenaar tekenaar(doek);
+  doek.zetLuisteraar(&tekenaar);
+  doek.show();
+  doek.repaint();
+  doek.hide();
+  doek.show();
+  doek.repaint();
+  EXPECT_EQ(tekenaar.keer, 0);
+  const QImage opScherm = doek.grab().toImage();
+  EXPECT_EQ(QColor(opScherm.pixel(10, 10)), QColor(Qt::white));
+  doek.zetLuisteraar(nullptr);
+}
+
+} // namespace
+} // namespace kurvel
