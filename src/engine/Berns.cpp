@@ -1,19 +1,167 @@
 #include "engine/Berns.h"
 
 #include "editor/Kurvel.h"
+#include "engine/Casteljau.h"
+#include "model/Coord.h"
+
+#include <algorithm>
 
 namespace kurvel {
 
-// Skeleton: to be filled in.
-Berns::Berns(Kurvel& kurvel) : kurvel_(kurvel) {}
-bool Berns::teken_alle_segmenten(const Punt&, const Punt&) { return false; }
-float Berns::bereken_coefficient(float, float, float) const { return 0; }
-void Berns::maak_coefficienten() {}
-double Berns::x_op_spline(double, int) const { return 0; }
-double Berns::y_op_spline(double, int) const { return 0; }
-void Berns::verschuif_coefficienten(const Punt&) {}
-const Punt& Berns::coefficient(int j, int s) const {
-  return coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)];
+namespace {
+
+const Punt geenCoefficient{};
+
+// The range test of a crossing: inclusive, the corners in either order.
+bool tussen(float q, float a, float b) {
+  return (a <= q && q <= b) || (b <= q && q <= a);
+}
+
+// One of the four passes: the point subtracted, the coordinate whose sign is
+// watched, and the coordinate that must lie within the rectangle's span.
+struct Doorgang {
+  bool doelAftrekken;
+  bool xPolynoom;
+};
+
+} // namespace
+
+Berns::Berns(Kurvel &kurvel) : kurvel_(kurvel) {}
+
+float Berns::bereken_coefficient(float j, float m, float k) const {
+  // Formed in this order in Single: the coefficients of high-degree pieces
+  // depend on the order of the roundings.
+  const float teken = static_cast<float>(mat_.macht(-1.0f, j + k));
+  const float product = teken * mat_.binom(j, m) * mat_.binom(k, m - j);
+  return product * static_cast<float>(mat_.macht(-1.0f, m));
+}
+
+void Berns::maak_coefficienten() {
+  const Coord &c = *kurvel_.c;
+  const int ord = c.ord();
+  const int grootte = c.rest + c.grd();
+  // The storage is kept between rebuilds (one after every split); every
+  // entry is reset, so nothing of the old contents survives.
+  coefficienten_.resize(static_cast<std::size_t>(ord < 0 ? 0 : ord + 1));
+  for (int s = 0; s <= ord; ++s) {
+    const int m = c.SPGrd(s);
+    auto &kolom = coefficienten_[static_cast<std::size_t>(s)];
+    // Entries above the piece's degree stay (0, 0).
+    const int boven = std::max({grootte, m, 0});
+    kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
+    for (int j = 0; j <= m; ++j) {
+      Punt &entry = kolom[static_cast<std::size_t>(j)];
+      for (int k = 0; k <= m - j; ++k) {
+        const float coef = bereken_coefficient(static_cast<float>(j), static_cast<float>(m), static_cast<float>(k));
+        const Punt &P = c.stukpunt(k, s);
+        // Single arithmetic: entry = control point * coefficient + entry.
+        entry.X = P.X * coef + entry.X;
+        entry.Y = P.Y * coef + entry.Y;
+      }
+    }
+  }
+}
+
+double Berns::x_op_spline(double t, int spline) const {
+  const int m = kurvel_.c->SPGrd(spline);
+  double v = static_cast<double>(coefficient(0, spline).X);
+  for (int g = 1; g <= m; ++g)
+    v = v * t + static_cast<double>(coefficient(g, spline).X);
+  return v;
+}
+
+double Berns::y_op_spline(double t, int spline) const {
+  const int m = kurvel_.c->SPGrd(spline);
+  double v = static_cast<double>(coefficient(0, spline).Y);
+  for (int g = 1; g <= m; ++g)
+    v = v * t + static_cast<double>(coefficient(g, spline).Y);
+  return v;
+}
+
+void Berns::verschuif_coefficienten(const Punt &P) {
+  const Coord &c = *kurvel_.c;
+  const int ord = c.ord();
+  for (int s = 0; s <= ord && s < static_cast<int>(coefficienten_.size()); ++s) {
+    const int m = c.SPGrd(s);
+    if (m < 0)
+      continue;
+    Punt &constant = coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
+    constant.X = constant.X - P.X;
+    constant.Y = constant.Y - P.Y;
+  }
+}
+
+bool Berns::teken_alle_segmenten(const Punt &Bron, const Punt &doel) {
+  Coord &c = *kurvel_.c;
+  Casteljau &cast = *kurvel_.cast;
+  // Without a piece table there is nothing to split.
+  if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord())
+    return false;
+
+  bool gesplitst = false;
+  static constexpr Doorgang doorgangen[] = {
+      {true, true},   // x = doel.X, Q.Y within the span
+      {true, false},  // y = doel.Y, Q.X within the span
+      {false, false}, // y = Bron.Y, Q.X within the span
+      {false, true},  // x = Bron.X, Q.Y within the span
+  };
+  for (const Doorgang &d : doorgangen) {
+    const Punt &P = d.doelAftrekken ? doel : Bron;
+    maak_coefficienten();
+    verschuif_coefficienten(P);
+    // An edge line meets a piece of degree m at most m times, so a pass
+    // never needs more splits than the degrees of its pieces add up to. The
+    // bound stops a pass that the rounding of the splits would otherwise
+    // keep feeding with new pieces.
+    int splitsOver = 0;
+    for (int s = 0; s <= c.ord(); ++s)
+      splitsOver += std::max(c.SPGrd(s), 0);
+    // ord is read again before every piece: pieces appended by a split in
+    // this pass are scanned too.
+    for (int s = 0; s <= c.ord(); ++s) {
+      float prev = 0;
+      // t accumulates by addition, so the last sample lies just below 1.
+      for (double t = 0; t <= 1; t = t + zoekstap) {
+        const float v = static_cast<float>(d.xPolynoom ? x_op_spline(t, s) : y_op_spline(t, s));
+        // A strict change of sign; a sample of exactly 0 counts as neither.
+        if ((v < 0 && prev > 0) || (v > 0 && prev < 0)) {
+          const Punt Q = cast.punt_op_spline(t, s);
+          const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
+          // The split point is rounded to whole units and can fall back on
+          // the near side of the line; the right part then starts there and
+          // "crosses" again at once. Splitting it at its own end point would
+          // only add pieces of no length, without end.
+          const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
+          if (binnen && !opEinde && splitsOver > 0) {
+            gesplitst = true;
+            --splitsOver;
+            cast.splitsspline(t, s);
+            // Continue on the next piece from its second sample; the right
+            // part, appended at the end, is scanned from its start later.
+            s = s + 1;
+            t = 0;
+            maak_coefficienten();
+            verschuif_coefficienten(P);
+            prev = 0;
+          } else {
+            prev = v;
+          }
+        } else {
+          prev = v;
+        }
+      }
+    }
+  }
+  return gesplitst;
+}
+
+const Punt &Berns::coefficient(int j, int s) const {
+  if (s < 0 || static_cast<std::size_t>(s) >= coefficienten_.size())
+    return geenCoefficient;
+  const auto &kolom = coefficienten_[static_cast<std::size_t>(s)];
+  if (j < 0 || static_cast<std::size_t>(j) >= kolom.size())
+    return geenCoefficient;
+  return kolom[static_cast<std::size_t>(j)];
 }
 
 } // namespace kurvel

@@ -1,0 +1,231 @@
+// The rectangle crossing search: power-form coefficients, the four passes
+// over the rectangle's edge lines and the splits they make.
+#include "engine/Berns.h"
+#include "engine/Casteljau.h"
+#include "support/Testeditor.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kurvel {
+namespace {
+
+using test::Testeditor;
+
+struct BernsFixture : ::testing::Test {
+  Testeditor t;
+  void SetUp() override { t.maakObjecten(); }
+  Berns &b() { return *t.cast().b; }
+
+  // One piece: the curve of these control points, as the rectangle
+  // selection makes it before it searches.
+  void stuk(const std::vector<Punt> &ps) {
+    for (const Punt &p : ps)
+      t.c().voeg_toe(nieuwPunt(p.X, p.Y));
+    t.c().maak_segmententelsel();
+  }
+
+  std::vector<std::vector<Punt>> tabel() {
+    std::vector<std::vector<Punt>> r;
+    for (int s = 0; s <= t.c().ord(); ++s) {
+      r.emplace_back();
+      for (int i = 0; i <= t.c().SPGrd(s); ++i)
+        r.back().push_back(t.c().segmenten(i, s));
+    }
+    return r;
+  }
+
+  // The pieces in their order along the curve: each starts where the
+  // previous one ends.
+  std::vector<int> keten() {
+    std::vector<int> r;
+    std::vector<bool> gebruikt(static_cast<std::size_t>(t.c().ord() + 1), false);
+    Punt begin = t.c().segmenten(0, 0);
+    r.push_back(0);
+    gebruikt[0] = true;
+    while (r.size() < gebruikt.size()) {
+      const Punt eind = t.c().segmenten(t.c().SPGrd(r.back()), r.back());
+      int volgende = -1;
+      for (int s = 0; s <= t.c().ord(); ++s)
+        if (!gebruikt[static_cast<std::size_t>(s)] && t.c().segmenten(0, s) == eind)
+          volgende = s;
+      if (volgende < 0)
+        break;
+      gebruikt[static_cast<std::size_t>(volgende)] = true;
+      r.push_back(volgende);
+    }
+    (void)begin;
+    return r;
+  }
+};
+
+TEST_F(BernsFixture, BerekenCoefficientSignsAndBinomials) {
+  struct Geval {
+    float j, m, k, waarde;
+  };
+  // Entry j of a piece of degree m gathers control point k with
+  // (-1)^(m+j+k) C(m,j) C(m-j,k): for degree 2 the t^2 row is 1, -2, 1.
+  for (const Geval &g : {Geval{0, 2, 0, 1}, Geval{0, 2, 1, -2}, Geval{0, 2, 2, 1}, Geval{1, 2, 0, -2},
+                         Geval{1, 2, 1, 2}, Geval{2, 2, 0, 1}, Geval{0, 3, 0, -1}, Geval{0, 3, 3, 1},
+                         Geval{1, 3, 1, -6}, Geval{2, 3, 1, 3}, Geval{0, 13, 6, -1716}, Geval{0, 0, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(g.j) + " " + std::to_string(g.m) + " " + std::to_string(g.k));
+    EXPECT_EQ(b().bereken_coefficient(g.j, g.m, g.k), g.waarde);
+  }
+}
+
+TEST_F(BernsFixture, CoefficientsOfHandWorkedPieces) {
+  struct Geval {
+    std::vector<Punt> ps;
+    std::vector<Punt> coefficienten; // leading first, constant last
+    double x, y;                     // the polynomials at t = 0.5
+  };
+  const std::vector<Geval> gevallen = {
+      // (0,0),(10,0),(10,10): (-10,10) t^2 + (20,0) t + (0,0)
+      {{{0, 0}, {10, 0}, {10, 10}}, {{-10, 10}, {20, 0}, {0, 0}}, 7.5, 2.5},
+      // (0,0),(30,60),(60,-30),(90,90): (0,360) t^3 + (0,-450) t^2 + (90,180) t
+      {{{0, 0}, {30, 60}, {60, -30}, {90, 90}}, {{0, 360}, {0, -450}, {90, 180}, {0, 0}}, 45, 22.5},
+      // Degree 1 and degree 0.
+      {{{4, 8}, {14, -2}}, {{10, -10}, {4, 8}}, 9, 3},
+      {{{3, 5}}, {{3, 5}}, 3, 5},
+  };
+  for (const Geval &g : gevallen) {
+    SCOPED_TRACE(g.ps.size());
+    t.c().restart();
+    stuk(g.ps);
+    b().maak_coefficienten();
+    for (std::size_t j = 0; j < g.coefficienten.size(); ++j) {
+      EXPECT_EQ(b().coefficient(static_cast<int>(j), 0).X, g.coefficienten[j].X) << j;
+      EXPECT_EQ(b().coefficient(static_cast<int>(j), 0).Y, g.coefficienten[j].Y) << j;
+    }
+    // Entries above the degree stay empty, up to the table's size.
+    EXPECT_EQ(b().coefficient(static_cast<int>(g.ps.size()), 0), Punt(0, 0));
+    EXPECT_EQ(b().coefficient(t.c().rest + t.c().grd(), 0), Punt(0, 0));
+    EXPECT_DOUBLE_EQ(b().x_op_spline(0.5, 0), g.x);
+    EXPECT_DOUBLE_EQ(b().y_op_spline(0.5, 0), g.y);
+    // Shifting subtracts the point from the constant term only.
+    b().verschuif_coefficienten(Punt(5, 7));
+    EXPECT_DOUBLE_EQ(b().x_op_spline(0.5, 0), g.x - 5);
+    EXPECT_DOUBLE_EQ(b().y_op_spline(0.5, 0), g.y - 7);
+    EXPECT_EQ(b().coefficient(0, 0).X, g.ps.size() == 1 ? -2.0f : g.coefficienten[0].X);
+  }
+}
+
+TEST_F(BernsFixture, CoefficientsOfEveryPieceAfterASplit) {
+  stuk({{0, 0}, {10, 0}, {10, 10}});
+  t.cast().splitsspline(0.5, 0); // (0,0),(5,0),(8,2) and (8,2),(10,5),(10,10)
+  b().maak_coefficienten();
+  // Piece 1: (8,2) - 2 (10,5) + (10,10) = (-2, 2); -2 (8,2) + 2 (10,5) = (4, 6).
+  EXPECT_EQ(b().coefficient(0, 1), Punt(-2, 2));
+  EXPECT_EQ(b().coefficient(1, 1), Punt(4, 6));
+  EXPECT_EQ(b().coefficient(2, 1), Punt(8, 2));
+  EXPECT_EQ(b().coefficient(0, 0), Punt(-2, 2));
+  EXPECT_EQ(b().coefficient(1, 0), Punt(10, 0));
+}
+
+TEST_F(BernsFixture, WhatIsSplitAndWhatIsNot) {
+  const std::vector<Punt> boog = {{0, 200}, {200, 0}, {400, 200}}; // lowest point (200,100); x = 400 t
+  struct Geval {
+    std::string naam;
+    Punt Bron, doel;
+    bool gesplitst;
+    int ord;
+  };
+  const std::vector<Geval> gevallen = {
+      {"far from the curve", {1000, 1000}, {1100, 1100}, false, 0},
+      {"touches y = 100 without a change of sign", {-50, 100}, {450, 0}, false, 0},
+      {"crosses x = 150 and x = 250 at y 106.25, outside the span 0..50", {150, 0}, {250, 50}, false, 0},
+      {"the same crossings inside the span 0..120", {150, 0}, {250, 120}, true, 2},
+      {"the same crossings, corners the other way round", {250, 120}, {150, 0}, true, 2},
+      {"crosses y = 120 twice inside the span", {0, 120}, {400, 0}, true, 2},
+  };
+  for (const Geval &g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    t.k->c = std::make_unique<Coord>(*t.k); // a fresh model for every case
+    stuk(boog);
+    const auto voor = tabel();
+    EXPECT_EQ(b().teken_alle_segmenten(g.Bron, g.doel), g.gesplitst);
+    EXPECT_EQ(t.c().ord(), g.ord);
+    if (!g.gesplitst) {
+      EXPECT_EQ(tabel(), voor);
+    }
+  }
+}
+
+TEST_F(BernsFixture, OnePieceCrossingEachEdgeOnceEndsAsFivePiecesInAndOut) {
+  // Enters through the left edge, leaves through the top, passes round the
+  // top-right corner (crossing x = 300 and y = 100 outside the span), enters
+  // through the right edge and leaves through the bottom.
+  stuk({{0, 250}, {200, -50}, {500, 0}, {450, 250}, {100, 300}, {200, 500}});
+  const Punt Bron(100, 100), doel(300, 300);
+  ASSERT_TRUE(b().teken_alle_segmenten(Bron, doel));
+  ASSERT_EQ(t.c().ord(), 4);
+  const auto volgorde = keten();
+  ASSERT_EQ(volgorde.size(), 5u);
+  std::vector<bool> binnen;
+  for (int s : volgorde) {
+    const Punt m = t.cast().punt_op_spline(0.5, s);
+    binnen.push_back(m.X > 100 && m.X < 300 && m.Y > 100 && m.Y < 300);
+  }
+  EXPECT_EQ(binnen, (std::vector<bool>{false, true, false, true, false}));
+  // Every joint lies on an edge line, at most a step's travel past it.
+  for (std::size_t i = 1; i < volgorde.size(); ++i) {
+    const Punt q = t.c().segmenten(0, volgorde[i]);
+    const float afstand =
+        std::min({std::abs(q.X - 100), std::abs(q.X - 300), std::abs(q.Y - 100), std::abs(q.Y - 300)});
+    EXPECT_LE(afstand, 3.0f) << q.X << "," << q.Y;
+  }
+  // The pieces still end at the curve's own end points.
+  EXPECT_EQ(t.c().segmenten(0, volgorde.front()), Punt(0, 250));
+  EXPECT_EQ(t.c().segmenten(5, volgorde.back()), Punt(200, 500));
+}
+
+TEST_F(BernsFixture, RoundedSplitPointsNeverSplitWithoutEnd) {
+  // The split points are rounded to whole units, so the right part of a
+  // split can start just on the near side of the edge line and seem to
+  // cross it again at once. Random curves and rectangles (fixed seed): the
+  // search ends, no piece has zero length, every edge line adds at most as
+  // many pieces as the degree allows, and the pieces still form one chain
+  // from the first control point to the last.
+  std::mt19937 gen(20261222);
+  std::uniform_int_distribution<int> coord(0, 600), graad(1, 9);
+  for (int geval = 0; geval < 300; ++geval) {
+    SCOPED_TRACE(geval);
+    t.k->c = std::make_unique<Coord>(*t.k);
+    const int m = graad(gen);
+    std::vector<Punt> ps;
+    for (int i = 0; i <= m; ++i)
+      ps.emplace_back(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+    stuk(ps);
+    const Punt Bron(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+    const Punt doel(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+    const bool gesplitst = b().teken_alle_segmenten(Bron, doel);
+    EXPECT_EQ(gesplitst, t.c().ord() > 0);
+    EXPECT_LE(t.c().ord(), 4 * m);
+    for (int s = 0; s <= t.c().ord(); ++s)
+      EXPECT_FALSE(t.c().segmenten(0, s) == t.c().segmenten(m, s) && !(ps.front() == ps.back())) << s;
+    const auto volgorde = keten();
+    ASSERT_EQ(static_cast<int>(volgorde.size()), t.c().ord() + 1);
+    EXPECT_EQ(t.c().segmenten(0, volgorde.front()), ps.front());
+    EXPECT_EQ(t.c().segmenten(m, volgorde.back()), ps.back());
+  }
+}
+
+TEST_F(BernsFixture, WithoutAPieceTableNothingIsSplit) {
+  t.c().voeg_toe(nieuwPunt(0, 0));
+  t.c().voeg_toe(nieuwPunt(400, 400));
+  EXPECT_FALSE(b().teken_alle_segmenten(Punt(100, 100), Punt(300, 300)));
+  EXPECT_EQ(t.c().ord(), 0);
+}
+
+TEST_F(BernsFixture, EmptyCurveIsNotSplit) {
+  t.c().maak_segmententelsel();
+  EXPECT_FALSE(b().teken_alle_segmenten(Punt(100, 100), Punt(300, 300)));
+  EXPECT_EQ(t.c().ord(), 0);
+}
+
+} // namespace
+} // namespace kurvel
