@@ -275,6 +275,13 @@ TEST_F(Weergave, SplinerefreshLeavesThePanelAloneUnlessItIsOn) {
   t.cast().Splinerefresh();
   EXPECT_TRUE(t.venster.mengpaneel.opdrachten.empty());
   EXPECT_FALSE(t.k->mengstat);
+
+  // Switched on, the panel's own routine decides (it hides itself on a
+  // split curve); the flag stays as it was.
+  t.k->mengstat = true;
+  t.cast().Splinerefresh();
+  EXPECT_FALSE(t.venster.mengpaneel.opdrachten.empty());
+  EXPECT_TRUE(t.k->mengstat);
 }
 
 TEST_F(Weergave, UnmarkedPieceEntirelyInSplineColourAndMarkedEndsDrawnLast) {
