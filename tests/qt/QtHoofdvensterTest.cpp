@@ -26,11 +26,11 @@ namespace kurvel {
 namespace {
 
 struct Logluisteraar : Vensterluisteraar {
-  explicit Logluisteraar(QtHoofdvenster &v) : venster(v) {}
+  explicit Logluisteraar(QtHoofdvenster& v) : venster(v) {}
   void Load() override { log.push_back("Load"); }
   void Resize() override { log.push_back("Resize"); }
-  void menuKlik(const std::string &naam) override { log.push_back("menu " + naam); }
-  void knopKlik(const std::string &key) override {
+  void menuKlik(const std::string& naam) override { log.push_back("menu " + naam); }
+  void knopKlik(const std::string& key) override {
     log.push_back("knop " + key + " V=" + std::to_string(venster.Tb().Buttons(key).Value()));
   }
   void sluitVerzoek() override {
@@ -38,7 +38,7 @@ struct Logluisteraar : Vensterluisteraar {
     if (sluitBijVerzoek)
       venster.sluit();
   }
-  QtHoofdvenster &venster;
+  QtHoofdvenster& venster;
   std::vector<std::string> log;
   bool sluitBijVerzoek = false;
 };
@@ -58,8 +58,8 @@ TEST_F(Venster, CaptionAndDesignedSizeInTwips) {
 }
 
 struct KnopVerwacht {
-  const char *key;
-  const char *tooltip;
+  const char* key;
+  const char* tooltip;
   KnopStijl stijl;
 };
 
@@ -86,12 +86,12 @@ const std::vector<KnopVerwacht> ontwerpWerkbalk = {
 };
 
 TEST_F(Venster, ToolbarHoldsEveryButtonInOrderWithTipStyleAndIcon) {
-  const QList<QAction *> acties = venster.werkbalkWidget().actions();
+  const QList<QAction*> acties = venster.werkbalkWidget().actions();
   ASSERT_EQ(acties.size(), qsizetype(ontwerpWerkbalk.size()));
   for (std::size_t i = 0; i < ontwerpWerkbalk.size(); ++i) {
-    const KnopVerwacht &v = ontwerpWerkbalk[i];
+    const KnopVerwacht& v = ontwerpWerkbalk[i];
     SCOPED_TRACE(v.key);
-    QAction *a = acties[qsizetype(i)];
+    QAction* a = acties[qsizetype(i)];
     EXPECT_EQ(a->objectName().toStdString(), v.key);
     EXPECT_EQ(a, venster.knopActie(v.key));
     EXPECT_EQ(a->isSeparator(), v.stijl == KnopStijl::Separator);
@@ -102,7 +102,7 @@ TEST_F(Venster, ToolbarHoldsEveryButtonInOrderWithTipStyleAndIcon) {
     EXPECT_FALSE(a->isChecked());
     // A picture that really renders, without any icon theme installed.
     EXPECT_FALSE(a->icon().pixmap(16, 16).isNull());
-    auto *knop = qobject_cast<QToolButton *>(venster.werkbalkWidget().widgetForAction(a));
+    auto* knop = qobject_cast<QToolButton*>(venster.werkbalkWidget().widgetForAction(a));
     ASSERT_NE(knop, nullptr);
     EXPECT_EQ(knop->objectName().toStdString(), v.key);
   }
@@ -110,7 +110,7 @@ TEST_F(Venster, ToolbarHoldsEveryButtonInOrderWithTipStyleAndIcon) {
 
 TEST_F(Venster, ToolbarPicturesDifferFromEachOther) {
   std::vector<QImage> beelden;
-  for (const KnopVerwacht &v : ontwerpWerkbalk)
+  for (const KnopVerwacht& v : ontwerpWerkbalk)
     if (v.stijl != KnopStijl::Separator)
       beelden.push_back(venster.knopActie(v.key)->icon().pixmap(16, 16).toImage());
   for (std::size_t i = 0; i < beelden.size(); ++i)
@@ -119,10 +119,10 @@ TEST_F(Venster, ToolbarPicturesDifferFromEachOther) {
 }
 
 struct MenuVerwacht {
-  const char *naam;
-  const char *caption;
-  const char *shortcut;
-  const char *ouder; // "" for the menu bar
+  const char* naam;
+  const char* caption;
+  const char* shortcut;
+  const char* ouder; // "" for the menu bar
   bool checked;
 };
 
@@ -170,23 +170,23 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
 };
 
 // Every action of the menu bar, depth first, with the name of the menu holding it.
-void verzamel(const QList<QAction *> &acties, const std::string &ouder,
-              std::vector<std::pair<QAction *, std::string>> &uit) {
-  for (QAction *a : acties) {
+void verzamel(const QList<QAction*>& acties, const std::string& ouder,
+              std::vector<std::pair<QAction*, std::string>>& uit) {
+  for (QAction* a : acties) {
     uit.emplace_back(a, ouder);
-    if (QMenu *m = a->menu())
+    if (QMenu* m = a->menu())
       verzamel(m->actions(), m->objectName().toStdString(), uit);
   }
 }
 
 TEST_F(Venster, MenuBarHoldsEveryItemWithCaptionShortcutAndMark) {
-  std::vector<std::pair<QAction *, std::string>> gevonden;
+  std::vector<std::pair<QAction*, std::string>> gevonden;
   verzamel(venster.menuBar()->actions(), "", gevonden);
   ASSERT_EQ(gevonden.size(), ontwerpMenu.size());
   for (std::size_t i = 0; i < ontwerpMenu.size(); ++i) {
-    const MenuVerwacht &v = ontwerpMenu[i];
+    const MenuVerwacht& v = ontwerpMenu[i];
     SCOPED_TRACE(v.naam);
-    QAction *a = gevonden[i].first;
+    QAction* a = gevonden[i].first;
     EXPECT_EQ(a->objectName().toStdString(), v.naam);
     EXPECT_EQ(gevonden[i].second, v.ouder);
     EXPECT_EQ(a, venster.menuActie(v.naam));
@@ -208,13 +208,13 @@ TEST_F(Venster, MenuBarHoldsEveryItemWithCaptionShortcutAndMark) {
 }
 
 TEST_F(Venster, CoreChangesToButtonsAndItemsShowOnTheWidgets) {
-  Knop &undo = venster.Tb().Buttons("undo");
+  Knop& undo = venster.Tb().Buttons("undo");
   undo.setEnabled(false);
   EXPECT_FALSE(venster.knopActie("undo")->isEnabled());
   undo.setEnabled(true);
   EXPECT_TRUE(venster.knopActie("undo")->isEnabled());
 
-  Knop &meng = venster.Tb().Buttons("MengFuncties");
+  Knop& meng = venster.Tb().Buttons("MengFuncties");
   meng.setValue(1);
   EXPECT_TRUE(venster.knopActie("MengFuncties")->isChecked());
   meng.setVisible(false);
@@ -225,13 +225,13 @@ TEST_F(Venster, CoreChangesToButtonsAndItemsShowOnTheWidgets) {
   EXPECT_FALSE(venster.knopActie("MengFuncties")->isChecked());
 
   // A push button held down by the core shows down, and up again.
-  Knop &graad = venster.Tb().Buttons("Graad");
+  Knop& graad = venster.Tb().Buttons("Graad");
   graad.setValue(1);
   EXPECT_TRUE(venster.knopActie("Graad")->isChecked());
   graad.setValue(0);
   EXPECT_FALSE(venster.knopActie("Graad")->isChecked());
 
-  MenuItem &print = venster.menu().item("mntOptiesPrint");
+  MenuItem& print = venster.menu().item("mntOptiesPrint");
   print.setChecked(true);
   EXPECT_TRUE(venster.menuActie("mntOptiesPrint")->isChecked());
   print.setChecked(false);
@@ -244,7 +244,7 @@ TEST_F(Venster, CoreChangesToButtonsAndItemsShowOnTheWidgets) {
 
 TEST_F(Venster, ToolbarClickTogglesCheckButtonsBeforeTheCoreHearsOfIt) {
   venster.show();
-  auto klik = [&](const char *key) {
+  auto klik = [&](const char* key) {
     QTest::mouseClick(venster.werkbalkWidget().widgetForAction(venster.knopActie(key)), Qt::LeftButton);
   };
   klik("MengFuncties");
@@ -265,7 +265,7 @@ TEST_F(Venster, ToolbarClickTogglesCheckButtonsBeforeTheCoreHearsOfIt) {
 }
 
 TEST_F(Venster, MenuChoiceReportsItsNameAndLeavesTheMarkToTheCore) {
-  for (const char *naam : {"mntOptiesDetailMedium", "mntOptiesPrint", "mntBestandNieuw"}) {
+  for (const char* naam : {"mntOptiesDetailMedium", "mntOptiesPrint", "mntBestandNieuw"}) {
     SCOPED_TRACE(naam);
     const bool voor = venster.menu().item(naam).Checked();
     luisteraar.log.clear();
@@ -283,7 +283,7 @@ TEST_F(Venster, ShortcutsChooseTheirMenuItems) {
   struct Geval {
     Qt::Key toets;
     Qt::KeyboardModifiers mod;
-    const char *naam;
+    const char* naam;
   };
   const std::vector<Geval> gevallen = {
       {Qt::Key_Delete, Qt::NoModifier, "mntBestandNieuw"},     {Qt::Key_C, Qt::ControlModifier, "mntBestandExit"},
@@ -291,7 +291,7 @@ TEST_F(Venster, ShortcutsChooseTheirMenuItems) {
       {Qt::Key_F2, Qt::NoModifier, "mntBewerkenRedo"},         {Qt::Key_F1, Qt::NoModifier, "mntBewerkenUndo"},
       {Qt::Key_F3, Qt::NoModifier, "mntBewerkenMengfuncties"}, {Qt::Key_Delete, Qt::ShiftModifier, "mntBewerkenDelete"},
   };
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     luisteraar.log.clear();
     QTest::keyClick(&venster, g.toets, g.mod);
@@ -352,7 +352,7 @@ TEST_F(Venster, CloseFromTheWindowManagerAsksTheCore) {
 
 TEST_F(Venster, MessageBoxTitleIsTheGivenOneOrTheProgramName) {
   std::vector<std::pair<std::string, std::string>> getoond;
-  venster.berichtAntwoord = [&](const std::string &t, const std::string &k) { getoond.emplace_back(t, k); };
+  venster.berichtAntwoord = [&](const std::string& t, const std::string& k) { getoond.emplace_back(t, k); };
   venster.MsgBox("Er is niets anders meer opgeslagen...", std::nullopt);
   venster.MsgBox("De waarde van t is 0,5", std::string("Kurvel"));
   venster.MsgBox("x", std::string("Eigen"));
@@ -366,7 +366,7 @@ TEST_F(Venster, RealMessageBoxHasTheTextTitleAndOk) {
   QString titel, tekst;
   int knoppen = 0;
   QTimer::singleShot(0, [&] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     titel = box->windowTitle();
     tekst = box->text();
@@ -384,7 +384,7 @@ TEST_F(Venster, FileDialogsSetFileNameOrLeaveItOnCancel) {
   cd.DefaultExt = ".kvl";
   cd.Filter = "kurvelbestanden (*.kvl) |*.kvl|alle bestanden (*.*)|*.*";
   std::optional<std::string> antwoord = "/tmp/a.kvl";
-  venster.bestandAntwoord = [&](bool, const Bestandsdialoog &) { return antwoord; };
+  venster.bestandAntwoord = [&](bool, const Bestandsdialoog&) { return antwoord; };
   EXPECT_TRUE(venster.ShowOpen(cd));
   EXPECT_EQ(cd.FileName, "/tmp/a.kvl");
   antwoord = std::nullopt;
@@ -403,19 +403,19 @@ TEST_F(Venster, RealSaveDialogShowsTheTwoFiltersAndAppendsTheExtension) {
   const QString map = QDir::tempPath();
   QStringList filters;
   QTimer::singleShot(0, [&] {
-    auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     filters = d->nameFilters();
     d->setDirectory(map);
     d->selectFile(QStringLiteral("kurvel-dialoogtest"));
-    static_cast<QDialog *>(d)->accept();
+    static_cast<QDialog*>(d)->accept();
   });
   ASSERT_TRUE(venster.ShowSave(cd));
   EXPECT_EQ(filters, (QStringList{"kurvelbestanden (*.kvl)", "alle bestanden (*.*)"}));
   EXPECT_EQ(cd.FileName, (map + "/kurvel-dialoogtest.kvl").toStdString());
 
   QTimer::singleShot(0, [&] {
-    auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     d->reject();
   });
@@ -425,9 +425,9 @@ TEST_F(Venster, RealSaveDialogShowsTheTwoFiltersAndAppendsTheExtension) {
 
 TEST(Bestandsnamen, DefaultExtensionOnlyWhenTheNameHasNone) {
   struct Geval {
-    const char *pad;
-    const char *ext;
-    const char *uit;
+    const char* pad;
+    const char* ext;
+    const char* uit;
   };
   for (const Geval g :
        {Geval{"/m/kromme", ".kvl", "/m/kromme.kvl"}, Geval{"/m/kromme.kvl", ".kvl", "/m/kromme.kvl"},

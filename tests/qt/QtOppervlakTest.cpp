@@ -155,12 +155,12 @@ TEST_F(Doekje, InvertModeRestoresThePictureWhenDrawnTwice) {
 
 // Redraws a vertical line at x = 500 on every Paint.
 struct Tekenaar : Oppervlakluisteraar {
-  explicit Tekenaar(Oppervlak &o) : doek(o) {}
+  explicit Tekenaar(Oppervlak& o) : doek(o) {}
   void Paint() override {
     ++keer;
     doek.Line(500, 0, 500, 500, Rood);
   }
-  Oppervlak &doek;
+  Oppervlak& doek;
   int keer = 0;
 };
 
@@ -216,7 +216,7 @@ struct Muisluisteraar : Oppervlakluisteraar {
   std::vector<Gebeurtenis> log;
 };
 
-void stuur(QWidget &w, QEvent::Type soort, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+void stuur(QWidget& w, QEvent::Type soort, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
   QMouseEvent e(soort, QPointF(p), w.mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
   QApplication::sendEvent(&w, &e);
 }
@@ -244,7 +244,7 @@ TEST_F(Doekje, MouseEventsArriveInLogicalUnitsWithTheirButtons) {
       {QEvent::MouseButtonPress, {100, 50}, Qt::MiddleButton, Qt::MiddleButton, 'D', 4, 500, 250},
       {QEvent::MouseMove, {100, 50}, Qt::NoButton, Qt::NoButton, 'M', 0, 500, 250},
   };
-  for (const Geval &g : gevallen)
+  for (const Geval& g : gevallen)
     stuur(doek, g.soort, g.pixel, g.knop, g.knoppen);
   ASSERT_EQ(muis.log.size(), gevallen.size());
   for (std::size_t i = 0; i < gevallen.size(); ++i) {

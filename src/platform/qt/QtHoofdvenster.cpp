@@ -25,21 +25,21 @@ namespace kurvel {
 
 namespace {
 
-QString qs(const std::string &s) {
+QString qs(const std::string& s) {
   return QString::fromStdString(s);
 }
 
 // Paths go to and from the file system in its own encoding.
-std::string naarPad(const QString &s) {
+std::string naarPad(const QString& s) {
   return QFile::encodeName(s).toStdString();
 }
-QString vanPad(const std::string &s) {
+QString vanPad(const std::string& s) {
   return QFile::decodeName(QByteArray::fromStdString(s));
 }
 
 } // namespace
 
-QStringList naarNaamfilters(const std::string &filter) {
+QStringList naarNaamfilters(const std::string& filter) {
   QStringList uit;
   const QStringList delen = qs(filter).split(QLatin1Char('|'));
   for (int i = 0; i + 1 < delen.size(); i += 2) {
@@ -59,7 +59,7 @@ QStringList naarNaamfilters(const std::string &filter) {
   return uit;
 }
 
-std::string metStandaardextensie(const std::string &pad, const std::string &defaultExt) {
+std::string metStandaardextensie(const std::string& pad, const std::string& defaultExt) {
   std::string ext = defaultExt;
   while (!ext.empty() && ext.front() == '.')
     ext.erase(ext.begin());
@@ -74,7 +74,7 @@ std::string metStandaardextensie(const std::string &pad, const std::string &defa
   return pad + "." + ext;
 }
 
-QtHoofdvenster::QtHoofdvenster(QWidget *ouder) : QMainWindow(ouder) {
+QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
   setObjectName(QStringLiteral("Kurvel"));
   setWindowTitle(QLatin1String(VensterTitel));
   setWindowIcon(programmaIcoon());
@@ -94,11 +94,11 @@ QtHoofdvenster::QtHoofdvenster(QWidget *ouder) : QMainWindow(ouder) {
   meng_->setObjectName(QStringLiteral("meng"));
   meng_->hide();
 
-  tb_.gewijzigd = [this](const Knop &k) { toonKnop(k); };
-  menubalk_.gewijzigd = [this](const MenuItem &m) { toonMenuItem(m); };
-  for (const auto &def : werkbalkIndeling())
+  tb_.gewijzigd = [this](const Knop& k) { toonKnop(k); };
+  menubalk_.gewijzigd = [this](const MenuItem& m) { toonMenuItem(m); };
+  for (const auto& def : werkbalkIndeling())
     toonKnop(tb_.Buttons(def.key));
-  for (const auto &def : menuIndeling())
+  for (const auto& def : menuIndeling())
     toonMenuItem(menubalk_.item(def.naam));
 
   resize(int(std::lround(VensterBreedteTwips / twipsPerPixelX())),
@@ -118,8 +118,8 @@ void QtHoofdvenster::bouwWerkbalk() {
   tbWidget_->setContextMenuPolicy(Qt::PreventContextMenu);
   // 16-pixel pictures keep the toolbar near its designed height of 420 twips.
   tbWidget_->setIconSize(QSize(16, 16));
-  for (const auto &def : werkbalkIndeling()) {
-    QAction *a = nullptr;
+  for (const auto& def : werkbalkIndeling()) {
+    QAction* a = nullptr;
     if (def.stijl == KnopStijl::Separator) {
       a = tbWidget_->addSeparator();
     } else {
@@ -128,7 +128,7 @@ void QtHoofdvenster::bouwWerkbalk() {
       a->setCheckable(def.stijl == KnopStijl::Check);
       const std::string key = def.key;
       connect(a, &QAction::triggered, this, [this, key] { knopGeklikt(key); });
-      if (QWidget *knop = tbWidget_->widgetForAction(a))
+      if (QWidget* knop = tbWidget_->widgetForAction(a))
         knop->setObjectName(qs(def.key));
     }
     a->setObjectName(qs(def.key));
@@ -137,17 +137,17 @@ void QtHoofdvenster::bouwWerkbalk() {
 }
 
 void QtHoofdvenster::bouwMenus() {
-  for (const auto &def : menuIndeling()) {
-    QMenu *ouderMenu = nullptr;
+  for (const auto& def : menuIndeling()) {
+    QMenu* ouderMenu = nullptr;
     if (!def.ouder.empty()) {
       const auto it = menus_.find(def.ouder);
       if (it == menus_.end())
         continue; // a table error: an item before its menu
       ouderMenu = it->second;
     }
-    QAction *a = nullptr;
+    QAction* a = nullptr;
     if (def.submenu) {
-      QMenu *m = ouderMenu ? ouderMenu->addMenu(qs(def.caption)) : menuBar()->addMenu(qs(def.caption));
+      QMenu* m = ouderMenu ? ouderMenu->addMenu(qs(def.caption)) : menuBar()->addMenu(qs(def.caption));
       m->setObjectName(qs(def.naam));
       menus_[def.naam] = m;
       a = m->menuAction();
@@ -170,18 +170,18 @@ void QtHoofdvenster::bouwMenus() {
   }
 }
 
-QAction *QtHoofdvenster::knopActie(const std::string &key) const {
+QAction* QtHoofdvenster::knopActie(const std::string& key) const {
   const auto it = knoppen_.find(key);
   return it == knoppen_.end() ? nullptr : it->second;
 }
 
-QAction *QtHoofdvenster::menuActie(const std::string &naam) const {
+QAction* QtHoofdvenster::menuActie(const std::string& naam) const {
   const auto it = menuActies_.find(naam);
   return it == menuActies_.end() ? nullptr : it->second;
 }
 
-void QtHoofdvenster::toonKnop(const Knop &k) {
-  QAction *a = knopActie(k.Key());
+void QtHoofdvenster::toonKnop(const Knop& k) {
+  QAction* a = knopActie(k.Key());
   if (!a)
     return;
   a->setEnabled(k.Enabled());
@@ -197,8 +197,8 @@ void QtHoofdvenster::toonKnop(const Knop &k) {
     a->setCheckable(false);
 }
 
-void QtHoofdvenster::toonMenuItem(const MenuItem &m) {
-  QAction *a = menuActie(m.naam());
+void QtHoofdvenster::toonMenuItem(const MenuItem& m) {
+  QAction* a = menuActie(m.naam());
   if (!a)
     return;
   a->setEnabled(m.Enabled());
@@ -214,8 +214,8 @@ void QtHoofdvenster::toonMenuItem(const MenuItem &m) {
   }
 }
 
-void QtHoofdvenster::knopGeklikt(const std::string &key) {
-  Knop &k = tb_.Buttons(key);
+void QtHoofdvenster::knopGeklikt(const std::string& key) {
+  Knop& k = tb_.Buttons(key);
   // Qt has toggled a check button already; the core's button toggles now and
   // its change is mirrored back, so both agree.
   k.gebruikerKlik();
@@ -224,7 +224,7 @@ void QtHoofdvenster::knopGeklikt(const std::string &key) {
   toonKnop(k);
 }
 
-void QtHoofdvenster::menuGekozen(const std::string &naam) {
+void QtHoofdvenster::menuGekozen(const std::string& naam) {
   if (luisteraar_)
     luisteraar_->menuKlik(naam);
   // Qt toggles a checkable item on a click; the mark is the core's alone.
@@ -245,10 +245,10 @@ QSize QtHoofdvenster::clientGrootte() const {
   if (!isVisible()) {
     // Before the first show the layout has not placed the client area yet.
     // The menu bar reports its height only once it is polished.
-    const_cast<QtHoofdvenster *>(this)->ensurePolished();
+    const_cast<QtHoofdvenster*>(this)->ensurePolished();
     menuBar()->ensurePolished();
     tbWidget_->ensurePolished();
-    if (QLayout *l = layout()) {
+    if (QLayout* l = layout()) {
       l->invalidate();
       l->activate();
     }
@@ -275,7 +275,7 @@ void QtHoofdvenster::Refresh() {
   update();
 }
 
-void QtHoofdvenster::MsgBox(const std::string &tekst, const std::optional<std::string> &titel) {
+void QtHoofdvenster::MsgBox(const std::string& tekst, const std::optional<std::string>& titel) {
   const std::string kop = titel.value_or(VensterTitel);
   if (berichtAntwoord) {
     berichtAntwoord(tekst, kop);
@@ -285,7 +285,7 @@ void QtHoofdvenster::MsgBox(const std::string &tekst, const std::optional<std::s
   box.exec();
 }
 
-bool QtHoofdvenster::ShowOpen(Bestandsdialoog &cd) {
+bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
   std::optional<std::string> gekozen;
   if (bestandAntwoord) {
     gekozen = bestandAntwoord(false, cd);
@@ -305,7 +305,7 @@ bool QtHoofdvenster::ShowOpen(Bestandsdialoog &cd) {
   return true;
 }
 
-bool QtHoofdvenster::ShowSave(Bestandsdialoog &cd) {
+bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
   std::optional<std::string> gekozen;
   if (bestandAntwoord) {
     gekozen = bestandAntwoord(true, cd);
@@ -349,19 +349,19 @@ void QtHoofdvenster::zorgVoorLoad() {
     luisteraar_->Load();
 }
 
-void QtHoofdvenster::showEvent(QShowEvent *e) {
+void QtHoofdvenster::showEvent(QShowEvent* e) {
   zorgVoorLoad();
   QMainWindow::showEvent(e);
 }
 
-void QtHoofdvenster::resizeEvent(QResizeEvent *e) {
+void QtHoofdvenster::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   zorgVoorLoad();
   if (luisteraar_)
     luisteraar_->Resize();
 }
 
-void QtHoofdvenster::closeEvent(QCloseEvent *e) {
+void QtHoofdvenster::closeEvent(QCloseEvent* e) {
   if (sluiten_ || !luisteraar_) {
     e->accept();
     return;

@@ -22,57 +22,57 @@ namespace kurvel {
 class QtHoofdvenster : public QMainWindow, public Hoofdvenster {
   Q_OBJECT
 public:
-  explicit QtHoofdvenster(QWidget *ouder = nullptr);
+  explicit QtHoofdvenster(QWidget* ouder = nullptr);
   ~QtHoofdvenster() override;
 
   // For tests: when set, a message box is not shown but handed here
   // (tekst, titel as it would appear).
-  std::function<void(const std::string &tekst, const std::string &titel)> berichtAntwoord;
+  std::function<void(const std::string& tekst, const std::string& titel)> berichtAntwoord;
   // For tests: when set, a file dialog is not shown; the answer is the
   // chosen path, or nothing for cancel.
-  std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog &cd)> bestandAntwoord;
+  std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
 
   // The widgets, for tests and for the program.
-  QtOppervlak &doekWidget() { return *doek_; }
-  QtOppervlak &mengWidget() { return *meng_; }
-  QToolBar &werkbalkWidget() { return *tbWidget_; }
+  QtOppervlak& doekWidget() { return *doek_; }
+  QtOppervlak& mengWidget() { return *meng_; }
+  QToolBar& werkbalkWidget() { return *tbWidget_; }
   // The toolbar action with this key, the menu action (or the submenu's
   // action) with this name; null when unknown.
-  QAction *knopActie(const std::string &key) const;
-  QAction *menuActie(const std::string &naam) const;
+  QAction* knopActie(const std::string& key) const;
+  QAction* menuActie(const std::string& naam) const;
 
   // Twips per pixel of this window's screen.
   double twipsPerPixelX() const;
   double twipsPerPixelY() const;
 
-  void zetLuisteraar(Vensterluisteraar *l) override { luisteraar_ = l; }
-  Oppervlak &Doek() override { return *doek_; }
-  Oppervlak &meng() override { return *meng_; }
-  Werkbalk &Tb() override { return tb_; }
-  Menubalk &menu() override { return menubalk_; }
+  void zetLuisteraar(Vensterluisteraar* l) override { luisteraar_ = l; }
+  Oppervlak& Doek() override { return *doek_; }
+  Oppervlak& meng() override { return *meng_; }
+  Werkbalk& Tb() override { return tb_; }
+  Menubalk& menu() override { return menubalk_; }
   double Width() const override;
   double Height() const override;
   double ScaleWidth() const override;
   double ScaleHeight() const override;
   void Refresh() override;
-  void MsgBox(const std::string &tekst, const std::optional<std::string> &titel) override;
-  bool ShowOpen(Bestandsdialoog &cd) override;
-  bool ShowSave(Bestandsdialoog &cd) override;
+  void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) override;
+  bool ShowOpen(Bestandsdialoog& cd) override;
+  bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override;
   void sluit() override;
 
 protected:
-  void showEvent(QShowEvent *e) override;
-  void resizeEvent(QResizeEvent *e) override;
-  void closeEvent(QCloseEvent *e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
 private:
   void bouwWerkbalk();
   void bouwMenus();
-  void toonKnop(const Knop &k);
-  void toonMenuItem(const MenuItem &m);
-  void knopGeklikt(const std::string &key);
-  void menuGekozen(const std::string &naam);
+  void toonKnop(const Knop& k);
+  void toonMenuItem(const MenuItem& m);
+  void knopGeklikt(const std::string& key);
+  void menuGekozen(const std::string& naam);
   void zorgVoorLoad();
   // The client area below menu bar and toolbar, in pixels, also before the
   // window is first shown.
@@ -80,23 +80,23 @@ private:
 
   Werkbalk tb_;
   Menubalk menubalk_;
-  Vensterluisteraar *luisteraar_ = nullptr;
-  QWidget *centraal_ = nullptr;
-  QtOppervlak *doek_ = nullptr;
-  QtOppervlak *meng_ = nullptr;
-  QToolBar *tbWidget_ = nullptr;
-  std::map<std::string, QAction *> knoppen_;
-  std::map<std::string, QAction *> menuActies_;
-  std::map<std::string, QMenu *> menus_;
+  Vensterluisteraar* luisteraar_ = nullptr;
+  QWidget* centraal_ = nullptr;
+  QtOppervlak* doek_ = nullptr;
+  QtOppervlak* meng_ = nullptr;
+  QToolBar* tbWidget_ = nullptr;
+  std::map<std::string, QAction*> knoppen_;
+  std::map<std::string, QAction*> menuActies_;
+  std::map<std::string, QMenu*> menus_;
   bool geladen_ = false;
   bool sluiten_ = false;
 };
 
 // The file dialog's filter in its stored notation ("text|pattern|text|
 // pattern") as Qt name filters; the two filters of curve files when empty.
-QStringList naarNaamfilters(const std::string &filter);
+QStringList naarNaamfilters(const std::string& filter);
 
 // The chosen name with the default extension appended when it has none.
-std::string metStandaardextensie(const std::string &pad, const std::string &defaultExt);
+std::string metStandaardextensie(const std::string& pad, const std::string& defaultExt);
 
 } // namespace kurvel

@@ -16,11 +16,11 @@ namespace kurvel {
 namespace {
 
 struct Icoon {
-  const char *thema;   // freedesktop icon name, empty when there is none
-  const char *bestand; // shipped picture in the resources
+  const char* thema;   // freedesktop icon name, empty when there is none
+  const char* bestand; // shipped picture in the resources
 };
 
-const std::map<std::string, Icoon> &iconen() {
+const std::map<std::string, Icoon>& iconen() {
   static const std::map<std::string, Icoon> tabel = {
       {"Nieuw", {"document-new", "nieuw"}},     {"Openen", {"document-open", "openen"}},
       {"Save", {"document-save", "opslaan"}},   {"Exit", {"application-exit", "afsluiten"}},
@@ -35,7 +35,7 @@ const std::map<std::string, Icoon> &iconen() {
 
 } // namespace
 
-QIcon werkbalkIcoon(const std::string &key) {
+QIcon werkbalkIcoon(const std::string& key) {
   static const bool geladen = (laadIconen(), true);
   (void)geladen;
   const auto it = iconen().find(key);

@@ -15,7 +15,7 @@ namespace kurvel {
 
 namespace {
 
-QFont lettertype(const char *familie, int punten, bool vet) {
+QFont lettertype(const char* familie, int punten, bool vet) {
   QFont f(QLatin1String(familie), punten);
   f.setBold(vet);
   return f;
@@ -23,7 +23,7 @@ QFont lettertype(const char *familie, int punten, bool vet) {
 
 } // namespace
 
-QtInstellingenvenster::QtInstellingenvenster(QWidget *ouder) : QDialog(ouder) {
+QtInstellingenvenster::QtInstellingenvenster(QWidget* ouder) : QDialog(ouder) {
   setObjectName(QStringLiteral("Kleurtjes"));
   setWindowTitle(QStringLiteral("Instellingen Formulier"));
   setModal(false);
@@ -43,7 +43,7 @@ QtInstellingenvenster::QtInstellingenvenster(QWidget *ouder) : QDialog(ouder) {
   straal_ = maakVak("Straal", Tekstvak::Straal, inTwips(1800, 3240, 1335, 615));
   // Sized to its text and wrapping: the designed width holds the words, the
   // height grows with them.
-  QLabel *label4 = label("Label4", "Grootte Mengfuncties               Instellen:", kop, inTwips(600, 4080, 4215, 870));
+  QLabel* label4 = label("Label4", "Grootte Mengfuncties               Instellen:", kop, inTwips(600, 4080, 4215, 870));
   label4->setWordWrap(true);
   label4->setMinimumHeight(label4->heightForWidth(label4->width()));
   label4->resize(label4->width(), std::max(label4->height(), label4->heightForWidth(label4->width())));
@@ -62,16 +62,16 @@ QRect QtInstellingenvenster::inTwips(int left, int top, int width, int height) c
                int(std::lround(height * py)));
 }
 
-QLabel *QtInstellingenvenster::label(const char *naam, const char *tekst, const QFont &font, QRect plaats) {
-  auto *l = new QLabel(QString::fromUtf8(tekst), this);
+QLabel* QtInstellingenvenster::label(const char* naam, const char* tekst, const QFont& font, QRect plaats) {
+  auto* l = new QLabel(QString::fromUtf8(tekst), this);
   l->setObjectName(QLatin1String(naam));
   l->setFont(font);
   l->setGeometry(plaats);
   return l;
 }
 
-QPushButton *QtInstellingenvenster::maakKnop(const char *naam, const char *tekst, QRect plaats) {
-  auto *b = new QPushButton(QString::fromUtf8(tekst), this);
+QPushButton* QtInstellingenvenster::maakKnop(const char* naam, const char* tekst, QRect plaats) {
+  auto* b = new QPushButton(QString::fromUtf8(tekst), this);
   b->setObjectName(QLatin1String(naam));
   b->setGeometry(plaats);
   // Enter in a text box belongs to the box, never to a button.
@@ -83,8 +83,8 @@ QPushButton *QtInstellingenvenster::maakKnop(const char *naam, const char *tekst
   return b;
 }
 
-QLineEdit *QtInstellingenvenster::maakVak(const char *naam, Tekstvak v, QRect plaats) {
-  auto *e = new QLineEdit(this);
+QLineEdit* QtInstellingenvenster::maakVak(const char* naam, Tekstvak v, QRect plaats) {
+  auto* e = new QLineEdit(this);
   e->setObjectName(QLatin1String(naam));
   e->setGeometry(plaats);
   e->installEventFilter(this);
@@ -95,21 +95,21 @@ QLineEdit *QtInstellingenvenster::maakVak(const char *naam, Tekstvak v, QRect pl
   return e;
 }
 
-QPushButton *QtInstellingenvenster::knop(const std::string &naam) const {
+QPushButton* QtInstellingenvenster::knop(const std::string& naam) const {
   const auto it = knoppen_.find(naam);
   return it == knoppen_.end() ? nullptr : it->second;
 }
 
-void QtInstellingenvenster::klik(const std::string &naam) {
+void QtInstellingenvenster::klik(const std::string& naam) {
   if (luisteraar_)
     luisteraar_->knopKlik(naam);
 }
 
-bool QtInstellingenvenster::eventFilter(QObject *object, QEvent *e) {
+bool QtInstellingenvenster::eventFilter(QObject* object, QEvent* e) {
   if (e->type() == QEvent::FocusOut && (object == straal_ || object == bern_)) {
     // Only a move of the focus to another control of this dialog validates;
     // switching windows or closing the dialog does not.
-    const Qt::FocusReason reden = static_cast<QFocusEvent *>(e)->reason();
+    const Qt::FocusReason reden = static_cast<QFocusEvent*>(e)->reason();
     const bool binnen = reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason ||
                         reden == Qt::MouseFocusReason || reden == Qt::ShortcutFocusReason ||
                         reden == Qt::OtherFocusReason;
@@ -123,7 +123,7 @@ std::string QtInstellingenvenster::Text(Tekstvak v) const {
   return (v == Tekstvak::Straal ? straal_ : bern_)->text().toStdString();
 }
 
-void QtInstellingenvenster::setText(Tekstvak v, const std::string &tekst) {
+void QtInstellingenvenster::setText(Tekstvak v, const std::string& tekst) {
   (v == Tekstvak::Straal ? straal_ : bern_)->setText(QString::fromStdString(tekst));
 }
 
@@ -166,7 +166,7 @@ void QtInstellingenvenster::reject() {
     sluit();
 }
 
-void QtInstellingenvenster::closeEvent(QCloseEvent *e) {
+void QtInstellingenvenster::closeEvent(QCloseEvent* e) {
   if (sluiten_ || !luisteraar_) {
     QDialog::closeEvent(e);
     return;

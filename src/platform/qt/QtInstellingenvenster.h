@@ -21,23 +21,23 @@ namespace kurvel {
 class QtInstellingenvenster : public QDialog, public Instellingenvenster {
   Q_OBJECT
 public:
-  explicit QtInstellingenvenster(QWidget *ouder = nullptr);
+  explicit QtInstellingenvenster(QWidget* ouder = nullptr);
 
   // For tests: when set, the colour dialog is not shown; the answer is the
   // chosen colour (0x00BBGGRR) or nothing for cancel.
   std::function<std::optional<Kleur>()> kleurAntwoord;
   // For tests: runs inside a modal showing, once its event loop runs; the
   // dialog closes afterwards unless the function closed it.
-  std::function<void(QtInstellingenvenster &)> bijModaal;
+  std::function<void(QtInstellingenvenster&)> bijModaal;
 
-  QLineEdit &vak(Tekstvak v) { return v == Tekstvak::Straal ? *straal_ : *bern_; }
+  QLineEdit& vak(Tekstvak v) { return v == Tekstvak::Straal ? *straal_ : *bern_; }
   // The button with the name of its control (Datakleur, ..., Exit); null
   // when unknown.
-  QPushButton *knop(const std::string &naam) const;
+  QPushButton* knop(const std::string& naam) const;
 
-  void zetLuisteraar(Instellingenluisteraar *l) override { luisteraar_ = l; }
+  void zetLuisteraar(Instellingenluisteraar* l) override { luisteraar_ = l; }
   std::string Text(Tekstvak v) const override;
-  void setText(Tekstvak v, const std::string &tekst) override;
+  void setText(Tekstvak v, const std::string& tekst) override;
   void toonModaal() override;
   void toon() override;
   void sluit() override;
@@ -45,8 +45,8 @@ public:
   std::optional<Kleur> ShowColor() override;
 
 protected:
-  bool eventFilter(QObject *object, QEvent *e) override;
-  void closeEvent(QCloseEvent *e) override;
+  bool eventFilter(QObject* object, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
 public slots:
   // Escape: the Exit button.
@@ -54,15 +54,15 @@ public slots:
 
 private:
   QRect inTwips(int left, int top, int width, int height) const;
-  QLabel *label(const char *naam, const char *tekst, const QFont &font, QRect plaats);
-  QPushButton *maakKnop(const char *naam, const char *tekst, QRect plaats);
-  QLineEdit *maakVak(const char *naam, Tekstvak v, QRect plaats);
-  void klik(const std::string &naam);
+  QLabel* label(const char* naam, const char* tekst, const QFont& font, QRect plaats);
+  QPushButton* maakKnop(const char* naam, const char* tekst, QRect plaats);
+  QLineEdit* maakVak(const char* naam, Tekstvak v, QRect plaats);
+  void klik(const std::string& naam);
 
-  Instellingenluisteraar *luisteraar_ = nullptr;
-  QLineEdit *straal_ = nullptr;
-  QLineEdit *bern_ = nullptr;
-  std::map<std::string, QPushButton *> knoppen_;
+  Instellingenluisteraar* luisteraar_ = nullptr;
+  QLineEdit* straal_ = nullptr;
+  QLineEdit* bern_ = nullptr;
+  std::map<std::string, QPushButton*> knoppen_;
   QColor laatsteKleur_ = Qt::white;
   bool sluiten_ = false;
 };

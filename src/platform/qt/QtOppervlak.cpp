@@ -41,7 +41,7 @@ int shiftNummer(Qt::KeyboardModifiers m) {
 
 } // namespace
 
-QtOppervlak::QtOppervlak(QWidget *ouder) : QWidget(ouder) {
+QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
   // The widget paints every pixel itself from the image.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -88,10 +88,14 @@ void QtOppervlak::pasBeeldAan() {
 }
 
 QPointF QtOppervlak::naarPixel(float x, float y) const {
-  return QPointF(naarPixelX(x, width()), naarPixelY(y, height()));
+  // Snapped to whole device pixels: without antialiasing a coordinate a hair
+  // below a pixel's edge would land on the pixel before, so a point drawn
+  // where the mouse was would miss it by one.
+  const qreal dpr = beeld_.devicePixelRatio();
+  return QPointF(std::round(naarPixelX(x, width()) * dpr) / dpr, std::round(naarPixelY(y, height()) * dpr) / dpr);
 }
 
-void QtOppervlak::zetPen(QPainter &p, Kleur kleur, bool vullen) const {
+void QtOppervlak::zetPen(QPainter& p, Kleur kleur, bool vullen) const {
   // No antialiasing anywhere: an inverted shape must hit exactly the same
   // pixels when it is drawn again, and the picture stays crisp.
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -110,7 +114,7 @@ void QtOppervlak::zetPen(QPainter &p, Kleur kleur, bool vullen) const {
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
 }
 
-void QtOppervlak::toonGebied(const QRectF &r) {
+void QtOppervlak::toonGebied(const QRectF& r) {
   const int marge = DrawWidth() + 2;
   update(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
 }
@@ -177,7 +181,7 @@ void QtOppervlak::doeToon() {
   update();
 }
 
-void QtOppervlak::paintEvent(QPaintEvent *e) {
+void QtOppervlak::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QRect r = e->rect();
   const qreal dpr = beeld_.devicePixelRatio();
@@ -185,12 +189,12 @@ void QtOppervlak::paintEvent(QPaintEvent *e) {
   p.drawImage(QRectF(r), beeld_, bron);
 }
 
-void QtOppervlak::resizeEvent(QResizeEvent *e) {
+void QtOppervlak::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   pasBeeldAan();
 }
 
-void QtOppervlak::mousePressEvent(QMouseEvent *e) {
+void QtOppervlak::mousePressEvent(QMouseEvent* e) {
   const int knop = knopNummer(e->button());
   if (knop == 0)
     return;
@@ -198,13 +202,13 @@ void QtOppervlak::mousePressEvent(QMouseEvent *e) {
   meldMouseDown(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
 }
 
-void QtOppervlak::mouseMoveEvent(QMouseEvent *e) {
+void QtOppervlak::mouseMoveEvent(QMouseEvent* e) {
   const QPointF p = e->position();
   meldMouseMove(knopNummer(e->buttons()), shiftNummer(e->modifiers()), naarLogischX(p.x(), width()),
                 naarLogischY(p.y(), height()));
 }
 
-void QtOppervlak::mouseReleaseEvent(QMouseEvent *e) {
+void QtOppervlak::mouseReleaseEvent(QMouseEvent* e) {
   const int knop = knopNummer(e->button());
   if (knop == 0)
     return;

@@ -14,10 +14,10 @@ namespace kurvel {
 class QtOppervlak : public QWidget, public Oppervlak {
   Q_OBJECT
 public:
-  explicit QtOppervlak(QWidget *ouder = nullptr);
+  explicit QtOppervlak(QWidget* ouder = nullptr);
 
   // The picture as it is now, in the widget's device pixels.
-  const QImage &beeld() const { return beeld_; }
+  const QImage& beeld() const { return beeld_; }
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
 
@@ -33,11 +33,11 @@ protected:
   void doeVerplaats() override;
   void doeToon() override;
 
-  void paintEvent(QPaintEvent *e) override;
-  void resizeEvent(QResizeEvent *e) override;
-  void mousePressEvent(QMouseEvent *e) override;
-  void mouseMoveEvent(QMouseEvent *e) override;
-  void mouseReleaseEvent(QMouseEvent *e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
   // Makes the backing image match the widget's size; the old picture is
@@ -45,8 +45,8 @@ private:
   void pasBeeldAan();
   QPointF naarPixel(float x, float y) const;
   // Prepares a painter on the image with the pen, fill and mode in force.
-  void zetPen(class QPainter &p, Kleur kleur, bool vullen) const;
-  void toonGebied(const QRectF &r);
+  void zetPen(class QPainter& p, Kleur kleur, bool vullen) const;
+  void toonGebied(const QRectF& r);
 
   QImage beeld_;
 };

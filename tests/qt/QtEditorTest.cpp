@@ -1,0 +1,326 @@
+// The whole editor on the Qt platform: start-up with and without a settings
+// file, mouse gestures on the real canvas widget, shortcuts and toolbar clicks
+// reaching the commands, and the file dialogs answered by script.
+#include "editor/Kurvel.h"
+#include "platform/posix/PosixBestandssysteem.h"
+#include "platform/qt/QtHoofdvenster.h"
+#include "platform/qt/QtInstellingenvenster.h"
+#include "support/Testeditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kurvel {
+namespace {
+
+constexpr Kleur Achtergrond = 0x00E0FFFF; // light yellow
+constexpr Kleur Datarood = 0x000000FF;
+
+// Datakleur, krommekleur, controlkleur, doekkleur, lijnkleur, Straal,
+// berngrootte, splinekleur.
+std::vector<std::int32_t> instellingen() {
+  return {std::int32_t(Datarood), 0xFF0000, 0x00A000, std::int32_t(Achtergrond), 0x808080, 60, 1500, 0xFF00FF};
+}
+
+struct Bericht {
+  std::string tekst, titel;
+  bool operator==(const Bericht&) const = default;
+};
+
+struct QtEditor : testing::Test {
+  // XDG directories first: the file system and the editor read them.
+  test::TijdelijkeXdg xdg;
+  QtHoofdvenster venster;
+  QtInstellingenvenster dialoog{&venster};
+  PosixBestandssysteem fs;
+  std::unique_ptr<Kurvel> k;
+  std::vector<Bericht> berichten;
+
+  void start(bool metInstellingen = true) {
+    if (metInstellingen)
+      xdg.schrijfInstellingen(instellingen());
+    venster.berichtAntwoord = [this](const std::string& t, const std::string& titel) {
+      berichten.push_back({t, titel});
+    };
+    k = std::make_unique<Kurvel>(venster, dialoog, fs);
+    k->Initialize();
+    venster.show();
+    venster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&venster));
+    QApplication::processEvents();
+  }
+
+  QtOppervlak& doek() { return venster.doekWidget(); }
+  std::string entry(int n) const { return xdg.undomap() + "/" + std::to_string(n) + ".kvl"; }
+  // Window pixels of a canvas point, and back.
+  QPoint pixel(float x, float y) {
+    return QPoint(int(doek().naarPixelX(x, doek().width())), int(doek().naarPixelY(y, doek().height())));
+  }
+  void muis(QEvent::Type soort, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+    QMouseEvent e(soort, QPointF(p), doek().mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(&doek(), &e);
+  }
+  void klik(QPoint p) { QTest::mouseClick(&doek(), Qt::LeftButton, {}, p); }
+  void klikKnop(const char* key) {
+    QTest::mouseClick(venster.werkbalkWidget().widgetForAction(venster.knopActie(key)), Qt::LeftButton);
+  }
+  // What the screen shows of the canvas at a window pixel of the canvas.
+  Kleur opScherm(QPoint p) {
+    const QImage beeld = doek().grab().toImage();
+    const QRgb c = beeld.pixel(p);
+    return rgb(unsigned(qRed(c)), unsigned(qGreen(c)), unsigned(qBlue(c)));
+  }
+
+  ~QtEditor() override {
+    k.reset();
+    venster.zetLuisteraar(nullptr);
+  }
+};
+
+TEST_F(QtEditor, StartUpShowsTheCanvasInTheBackgroundColourOfTheSettings) {
+  start();
+  EXPECT_TRUE(berichten.empty());
+  EXPECT_FALSE(dialoog.isVisible());
+  for (QPoint p : {QPoint(5, 5), QPoint(doek().width() / 2, doek().height() / 2), QPoint(300, 400)}) {
+    EXPECT_EQ(doek().pixel(p.x(), p.y()), Achtergrond);
+    EXPECT_EQ(opScherm(p), Achtergrond);
+  }
+  // The canvas fills the client area from its top-left corner; its logical
+  // extent is the client area in twips.
+  EXPECT_EQ(doek().pos(), QPoint(0, 0));
+  EXPECT_FLOAT_EQ(doek().ScaleWidth(), float(venster.ScaleWidth()));
+  EXPECT_FLOAT_EQ(doek().ScaleHeight(), float(venster.ScaleHeight()));
+  EXPECT_FALSE(venster.mengWidget().isVisible());
+  // The check marks after start-up, on the widgets.
+  for (const char* naam :
+       {"mntOptiesTekenVierkant", "mntOptiesSlepenDetail", "mntOptiesSlepen2Punten", "mntOptiesDetailMedium"})
+    EXPECT_TRUE(venster.menuActie(naam)->isChecked()) << naam;
+  for (const char* naam : {"mntOptiesDetailLow", "mntOptiesDetailHigh", "mntOptiesPrint"})
+    EXPECT_FALSE(venster.menuActie(naam)->isChecked()) << naam;
+  // The empty curve is history entry 1; nothing to undo or redo.
+  EXPECT_EQ(test::leesBytes(entry(1)).size(), 8u);
+  EXPECT_FALSE(venster.knopActie("undo")->isEnabled());
+  EXPECT_FALSE(venster.knopActie("redo")->isEnabled());
+}
+
+TEST_F(QtEditor, FirstRunShowsTheMessageAndTheDialogModally) {
+  bool modaal = false;
+  dialoog.kleurAntwoord = [] { return std::optional<Kleur>(0x00FFE0C0); };
+  dialoog.bijModaal = [&](QtInstellingenvenster& d) {
+    modaal = QApplication::activeModalWidget() == &d;
+    d.knop("DKKleur")->click();
+    d.knop("Exit")->click();
+  };
+  start(false);
+  ASSERT_EQ(berichten.size(), 1u);
+  EXPECT_EQ(berichten[0].tekst,
+            "File: " + xdg.instellingenbestand() +
+                " wordt aangemaakt nu. Vergeet het instellingen formulier niet te initialiseren...");
+  EXPECT_EQ(berichten[0].titel, "Kurvel");
+  EXPECT_TRUE(modaal);
+  EXPECT_FALSE(dialoog.isVisible());
+  EXPECT_EQ(opScherm(QPoint(100, 100)), 0x00FFE0C0u);
+  // Only the chosen record was written: record 4, the file 16 bytes long.
+  const auto bytes = test::leesBytes(xdg.instellingenbestand());
+  ASSERT_EQ(bytes.size(), 16u);
+  EXPECT_EQ(bytes[12], 0xC0);
+  EXPECT_EQ(bytes[13], 0xE0);
+  EXPECT_EQ(bytes[14], 0xFF);
+}
+
+TEST_F(QtEditor, ClicksAddPointsAtTheirPlaceInCanvasUnits) {
+  start();
+  const QPoint p(150, 200);
+  klik(p);
+  ASSERT_EQ(k->c->grd(), 0);
+  const float x = doek().naarLogischX(p.x(), doek().width());
+  const float y = doek().naarLogischY(p.y(), doek().height());
+  EXPECT_FLOAT_EQ(k->c->Punten(0)->X, x);
+  EXPECT_FLOAT_EQ(k->c->Punten(0)->Y, y);
+  // Not one unit per pixel: the scale maps twips.
+  EXPECT_GT(x, 10 * p.x());
+  EXPECT_EQ(test::leesBytes(entry(2)).size(), 16u);
+  // The point shows in the data colour.
+  EXPECT_EQ(opScherm(p), Datarood);
+  EXPECT_TRUE(venster.knopActie("undo")->isEnabled());
+}
+
+TEST_F(QtEditor, RightDragMovesTheNearestPoint) {
+  start();
+  klik({100, 300});
+  klik({300, 100});
+  klik({500, 300});
+  muis(QEvent::MouseButtonPress, {310, 110}, Qt::RightButton, Qt::RightButton);
+  for (int i = 1; i <= 5; ++i)
+    muis(QEvent::MouseMove, {310, 110 + 30 * i}, Qt::NoButton, Qt::RightButton);
+  muis(QEvent::MouseButtonRelease, {310, 260}, Qt::RightButton, Qt::NoButton);
+  EXPECT_FLOAT_EQ(k->c->Punten(1)->X, doek().naarLogischX(310, doek().width()));
+  EXPECT_FLOAT_EQ(k->c->Punten(1)->Y, doek().naarLogischY(260, doek().height()));
+  EXPECT_FLOAT_EQ(k->c->Punten(0)->X, doek().naarLogischX(100, doek().width()));
+  // Three clicks and one drag after entry 1.
+  EXPECT_FALSE(test::leesBytes(entry(5)).empty());
+  EXPECT_TRUE(test::leesBytes(entry(6)).empty());
+  // An inner point, just above the polygon's edges.
+  EXPECT_EQ(opScherm({310, 257}), 0x00A000u);
+}
+
+TEST_F(QtEditor, RubberBandIsInvertedAndWipedOnTheScreen) {
+  start();
+  klik({100, 300});
+  klik({500, 300});
+  k->mntBewerkenSplineRechthoek_Click();
+  muis(QEvent::MouseButtonPress, {200, 100}, Qt::LeftButton, Qt::LeftButton);
+  muis(QEvent::MouseMove, {260, 200}, Qt::NoButton, Qt::LeftButton);
+  // The outline inverts the background under it.
+  EXPECT_EQ(doek().pixel(200, 150), (~Achtergrond) & 0xFFFFFF);
+  muis(QEvent::MouseMove, {400, 150}, Qt::NoButton, Qt::LeftButton);
+  // The earlier outline is gone where the new one does not run.
+  EXPECT_EQ(doek().pixel(260, 180), Achtergrond);
+  EXPECT_EQ(doek().pixel(400, 120), (~Achtergrond) & 0xFFFFFF);
+}
+
+TEST_F(QtEditor, ResizeRedrawsAndTheDrawingStretches) {
+  start();
+  klik({200, 200});
+  const float x = k->c->Punten(0)->X;
+  venster.resize(venster.width() + 200, venster.height());
+  QApplication::processEvents();
+  // Same logical place, further right on the wider canvas.
+  const QPoint nieuw = pixel(x, k->c->Punten(0)->Y);
+  EXPECT_GT(nieuw.x(), 250);
+  EXPECT_EQ(opScherm(nieuw), Datarood);
+  EXPECT_EQ(opScherm({200, 200}), Achtergrond);
+}
+
+TEST_F(QtEditor, ShortcutsAndToolbarButtonsRunTheirCommands) {
+  start();
+  // F1 and F2 at the first entry: nothing to undo or redo.
+  QTest::keyClick(&venster, Qt::Key_F1);
+  QTest::keyClick(&venster, Qt::Key_F2);
+  EXPECT_EQ(berichten, (std::vector<Bericht>{{"Er is niets anders meer opgeslagen...", "Kurvel"},
+                                             {"Er is niets anders meer opgeslagen...", "Kurvel"}}));
+  berichten.clear();
+
+  klik({100, 300});
+  klik({300, 100});
+  klik({500, 300});
+  // F3: the blending panel on, in the top right corner; F3 again: off.
+  QTest::keyClick(&venster, Qt::Key_F3);
+  EXPECT_TRUE(k->mengstat);
+  EXPECT_TRUE(venster.mengWidget().isVisible());
+  EXPECT_GT(venster.mengWidget().x(), venster.width() / 2);
+  QTest::keyClick(&venster, Qt::Key_F3);
+  EXPECT_FALSE(k->mengstat);
+  EXPECT_FALSE(venster.mengWidget().isVisible());
+  // The toolbar button does the same and stays down while the panel is on.
+  klikKnop("MengFuncties");
+  EXPECT_TRUE(k->mengstat);
+  EXPECT_TRUE(venster.knopActie("MengFuncties")->isChecked());
+  EXPECT_TRUE(venster.menuActie("mntBewerkenMengfuncties")->isChecked());
+  klikKnop("MengFuncties");
+  EXPECT_FALSE(k->mengstat);
+
+  // F4 raises the degree, F1 undoes it.
+  QTest::keyClick(&venster, Qt::Key_F4);
+  EXPECT_EQ(k->c->grd(), 3);
+  QTest::keyClick(&venster, Qt::Key_F1);
+  EXPECT_EQ(k->c->grd(), 2);
+  klikKnop("redo");
+  EXPECT_EQ(k->c->grd(), 3);
+
+  // F8 halves: a split curve, and the panel button goes away.
+  QTest::keyClick(&venster, Qt::Key_F8);
+  EXPECT_TRUE(k->segment);
+  EXPECT_FALSE(venster.knopActie("MengFuncties")->isVisible());
+  // On a split curve Delete is disabled: its shortcut does nothing.
+  EXPECT_FALSE(venster.menuActie("mntBewerkenDelete")->isEnabled());
+  QTest::keyClick(&venster, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_TRUE(berichten.empty());
+  EXPECT_EQ(k->c->grd(), 3);
+
+  // Del: a new, empty curve; the toolbar's undo starts disabled.
+  QTest::keyClick(&venster, Qt::Key_Delete);
+  EXPECT_FALSE(k->segment);
+  EXPECT_EQ(k->c->grd(), -1);
+  EXPECT_FALSE(venster.knopActie("undo")->isEnabled());
+  EXPECT_TRUE(venster.knopActie("MengFuncties")->isVisible());
+
+  // Options from the menu: the mark follows the core's field.
+  venster.menuActie("mntOptiesPrint")->trigger();
+  EXPECT_TRUE(k->printt);
+  EXPECT_TRUE(venster.menuActie("mntOptiesPrint")->isChecked());
+  venster.menuActie("mntOptiesDetailHigh")->trigger();
+  EXPECT_TRUE(venster.menuActie("mntOptiesDetailHigh")->isChecked());
+  EXPECT_FALSE(venster.menuActie("mntOptiesDetailMedium")->isChecked());
+
+  // Ctrl+C ends the program: the window closes.
+  QTest::keyClick(&venster, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_FALSE(venster.isVisible());
+}
+
+TEST_F(QtEditor, SaveNewOpenThroughTheFileDialogs) {
+  start();
+  klik({100, 300});
+  klik({300, 100});
+  klik({500, 300});
+  QTest::keyClick(&venster, Qt::Key_F8);
+  const std::string naam = xdg.state() + "/gesplitst";
+  std::vector<bool> gevraagd;
+  std::optional<std::string> antwoord = naam;
+  venster.bestandAntwoord = [&](bool opslaan, const Bestandsdialoog&) {
+    gevraagd.push_back(opslaan);
+    return antwoord;
+  };
+  klikKnop("Save");
+  const auto bewaard = test::leesBytes(naam + ".kvl");
+  ASSERT_FALSE(bewaard.empty());
+  EXPECT_EQ(bewaard, test::leesBytes(entry(5)));
+
+  klikKnop("Nieuw");
+  EXPECT_EQ(k->c->grd(), -1);
+  antwoord = naam + ".kvl";
+  klikKnop("Openen");
+  EXPECT_TRUE(k->segment);
+  // The opened curve is entry 2.
+  EXPECT_EQ(test::leesBytes(entry(2)), bewaard);
+  EXPECT_EQ(gevraagd, (std::vector<bool>{true, false}));
+
+  // A cancelled save writes nothing, also after an earlier choice.
+  std::filesystem::remove(naam + ".kvl");
+  antwoord = std::nullopt;
+  klikKnop("Save");
+  EXPECT_FALSE(std::filesystem::exists(naam + ".kvl"));
+}
+
+TEST_F(QtEditor, ColoursFromTheModelessDialogApplyAtOnce) {
+  start();
+  klik({200, 200});
+  venster.menuActie("mntOptiesKleuren")->trigger();
+  ASSERT_TRUE(dialoog.isVisible());
+  EXPECT_FALSE(dialoog.isModal());
+  EXPECT_EQ(dialoog.Text(Tekstvak::Straal), "60");
+  dialoog.kleurAntwoord = [] { return std::optional<Kleur>(0x00008000); };
+  dialoog.knop("Datakleur")->click();
+  EXPECT_EQ(opScherm({200, 200}), 0x00008000u);
+  dialoog.kleurAntwoord = [] { return std::optional<Kleur>(); };
+  dialoog.knop("DKKleur")->click();
+  EXPECT_EQ(opScherm({20, 20}), Achtergrond);
+  dialoog.knop("Exit")->click();
+  EXPECT_FALSE(dialoog.isVisible());
+  EXPECT_TRUE(venster.isVisible());
+}
+
+} // namespace
+} // namespace kurvel
