@@ -12,11 +12,15 @@ namespace kurvel {
 
 namespace {
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
+std::size_t z(int i) {
+  return static_cast<std::size_t>(i);
+}
 
 // Distances as the piece searches compare them: the Double distance
 // converted to Single.
-float enkeleAfstand(const Punt& a, const Punt& b) { return static_cast<float>(bereken_afstand(a, b)); }
+float enkeleAfstand(const Punt& a, const Punt& b) {
+  return static_cast<float>(bereken_afstand(a, b));
+}
 
 } // namespace
 
@@ -177,9 +181,13 @@ void Casteljau::zoek_punten_voor_splits(float x, float y, int uitgezonderd, int 
   partner_zoeken(m, best, uitgezonderd);
 }
 
-void Casteljau::circkel_zoeken(float x, float y) { zoek_punten(x, y); }
+void Casteljau::circkel_zoeken(float x, float y) {
+  zoek_punten(x, y);
+}
 
-void Casteljau::circkel_zoeken_voor_spline(float x, float y) { zoek_punten(x, y); }
+void Casteljau::circkel_zoeken_voor_spline(float x, float y) {
+  zoek_punten(x, y);
+}
 
 void Casteljau::beweeg(float x, float y) {
   Coord& c = *kurvel_.c;

@@ -15,11 +15,25 @@ namespace kurvel {
 // rounding of the intermediate levels all change the points the editor
 // draws, stores and splits at.
 
+// Rounding to the nearest whole number, an exact half to the even
+// neighbour: the same bits as std::nearbyint under the default rounding mode
+// (signed zeros, NaN and infinities included), without the library call
+// that std::nearbyint costs on processors without a rounding instruction.
+// Adding 2^52 leaves no fraction bits, so the addition itself rounds; it
+// relies on IEEE double arithmetic without value-changing optimisations.
+inline double rondHeel(double x) {
+  const double grens = 4503599627370496.0; // 2^52: from here on every double is whole
+  const double a = std::fabs(x);
+  if (!(a < grens))
+    return x;
+  return std::copysign((a + grens) - grens, x);
+}
+
 // One rounded de Casteljau step of one coordinate.
 inline float interpoleer(double t, float a, float b) {
   const double da = static_cast<double>(a);
   const double db = static_cast<double>(b);
-  return static_cast<float>(std::nearbyint(da - (da - db) * t));
+  return static_cast<float>(rondHeel(da - (da - db) * t));
 }
 
 // One rounded de Casteljau step from A towards B.

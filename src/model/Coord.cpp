@@ -12,7 +12,9 @@ namespace {
 // Upper bound of the control-point array: it never shrinks below 0 .. 10.
 constexpr int kleinsteBovengrens = 10;
 
-std::size_t z(int i) { return static_cast<std::size_t>(i); }
+std::size_t z(int i) {
+  return static_cast<std::size_t>(i);
+}
 
 // One degree-elevation step of one coordinate: ((m - h) * c) / m + (h * b) / m
 // in double precision, the two quotients summed in that order and rounded
@@ -50,7 +52,9 @@ Coord::Coord(Kurvel& kurvel) : kurvel_(kurvel) {
 
 // --- control points ---
 
-const PuntRef& Coord::Punten(int i) const { return punten_[z(i)]; }
+const PuntRef& Coord::Punten(int i) const {
+  return punten_[z(i)];
+}
 
 void Coord::voeg_toe(PuntRef p) {
   if (!kurvel_.segment && grd_ + 1 < maxpunten_) {
@@ -137,7 +141,9 @@ Punt Coord::segmenten(int i, int j) const {
   return *kolommen_[z(j)][z(i)];
 }
 
-const PuntRef& Coord::stukobject(int i, int j) const { return kolommen_[z(j)][z(i)]; }
+const PuntRef& Coord::stukobject(int i, int j) const {
+  return kolommen_[z(j)][z(i)];
+}
 
 void Coord::bewaar_spline(const Punt& p, int i, int j) {
   // Outside the table (no piece has been cut yet) there is nothing to store.
@@ -145,7 +151,9 @@ void Coord::bewaar_spline(const Punt& p, int i, int j) {
     kolommen_[z(j)][z(i)] = nieuwPunt(p.X, p.Y);
 }
 
-void Coord::zet_spline(int i, int j, const Punt& p) { bewaar_spline(p, i, j); }
+void Coord::zet_spline(int i, int j, const Punt& p) {
+  bewaar_spline(p, i, j);
+}
 
 void Coord::maakTabel(int grootte, int stukken) {
   tabelGrootte_ = grootte;

@@ -53,7 +53,9 @@ public:
 
   // Read-only access without copying, for the engine's hot paths: point i
   // of piece j as stored.
-  const Punt& stukpunt(int i, int j) const { return *kolommen_[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)]; }
+  const Punt& stukpunt(int i, int j) const {
+    return *kolommen_[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+  }
   // The stored object at (i, j), possibly empty; for the sharing rules.
   const PuntRef& stukobject(int i, int j) const;
 

@@ -8,7 +8,9 @@ namespace kurvel::test {
 
 // Coordinates as a pair, so that failures print the values.
 using XY = std::pair<float, float>;
-inline XY xy(const Punt& p) { return {p.X, p.Y}; }
+inline XY xy(const Punt& p) {
+  return {p.X, p.Y};
+}
 
 // An editor with model, engine and history objects but no window start-up.
 struct Motor {

@@ -25,8 +25,7 @@ TEST_F(CasteljauTest, PuntOpKrommeGebruiktDeHuidigeGraad) {
     double t;
     XY uit;
   } gevallen[] = {
-      {2, 0.5, {8, 2}}, {2, 0.25, {4, 0}}, {2, 1, {10, 10}},
-      {1, 0.5, {5, 0}}, // only the first two control points
+      {2, 0.5, {8, 2}}, {2, 0.25, {4, 0}}, {2, 1, {10, 10}}, {1, 0.5, {5, 0}}, // only the first two control points
       {0, 0.5, {0, 0}},
   };
   for (auto g : gevallen) {
@@ -43,8 +42,8 @@ TEST_F(CasteljauTest, PuntOpSplineZetDeHuidigeGraad) {
     double t;
     XY uit;
   } gevallen[] = {
-      {0, 0.5, {8, 2}}, {0, 0.25, {4, 0}}, {1, 1, {20, 10}}, // 20.5 and 10.5 to even
-      {1, 0, {10, 10}}, {2, 0.7, {2.5f, 3.5f}},              // degree 0: unrounded
+      {0, 0.5, {8, 2}}, {0, 0.25, {4, 0}},      {1, 1, {20, 10}}, // 20.5 and 10.5 to even
+      {1, 0, {10, 10}}, {2, 0.7, {2.5f, 3.5f}},                   // degree 0: unrounded
   };
   for (auto g : gevallen) {
     EXPECT_EQ(xy(cast().punt_op_spline(g.t, g.stuk)), g.uit) << "piece " << g.stuk << " at " << g.t;

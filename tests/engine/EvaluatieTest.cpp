@@ -1,8 +1,11 @@
-#include "engine/CasteljauFixture.h"
 #include "engine/Evaluatie.h"
+#include "engine/CasteljauFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 namespace kurvel::test {
@@ -14,11 +17,11 @@ TEST(Evaluatie, InterpolatieRondtHalvenNaarEven) {
     double t;
     float uit;
   } gevallen[] = {
-      {0, 5, 0.5, 2},     // 2.5 -> 2
-      {0, 7, 0.5, 4},     // 3.5 -> 4
-      {0, -5, 0.5, -2},   // -2.5 -> -2
-      {3, 9, 0.25, 4},    // 4.5 -> 4
-      {10, 0, 0, 10},     // t = 0 gives a
+      {0, 5, 0.5, 2},      // 2.5 -> 2
+      {0, 7, 0.5, 4},      // 3.5 -> 4
+      {0, -5, 0.5, -2},    // -2.5 -> -2
+      {3, 9, 0.25, 4},     // 4.5 -> 4
+      {10, 0, 0, 10},      // t = 0 gives a
       {0.4f, 9.6f, 1, 10}, // t = 1 gives b exactly, then rounded
       // a - (a - b) t is exactly 2.5 here, (1 - t) a + t b is 2.5000000000000036
       // and would round to 3.
@@ -30,6 +33,44 @@ TEST(Evaluatie, InterpolatieRondtHalvenNaarEven) {
   };
   for (auto g : gevallen)
     EXPECT_EQ(interpoleer(g.t, g.a, g.b), g.uit) << g.a << " -> " << g.b << " at " << g.t;
+}
+
+TEST(Evaluatie, RondHeelIsBitVoorBitNearbyint) {
+  // Signed zeros matter: a coordinate of -0 is stored with its own bytes.
+  std::vector<double> waarden = {0.0,
+                                 -0.0,
+                                 0.3,
+                                 -0.3,
+                                 0.5,
+                                 -0.5,
+                                 1.5,
+                                 -1.5,
+                                 2.5,
+                                 -2.5,
+                                 3.5,
+                                 -3.5,
+                                 1e15,
+                                 -1e15,
+                                 1e300,
+                                 4503599627370495.5,
+                                 -4503599627370495.5,
+                                 0.49999999999999994,
+                                 -0.49999999999999994,
+                                 2251799813685247.5,
+                                 INFINITY,
+                                 -INFINITY};
+  std::mt19937_64 gen(20261222);
+  std::uniform_real_distribution<double> verdeling(-1e6, 1e6);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = verdeling(gen);
+    waarden.push_back(x);
+    waarden.push_back(std::floor(x) + 0.5); // exact halves
+  }
+  for (double x : waarden) {
+    const double verwacht = std::nearbyint(x), kreeg = rondHeel(x);
+    EXPECT_EQ(std::memcmp(&verwacht, &kreeg, sizeof(double)), 0) << x << ": " << verwacht << " vs " << kreeg;
+  }
+  EXPECT_TRUE(std::isnan(rondHeel(NAN)));
 }
 
 TEST(Evaluatie, AfgerondeCasteljau) {

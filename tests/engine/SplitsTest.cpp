@@ -87,8 +87,8 @@ TEST_F(SplitsTest, AlleStukkenHalverenGeeftTweeMaalZoveel) {
     c().zetrecht(c().ord(), c().inrecht(j));
   }
   ASSERT_EQ(c().ord(), 5);
-  const Punten verwacht[] = {{{0, 0}, {50, 0}},     {{100, 0}, {100, 50}},   {{100, 100}, {50, 100}},
-                             {{50, 0}, {100, 0}},   {{100, 50}, {100, 100}}, {{50, 100}, {0, 100}}};
+  const Punten verwacht[] = {{{0, 0}, {50, 0}},   {{100, 0}, {100, 50}},   {{100, 100}, {50, 100}},
+                             {{50, 0}, {100, 0}}, {{100, 50}, {100, 100}}, {{50, 100}, {0, 100}}};
   const bool merken[] = {true, false, true, true, false, true};
   for (int j = 0; j <= 5; ++j) {
     EXPECT_EQ(stuk(j), verwacht[j]) << "piece " << j;

@@ -19,10 +19,9 @@ TEST_F(ZoekTest, DichtstbijzijndPuntVanDeKromme) {
     float x, y;
     int index;
   } gevallen[] = {
-      {50, 0, 0},     // 50 from both (0, 0) and (100, 0): the lower index
-      {150, 0, 1},    // 50 from both (100, 0) and (200, 0)
-      {151, 0, 2},    {99, 3, 1},
-      {5000, 900, 2}, // no pick radius: far away still finds the nearest
+      {50, 0, 0},                                  // 50 from both (0, 0) and (100, 0): the lower index
+      {150, 0, 1},                                 // 50 from both (100, 0) and (200, 0)
+      {151, 0, 2},     {99, 3, 1}, {5000, 900, 2}, // no pick radius: far away still finds the nearest
       {-300, -300, 0},
   };
   for (auto g : gevallen) {
@@ -78,10 +77,9 @@ TEST_F(ZoekTest, GedeeldEindpuntMetPartner) {
     float x, y;
     XY gevonden, partner;
   } gevallen[] = {
-      {true, 101, 1, {2, 0}, {0, 1}},  // last of piece 0, partner first of piece 1
-      {false, 101, 1, {2, 0}, {-1, -1}},
-      {true, 140, -40, {1, 1}, {-1, -1}}, // an inner point has no partner
-      {true, 210, 0, {2, 1}, {-1, -1}},   // the last piece has no later piece
+      {true, 101, 1, {2, 0}, {0, 1}}, // last of piece 0, partner first of piece 1
+      {false, 101, 1, {2, 0}, {-1, -1}}, {true, 140, -40, {1, 1}, {-1, -1}}, // an inner point has no partner
+      {true, 210, 0, {2, 1}, {-1, -1}},                                      // the last piece has no later piece
       {true, 45, 45, {1, 0}, {-1, -1}},
   };
   for (auto g : gevallen) {
@@ -157,11 +155,10 @@ TEST_F(ZoekTest, VastklikkenOpEenEindpunt) {
     float x, y;
     XY uit;
   } gevallen[] = {
-      {5, 103, 0, {100, 0}},       // 3 away: lands exactly on it
-      {5, 97, 4, {97, 4}},         // 5 away (3-4-5): stays
-      {5, 105, 0, {105, 0}},       // exactly Straal: strictly smaller only
-      {5, 104.9f, 0, {100, 0}},
-      {0, 100.5f, 0, {100.5f, 0}}, // radius 0 never snaps
+      {5, 103, 0, {100, 0}},                                 // 3 away: lands exactly on it
+      {5, 97, 4, {97, 4}},                                   // 5 away (3-4-5): stays
+      {5, 105, 0, {105, 0}},                                 // exactly Straal: strictly smaller only
+      {5, 104.9f, 0, {100, 0}}, {0, 100.5f, 0, {100.5f, 0}}, // radius 0 never snaps
       {20, 110, 10, {100, 0}},
   };
   for (auto g : gevallen) {
@@ -216,11 +213,11 @@ TEST_F(ParameterTest, VijfKlikkenOpEenRechteLijn) {
     float x, y;
     double t;
   } gevallen[] = {
-      {37, 2, (3 + 7.0 / 10) / 25},  // nearest 4, pair 3-4, axis x
-      {33, -5, (3 + 3.0 / 10) / 25}, // signed dy = -5 < dx = 3: axis x
-      {27, 5, (2 + 7.0 / 10) / 25},  // nearest 3, pair 2-3
-      {33, -20, 4 / 25.0},           // distant click: b / 25
-      {27, 9, 3 / 25.0},             // axis y, chord component 0: b / 25
+      {37, 2, (3 + 7.0 / 10) / 25},    // nearest 4, pair 3-4, axis x
+      {33, -5, (3 + 3.0 / 10) / 25},   // signed dy = -5 < dx = 3: axis x
+      {27, 5, (2 + 7.0 / 10) / 25},    // nearest 3, pair 2-3
+      {33, -20, 4 / 25.0},             // distant click: b / 25
+      {27, 9, 3 / 25.0},               // axis y, chord component 0: b / 25
       {252, 1, (24 + 12.0 / 10) / 25}, // beyond the last sample: 24-25, not clamped
       {2, -1, (0 + 2.0 / 10) / 25},    // before the first sample: 0-1
   };

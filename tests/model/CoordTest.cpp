@@ -61,9 +61,9 @@ TEST_F(CoordTest, GrootteVanPuntenBijToevoegenEnVerwijderen) {
   struct Geval {
     int toevoegen, verwijderen, grd, bovengrens;
   } gevallen[] = {
-      {1, 0, 0, 10},  {11, 0, 10, 10}, {12, 0, 11, 11}, {13, 0, 12, 12}, {40, 0, 39, 39},
-      {12, 1, 10, 11}, // 11 -> 10 keeps 0 .. 11
-      {13, 1, 11, 11}, // 12 -> 11 shrinks to 0 .. 11
+      {1, 0, 0, 10},   {11, 0, 10, 10}, {12, 0, 11, 11},
+      {13, 0, 12, 12}, {40, 0, 39, 39}, {12, 1, 10, 11}, // 11 -> 10 keeps 0 .. 11
+      {13, 1, 11, 11},                                   // 12 -> 11 shrinks to 0 .. 11
       {13, 3, 9, 11},  {1, 1, -1, 10},
   };
   for (auto g : gevallen) {
