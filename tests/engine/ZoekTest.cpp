@@ -32,6 +32,20 @@ TEST_F(ZoekTest, DichtstbijzijndPuntVanDeKromme) {
   }
 }
 
+TEST_F(ZoekTest, KrommeZoektTotDeHuidigeGraad) {
+  // The bound is the degree of the last whole-curve redraw, never beyond
+  // the points the model holds.
+  kromme({{0, 0}, {100, 0}, {200, 0}});
+  struct Geval {
+    int graad, index;
+  } gevallen[] = {{1, 1}, {2, 2}, {7, 2}, {-1, 0}};
+  for (auto g : gevallen) {
+    cast().zet_huidige_graad(g.graad);
+    zoek(190, 0);
+    EXPECT_EQ(cast().index, g.index) << "degree " << g.graad;
+  }
+}
+
 TEST_F(ZoekTest, KrommeVergelijktDoubles) {
   // 10000.00005 and 10000 are one Single apart from being equal; in whole-
   // curve mode the nearer point still wins.
