@@ -1,53 +1,44 @@
-// The kurvel program: the Qt main window and settings dialog, the real file
-// system and the editor, wired together.
+// The kurvel program: the editor on the Qt platform with the real file
+// system. Answers --help and --version without starting a window.
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
-#include "platform/qt/QtHoofdvenster.h"
-#include "platform/qt/QtIconen.h"
-#include "platform/qt/QtInstellingenvenster.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTimer>
-#include <QTranslator>
+#include "platform/qt/QtProgramma.h"
 
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
-constexpr const char *Hulp =
-    "Gebruik: kurvel [BESTAND.kvl]\n"
-    "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
-    "\n"
-    "Met een BESTAND opent kurvel die kromme bij het starten.\n"
-    "\n"
-    "  -h, --help     deze hulp tonen en stoppen\n"
-    "  -v, --version  het versienummer tonen en stoppen\n"
-    "\n"
-    "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
-    "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
+constexpr const char* Hulp = "Gebruik: kurvel [BESTAND.kvl]\n"
+                             "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
+                             "\n"
+                             "Met een BESTAND opent kurvel die kromme bij het starten.\n"
+                             "\n"
+                             "  -h, --help     deze hulp tonen en stoppen\n"
+                             "  -v, --version  het versienummer tonen en stoppen\n"
+                             "\n"
+                             "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
+                             "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
 
-// What the command line asks for, read before any window or display exists.
+constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informatie.\n";
+
+// What the command line asks for.
 struct Opdracht {
   bool hulp = false;
   bool versie = false;
-  std::string fout; // a message for standard error; empty when all is well
+  std::string fout; // for standard error; empty when all is well
   std::vector<std::string> bestanden;
 };
 
-// Options of Qt itself (-platform, -style, ...) are left to QApplication,
-// which removes them; this only looks for our own and for file names.
-Opdracht leesOpdracht(const std::vector<std::string> &args, bool qtOptiesWeg) {
+// Before Qt has taken its own options (-platform, -style, ...) only --help
+// and --version count; afterwards an unknown option is an error.
+Opdracht leesOpdracht(const std::vector<std::string>& args, bool qtOptiesWeg) {
   Opdracht o;
   bool alleenBestanden = false;
-  for (const std::string &a : args) {
+  for (const std::string& a : args) {
     if (alleenBestanden) {
       o.bestanden.push_back(a);
     } else if (a == "--") {
@@ -58,72 +49,54 @@ Opdracht leesOpdracht(const std::vector<std::string> &args, bool qtOptiesWeg) {
       o.versie = true;
     } else if (a.size() > 1 && a[0] == '-') {
       if (qtOptiesWeg && o.fout.empty())
-        o.fout = "kurvel: onbekende optie '" + a + "'\nProbeer 'kurvel --help' voor meer informatie.\n";
+        o.fout = "kurvel: onbekende optie '" + a + "'\n" + ProbeerHulp;
     } else {
       o.bestanden.push_back(a);
     }
   }
   if (o.fout.empty() && qtOptiesWeg && o.bestanden.size() > 1)
-    o.fout = "kurvel: geef hoogstens een bestand op\nProbeer 'kurvel --help' voor meer informatie.\n";
+    o.fout = std::string("kurvel: geef hoogstens een bestand op\n") + ProbeerHulp;
   return o;
+}
+
+std::string volledigPad(const std::string& pad) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(pad, ec);
+  return ec ? pad : p.lexically_normal().string();
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
-  {
-    const Opdracht vooraf = leesOpdracht(std::vector<std::string>(argv + 1, argv + argc), false);
-    if (vooraf.hulp) {
-      std::fputs(Hulp, stdout);
-      return 0;
-    }
-    if (vooraf.versie) {
-      std::printf("kurvel %s\n", KURVEL_VERSIE);
-      return 0;
-    }
+int main(int argc, char** argv) {
+  const Opdracht vooraf = leesOpdracht(std::vector<std::string>(argv + 1, argv + argc), false);
+  if (vooraf.hulp) {
+    std::fputs(Hulp, stdout);
+    return 0;
+  }
+  if (vooraf.versie) {
+    std::printf("kurvel %s\n", KURVEL_VERSIE);
+    return 0;
   }
 
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kurvel"));
-  QApplication::setApplicationVersion(QStringLiteral(KURVEL_VERSIE));
-  QApplication::setDesktopFileName(QStringLiteral("kurvel"));
-  QApplication::setWindowIcon(kurvel::programmaIcoon());
-  // Qt's own dialogs (file, colour, message box buttons) in the user's
-  // language, where Qt ships a translation.
-  QTranslator qtVertaling;
-  if (qtVertaling.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtVertaling);
-
-  std::vector<std::string> rest;
-  const QStringList qtArgs = QApplication::arguments();
-  for (qsizetype i = 1; i < qtArgs.size(); ++i)
-    rest.push_back(QFile::encodeName(qtArgs[i]).toStdString());
-  const Opdracht opdracht = leesOpdracht(rest, true);
+  kurvel::QtProgramma qt(argc, argv, KURVEL_VERSIE);
+  const Opdracht opdracht = leesOpdracht(qt.argumenten(), true);
   if (!opdracht.fout.empty()) {
     std::fputs(opdracht.fout.c_str(), stderr);
     return 2;
   }
 
-  kurvel::QtHoofdvenster venster;
-  kurvel::QtInstellingenvenster instellingen(&venster);
   kurvel::PosixBestandssysteem fs;
-  kurvel::Kurvel k(venster, instellingen, fs);
-
+  kurvel::Kurvel k(qt.venster(), qt.instellingen(), fs);
   k.Initialize();
-  venster.show();
-
+  qt.toon();
   if (!opdracht.bestanden.empty()) {
     // As the Open command would, once the window is up: the history then
     // holds the empty curve as entry 1 and the file as entry 2.
-    const std::string pad =
-        QFile::encodeName(
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(opdracht.bestanden.front()))).absoluteFilePath())
-            .toStdString();
-    QTimer::singleShot(0, &venster, [&k, pad] {
+    const std::string pad = volledigPad(opdracht.bestanden.front());
+    qt.straks([&k, pad] {
       k.CD.FileName = pad;
       k.openBestand(pad);
     });
   }
-  return QApplication::exec();
+  return qt.exec();
 }
