@@ -36,7 +36,7 @@ Kurvelbestand keten(int stukken) {
 
 // The editor with the curve loaded through the reader, as undo would.
 struct Opgezet {
-  explicit Opgezet(const Kurvelbestand &k) {
+  explicit Opgezet(const Kurvelbestand& k) {
     t.maakObjecten();
     t.k->maak_undomap();
     bron = t.xdg.state() + "/bron.kvl";
@@ -48,7 +48,7 @@ struct Opgezet {
   std::string bron;
 };
 
-void HistorySave(benchmark::State &state, const Kurvelbestand &k) {
+void HistorySave(benchmark::State& state, const Kurvelbestand& k) {
   Opgezet o(k);
   for (auto _ : state) {
     o.t.ops().versie = 1; // every round rewrites entry 2
@@ -57,13 +57,13 @@ void HistorySave(benchmark::State &state, const Kurvelbestand &k) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(codeer(k).size()));
 }
 
-void HistoryRead(benchmark::State &state, const Kurvelbestand &k) {
+void HistoryRead(benchmark::State& state, const Kurvelbestand& k) {
   Opgezet o(k);
   for (auto _ : state)
     benchmark::DoNotOptimize(o.t.ops().openen(o.bron));
 }
 
-void Codec(benchmark::State &state, const Kurvelbestand &k) {
+void Codec(benchmark::State& state, const Kurvelbestand& k) {
   for (auto _ : state) {
     std::vector<std::uint8_t> b = codeer(k);
     Kurveldecodering d = decodeer(b, 10, 100);

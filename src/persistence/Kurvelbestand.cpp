@@ -17,7 +17,7 @@ public:
   void single(float f) { woord(std::bit_cast<std::uint32_t>(f)); }
   // A 16-bit integer in the record's first two bytes; the last two are zero.
   void integer16(std::int16_t v) { woord(static_cast<std::uint16_t>(v)); }
-  void punt(const Punt &p) {
+  void punt(const Punt& p) {
     single(p.X);
     single(p.Y);
   }
@@ -26,19 +26,19 @@ public:
 
 class Lezer {
 public:
-  Lezer(const std::uint8_t *data, std::size_t lengte) : data_(data), records_(lengte / 4) {}
+  Lezer(const std::uint8_t* data, std::size_t lengte) : data_(data), records_(lengte / 4) {}
   // Whole records in the file; a trailing partial record does not count.
   std::size_t records() const { return records_; }
   // Record r, counted from 1; the caller has checked r <= records().
   float single(std::size_t r) const {
-    const std::uint8_t *b = data_ + 4 * (r - 1);
+    const std::uint8_t* b = data_ + 4 * (r - 1);
     std::uint32_t u = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
                       static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
     return std::bit_cast<float>(u);
   }
 
 private:
-  const std::uint8_t *data_;
+  const std::uint8_t* data_;
   std::size_t records_;
 };
 
@@ -48,7 +48,7 @@ bool geheel(float f) {
 
 } // namespace
 
-std::vector<std::uint8_t> codeer(const Kurvelbestand &k) {
+std::vector<std::uint8_t> codeer(const Kurvelbestand& k) {
   if (!k.gesplitst || k.graden.empty()) {
     std::size_t n = k.grd >= 0 ? static_cast<std::size_t>(k.grd) + 1 : 0;
     Schrijver s(2 + 2 * n);
@@ -77,7 +77,7 @@ std::vector<std::uint8_t> codeer(const Kurvelbestand &k) {
   return std::move(s.bytes);
 }
 
-Kurveldecodering decodeer(const std::uint8_t *data, std::size_t lengte, int rest, int maxpunten) {
+Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte, int rest, int maxpunten) {
   Kurveldecodering uit;
   auto weiger = [&uit](Kurvelfout f) {
     uit.fout = f;
@@ -95,7 +95,7 @@ Kurveldecodering decodeer(const std::uint8_t *data, std::size_t lengte, int rest
   if (r1 < 0)
     return weiger(Kurvelfout::BuitenBereik);
 
-  Kurvelbestand &k = uit.inhoud;
+  Kurvelbestand& k = uit.inhoud;
   float r2 = l.single(2);
   if (!geheel(r2))
     return weiger(Kurvelfout::GeenGeheelGetal);
@@ -154,7 +154,7 @@ Kurveldecodering decodeer(const std::uint8_t *data, std::size_t lengte, int rest
   k.stukken.resize(m + 1);
   std::size_t q = 6 + 2 * m;
   for (std::size_t s = 0; s <= m; ++s) {
-    auto &stuk = k.stukken[s];
+    auto& stuk = k.stukken[s];
     stuk.reserve(static_cast<std::size_t>(k.graden[s]) + 1);
     for (int p = 0; p <= k.graden[s]; ++p, q += 2) {
       float x = l.single(q), y = l.single(q + 1);

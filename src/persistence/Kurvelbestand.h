@@ -51,14 +51,14 @@ struct Kurveldecodering {
 
 // The bytes of the file. An unsplit description gives the unsplit form,
 // a split one (at least one piece) the split form.
-std::vector<std::uint8_t> codeer(const Kurvelbestand &k);
+std::vector<std::uint8_t> codeer(const Kurvelbestand& k);
 
 // Reads and checks the whole file. rest is the model's headroom (record 2
 // minus rest gives grd) and maxpunten the most control points a curve may
 // have; both bound what a file may ask for. Records after those the counts
 // require are ignored. Nothing is allocated beyond what the bytes can back.
-Kurveldecodering decodeer(const std::uint8_t *data, std::size_t lengte, int rest, int maxpunten);
-inline Kurveldecodering decodeer(const std::vector<std::uint8_t> &bytes, int rest, int maxpunten) {
+Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte, int rest, int maxpunten);
+inline Kurveldecodering decodeer(const std::vector<std::uint8_t>& bytes, int rest, int maxpunten) {
   return decodeer(bytes.data(), bytes.size(), rest, maxpunten);
 }
 

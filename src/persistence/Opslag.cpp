@@ -5,13 +5,13 @@
 namespace kurvel {
 
 namespace {
-const char *const NietsMeer = "Er is niets anders meer opgeslagen...";
+const char* const NietsMeer = "Er is niets anders meer opgeslagen...";
 }
 
-Opslag::Opslag(Kurvel &kurvel, Bestandssysteem &fs) : kurvel_(kurvel), fs_(fs) {}
+Opslag::Opslag(Kurvel& kurvel, Bestandssysteem& fs) : kurvel_(kurvel), fs_(fs) {}
 
 Kurvelbestand Opslag::beschrijving() const {
-  const Coord &c = *kurvel_.c;
+  const Coord& c = *kurvel_.c;
   Kurvelbestand k;
   // A window that is split with nothing cut yet (ord 0) still shows the
   // control points; the split form with 0 in record 1 would read back as
@@ -34,7 +34,7 @@ Kurvelbestand Opslag::beschrijving() const {
     int g = c.SPGrd(s);
     k.graden.push_back(g);
     k.merken.push_back(c.inrecht(s));
-    auto &stuk = k.stukken[static_cast<std::size_t>(s)];
+    auto& stuk = k.stukken[static_cast<std::size_t>(s)];
     stuk.reserve(static_cast<std::size_t>(g + 1));
     for (int p = 0; p <= g; ++p)
       stuk.push_back(c.segmenten(p, s));
@@ -42,8 +42,8 @@ Kurvelbestand Opslag::beschrijving() const {
   return k;
 }
 
-void Opslag::pasToe(const Kurvelbestand &k) {
-  Coord &c = *kurvel_.c;
+void Opslag::pasToe(const Kurvelbestand& k) {
+  Coord& c = *kurvel_.c;
   if (!k.gesplitst) {
     // The piece arrays stay as they were, to be re-created by the next cut.
     c.zet_orde(0);
@@ -69,7 +69,7 @@ void Opslag::pasToe(const Kurvelbestand &k) {
       c.zet_spline(p, s, k.stukken[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]);
 }
 
-bool Opslag::openen(const std::string &file) {
+bool Opslag::openen(const std::string& file) {
   Leesresultaat r = fs_.leesBestand(file, maxBestandsgrootte);
   switch (r.status) {
   case Leesresultaat::Status::Ok:
@@ -94,7 +94,7 @@ bool Opslag::openen(const std::string &file) {
   return true;
 }
 
-bool Opslag::schrijf(const std::string &file, bool syncMap, bool meldFout, std::string *fout) {
+bool Opslag::schrijf(const std::string& file, bool syncMap, bool meldFout, std::string* fout) {
   Schrijfresultaat r = fs_.vervangBestand(file, codeer(beschrijving()), syncMap);
   if (!r.ok) {
     if (meldFout)
@@ -105,7 +105,7 @@ bool Opslag::schrijf(const std::string &file, bool syncMap, bool meldFout, std::
   return r.ok;
 }
 
-bool Opslag::opslaan(const std::string &file) {
+bool Opslag::opslaan(const std::string& file) {
   return schrijf(file, true, true, nullptr);
 }
 
@@ -157,7 +157,7 @@ void Opslag::redo() {
   }
 }
 
-bool Opslag::FileExists(const std::string &sFileName) {
+bool Opslag::FileExists(const std::string& sFileName) {
   return fs_.FileExists(sFileName);
 }
 

@@ -13,7 +13,7 @@ class Bestandssysteem;
 // whole curve file undoredo/<n>.kvl; memory holds just the two counters.
 class Opslag {
 public:
-  Opslag(Kurvel &kurvel, Bestandssysteem &fs);
+  Opslag(Kurvel& kurvel, Bestandssysteem& fs);
 
   int versie = 0;
   int maxversie = 0;
@@ -21,18 +21,18 @@ public:
   // Reads a curve file into the editor's model and sets its segment flag.
   // The whole file is checked first: on any fault the model and the flag
   // stay as they were, the user is told, and the result is false.
-  bool openen(const std::string &file);
+  bool openen(const std::string& file);
   // One step back or forward through the history. An entry that cannot be
   // read leaves the model and versie as they were (after its message).
   void undo();
   void redo();
   // Records the current model as the next history entry.
   void save();
-  bool FileExists(const std::string &sFileName);
+  bool FileExists(const std::string& sFileName);
   // Writes the model to the path, replacing any earlier file atomically.
   // On failure the user is told, the earlier file stays whole, and the
   // result is false.
-  bool opslaan(const std::string &file);
+  bool opslaan(const std::string& file);
 
   // The history directory and the path of entry v.
   std::string undomap() const;
@@ -40,17 +40,17 @@ public:
 
   // The current model and segment flag as file content, and the reverse.
   Kurvelbestand beschrijving() const;
-  void pasToe(const Kurvelbestand &k);
+  void pasToe(const Kurvelbestand& k);
 
   // No curve file the editor writes comes near this; a larger file is
   // refused before it is read.
   static constexpr std::size_t maxBestandsgrootte = 64u << 20;
 
 private:
-  bool schrijf(const std::string &file, bool syncMap, bool meldFout, std::string *fout);
+  bool schrijf(const std::string& file, bool syncMap, bool meldFout, std::string* fout);
 
-  Kurvel &kurvel_;
-  Bestandssysteem &fs_;
+  Kurvel& kurvel_;
+  Bestandssysteem& fs_;
   // True once a failed history write was reported; cleared by the next
   // history write that succeeds, so a full disk is reported once and not on
   // every click after it.

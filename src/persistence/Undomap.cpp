@@ -13,7 +13,7 @@ void Kurvel::maak_undomap() {
     fs.maakMap(path);
 }
 
-bool Kurvel::map_bestaat(const std::string &path) {
+bool Kurvel::map_bestaat(const std::string& path) {
   return fs.mapBestaat(path);
 }
 

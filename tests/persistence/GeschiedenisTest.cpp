@@ -13,7 +13,7 @@ namespace {
 using test::Modeltoestand;
 namespace fsys = std::filesystem;
 
-const char *const NietsMeer = "Er is niets anders meer opgeslagen...";
+const char* const NietsMeer = "Er is niets anders meer opgeslagen...";
 
 // The model and the history as the window's load leaves them: the directory
 // made, the empty curve recorded as entry 1.
@@ -24,14 +24,14 @@ struct GeschiedenisTest : ::testing::Test {
     t.k->maak_undomap();
     ops().save();
   }
-  Coord &c() { return t.c(); }
-  Opslag &ops() { return t.ops(); }
+  Coord& c() { return t.c(); }
+  Opslag& ops() { return t.ops(); }
   std::string entry(int v) { return t.xdg.undomap() + "/" + std::to_string(v) + ".kvl"; }
   void punt(float x, float y) { c().voeg_toe(nieuwPunt(x, y)); }
-  std::vector<Bericht> &berichten() { return t.venster.berichten; }
+  std::vector<Bericht>& berichten() { return t.venster.berichten; }
   std::vector<std::string> teksten() {
     std::vector<std::string> uit;
-    for (const Bericht &b : berichten())
+    for (const Bericht& b : berichten())
       uit.push_back(b.tekst);
     return uit;
   }
@@ -47,7 +47,7 @@ TEST_F(GeschiedenisTest, StartRecordsTheEmptyCurveAsEntryOneAndBothEndsSayNothin
   ops().undo();
   ops().redo();
   ASSERT_EQ(berichten().size(), 2u);
-  for (const Bericht &b : berichten()) {
+  for (const Bericht& b : berichten()) {
     EXPECT_EQ(b.tekst, NietsMeer);
     EXPECT_EQ(b.titel, std::nullopt);
   }

@@ -44,7 +44,7 @@ Kurvelbestand gesplitst(int tabelgrootte, std::vector<int> graden, std::vector<b
   return k;
 }
 
-void verwachtGelijk(const Kurvelbestand &a, const Kurvelbestand &b) {
+void verwachtGelijk(const Kurvelbestand& a, const Kurvelbestand& b) {
   ASSERT_EQ(a.gesplitst, b.gesplitst);
   if (!a.gesplitst) {
     EXPECT_EQ(a.grd, b.grd);
@@ -63,7 +63,7 @@ TEST(Kurvelbestand, EmptyCurveIsExactlyEightBytes) {
 
 TEST(Kurvelbestand, UnsplitRecordsHoldZeroDegreeAndPoints) {
   B b = codeer(ongesplitst({{1.5f, -2}, {300, 0.25f}}));
-  EXPECT_EQ(b, static_cast<const B &>(Records().integer16(0).singles({1, 1.5f, -2, 300, 0.25f})));
+  EXPECT_EQ(b, static_cast<const B&>(Records().integer16(0).singles({1, 1.5f, -2, 300, 0.25f})));
   // Twelve points: 26 records.
   EXPECT_EQ(codeer(ongesplitst(std::vector<Punt>(12, Punt(3, 4)))).size(), 104u);
 }
@@ -81,8 +81,8 @@ TEST(Kurvelbestand, CubicCutOnceIsTheNinetyTwoByteSplitForm) {
   EXPECT_EQ(record(b, 7), (B{0, 0, 0, 0}));             // 16-bit 0: clear
   // Records 8 .. 15 piece 0, 16 .. 23 piece 1, X then Y.
   Records punten;
-  for (const auto &stuk : k.stukken)
-    for (const Punt &p : stuk)
+  for (const auto& stuk : k.stukken)
+    for (const Punt& p : stuk)
       punten.singles({p.X, p.Y});
   EXPECT_EQ(B(b.begin() + 28, b.end()), punten.bytes);
 }
@@ -102,7 +102,7 @@ TEST(Kurvelbestand, BothFormsReadBackAsWritten) {
       gesplitst(109, {99, 109}, {false, false}), // the largest table
       gesplitst(9, {0, 9}, {false, false}),      // record 2 = rest - 1: grd -1
   };
-  for (const Kurvelbestand &k : gevallen) {
+  for (const Kurvelbestand& k : gevallen) {
     SCOPED_TRACE(k.gesplitst ? "split, pieces " + std::to_string(k.graden.size())
                              : "unsplit, grd " + std::to_string(k.grd));
     Kurveldecodering d = decodeer(codeer(k), Rest, MaxPunten);
@@ -148,7 +148,7 @@ TEST(Kurvelbestand, RecordsBeyondTheCountsAreIgnored) {
         return b;
       }(), // NaN records after the end
   };
-  for (const B &b : extra) {
+  for (const B& b : extra) {
     Kurveldecodering d = decodeer(b, Rest, MaxPunten);
     ASSERT_TRUE(d.ok()) << b.size();
     verwachtGelijk(d.inhoud, k);
@@ -160,7 +160,7 @@ TEST(Kurvelbestand, RecordsBeyondTheCountsAreIgnored) {
 }
 
 struct Beschadigd {
-  const char *naam;
+  const char* naam;
   B bytes;
   Kurvelfout fout;
 };
@@ -217,7 +217,7 @@ TEST(Kurvelbestand, DamagedFilesAreRefusedWithTheirReason) {
       {"split, huge piece degree", metPunten(split(1, 13, {1e30f, 0}), 2), F::BuitenBereik},
       {"split, NaN coordinate", metPunten(split(1, 13, {0, 0}), 2, NaN), F::NietEindig},
   };
-  for (const Beschadigd &g : gevallen) {
+  for (const Beschadigd& g : gevallen) {
     Kurveldecodering d = decodeer(g.bytes, Rest, MaxPunten);
     EXPECT_EQ(d.fout, g.fout) << g.naam;
     EXPECT_TRUE(d.inhoud.punten.empty() && d.inhoud.stukken.empty()) << g.naam;
@@ -227,7 +227,7 @@ TEST(Kurvelbestand, DamagedFilesAreRefusedWithTheirReason) {
 TEST(Kurvelbestand, EveryTruncationOfAValidFileIsRefused) {
   const B volledig[] = {codeer(ongesplitst({{1, 2}, {3, 4}, {5, 6}})),
                         codeer(gesplitst(13, {3, 5, 0}, {true, false, true}))};
-  for (const B &b : volledig)
+  for (const B& b : volledig)
     for (std::size_t n = 0; n < b.size(); ++n)
       EXPECT_EQ(decodeer(b.data(), n, Rest, MaxPunten).fout, Kurvelfout::TeKort) << "length " << n;
 }
@@ -247,12 +247,12 @@ TEST(Kurvelbestand, RandomDamageNeverReadsOutOfBoundsOrAcceptsNonFiniteValues) {
     Kurveldecodering d = decodeer(b, Rest, MaxPunten);
     if (!d.ok())
       continue;
-    const Kurvelbestand &k = d.inhoud;
+    const Kurvelbestand& k = d.inhoud;
     if (!k.gesplitst) {
       ASSERT_GE(k.grd, -1);
       ASSERT_LE(k.grd + 1, MaxPunten);
       ASSERT_EQ(k.punten.size(), static_cast<std::size_t>(k.grd + 1));
-      for (const Punt &p : k.punten)
+      for (const Punt& p : k.punten)
         ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
     } else {
       ASSERT_GE(k.ord(), 1);
@@ -262,7 +262,7 @@ TEST(Kurvelbestand, RandomDamageNeverReadsOutOfBoundsOrAcceptsNonFiniteValues) {
         ASSERT_GE(k.graden[s], 0);
         ASSERT_LE(k.graden[s], k.tabelgrootte);
         ASSERT_EQ(k.stukken[s].size(), static_cast<std::size_t>(k.graden[s] + 1));
-        for (const Punt &p : k.stukken[s])
+        for (const Punt& p : k.stukken[s])
           ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
       }
       // What was accepted is written back the same way.

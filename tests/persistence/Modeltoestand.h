@@ -20,8 +20,8 @@ struct Modeltoestand {
   std::vector<std::vector<PuntRef>> stukken;
   std::vector<std::vector<Punt>> stukwaarden;
 
-  static Modeltoestand van(const Kurvel &k) {
-    const Coord &c = *k.c;
+  static Modeltoestand van(const Kurvel& k) {
+    const Coord& c = *k.c;
     Modeltoestand t;
     t.segment = k.segment;
     t.grd = c.grd();
@@ -39,7 +39,7 @@ struct Modeltoestand {
       t.stukken.emplace_back();
       t.stukwaarden.emplace_back();
       for (int p = 0; p <= c.segmentenBovengrens1(); ++p) {
-        const PuntRef &o = c.stukobject(p, s);
+        const PuntRef& o = c.stukobject(p, s);
         t.stukken.back().push_back(o);
         t.stukwaarden.back().push_back(o ? *o : Punt(-999, -999));
       }
@@ -47,10 +47,10 @@ struct Modeltoestand {
     return t;
   }
 
-  friend bool operator==(const Modeltoestand &, const Modeltoestand &) = default;
+  friend bool operator==(const Modeltoestand&, const Modeltoestand&) = default;
 };
 
-inline void PrintTo(const Modeltoestand &t, std::ostream *os) {
+inline void PrintTo(const Modeltoestand& t, std::ostream* os) {
   *os << "segment " << t.segment << ", grd " << t.grd << ", ord " << t.ord << ", " << t.punten.size()
       << " point slots, " << t.stukken.size() << " pieces";
 }

@@ -23,15 +23,15 @@ struct OpslagTest : ::testing::Test {
     t.maakObjecten();
     fsys::create_directories(map());
   }
-  Kurvel &k() { return *t.k; }
-  Coord &c() { return t.c(); }
-  Opslag &ops() { return t.ops(); }
+  Kurvel& k() { return *t.k; }
+  Coord& c() { return t.c(); }
+  Opslag& ops() { return t.ops(); }
   std::string map() { return t.xdg.state() + "/gebruiker"; }
-  std::string pad(const std::string &naam) { return map() + "/" + naam; }
-  static std::string golden(const std::string &naam) { return std::string(KURVEL_TESTDATA) + "/" + naam; }
+  std::string pad(const std::string& naam) { return map() + "/" + naam; }
+  static std::string golden(const std::string& naam) { return std::string(KURVEL_TESTDATA) + "/" + naam; }
 
   // An unsplit curve through the model's own operations.
-  void zetKromme(const std::vector<Punt> &punten) {
+  void zetKromme(const std::vector<Punt>& punten) {
     c().zet_orde(0);
     c().zet_graad(static_cast<int>(punten.size()) - 1);
     c().dimensioneer_punten();
@@ -54,7 +54,7 @@ struct OpslagTest : ::testing::Test {
     }
     k().segment = true;
   }
-  std::vector<Bericht> &berichten() { return t.venster.berichten; }
+  std::vector<Bericht>& berichten() { return t.venster.berichten; }
 };
 
 TEST_F(OpslagTest, WritesTheFormTheSegmentFlagAndThePieceCountCallFor) {
@@ -79,7 +79,7 @@ TEST_F(OpslagTest, WritesTheFormTheSegmentFlagAndThePieceCountCallFor) {
 }
 
 TEST_F(OpslagTest, GoldenFilesReadAndWriteBackByteForByte) {
-  for (const char *naam : {"leeg.kvl", "twaalf_punten.kvl", "kubisch_eenmaal_gesneden.kvl", "drie_klikken.kvl"}) {
+  for (const char* naam : {"leeg.kvl", "twaalf_punten.kvl", "kubisch_eenmaal_gesneden.kvl", "drie_klikken.kvl"}) {
     SCOPED_TRACE(naam);
     ASSERT_TRUE(ops().openen(golden(naam)));
     ASSERT_TRUE(ops().opslaan(pad(naam)));
@@ -139,10 +139,10 @@ TEST_F(OpslagTest, ShorterCurveOverALongerFileLeavesTheShorterLength) {
 }
 
 struct Fout {
-  const char *naam;
+  const char* naam;
   B bytes; // written as the file; empty with geenBestand for no file at all
   enum Soort { Bytes, GeenBestand, Map } soort;
-  const char *melding;
+  const char* melding;
 };
 
 TEST_F(OpslagTest, DamagedOrMissingFilesLeaveModelAndFlagExactlyAsTheyWere) {
@@ -152,8 +152,8 @@ TEST_F(OpslagTest, DamagedOrMissingFilesLeaveModelAndFlagExactlyAsTheyWere) {
   kort.resize(88);
   B nanPunt = goed;
   nanPunt[60] = 0x00, nanPunt[61] = 0x00, nanPunt[62] = 0xC0, nanPunt[63] = 0x7F;
-  const char *geen = " is geen geldig kurvelbestand.";
-  const char *leest = " kan niet gelezen worden.";
+  const char* geen = " is geen geldig kurvelbestand.";
+  const char* leest = " kan niet gelezen worden.";
   const Fout gevallen[] = {
       {"truncated split file", kort, Fout::Bytes, geen},
       {"empty file", {}, Fout::Bytes, geen},
@@ -168,7 +168,7 @@ TEST_F(OpslagTest, DamagedOrMissingFilesLeaveModelAndFlagExactlyAsTheyWere) {
   };
   // From an unsplit and from a split state: neither may change.
   for (int begin = 0; begin < 2; ++begin) {
-    for (const Fout &g : gevallen) {
+    for (const Fout& g : gevallen) {
       SCOPED_TRACE(std::string(g.naam) + (begin ? ", split model" : ", unsplit model"));
       if (begin)
         zetKubischGesneden();

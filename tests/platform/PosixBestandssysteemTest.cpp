@@ -30,15 +30,15 @@ B reeks(std::size_t n, std::uint8_t start = 0) {
 }
 
 // Names in a directory, to show that no temporary file was left behind.
-std::vector<std::string> namen(const std::string &map) {
+std::vector<std::string> namen(const std::string& map) {
   std::vector<std::string> uit;
-  for (const auto &e : fsys::directory_iterator(map))
+  for (const auto& e : fsys::directory_iterator(map))
     uit.push_back(e.path().filename().string());
   std::sort(uit.begin(), uit.end());
   return uit;
 }
 
-mode_t modus(const std::string &pad) {
+mode_t modus(const std::string& pad) {
   struct stat st;
   return ::stat(pad.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
@@ -50,14 +50,14 @@ bool alsRoot() {
 struct Bestandssysteem : ::testing::Test {
   test::TijdelijkeMap tmp;
   PosixBestandssysteem fs;
-  std::string pad(const std::string &naam) const { return tmp.pad() + "/" + naam; }
+  std::string pad(const std::string& naam) const { return tmp.pad() + "/" + naam; }
 };
 
 // Sets an environment variable for one scope, or removes it (nullptr).
 class Omgeving {
 public:
-  Omgeving(const char *naam, const char *waarde) : naam_(naam) {
-    if (const char *v = std::getenv(naam))
+  Omgeving(const char* naam, const char* waarde) : naam_(naam) {
+    if (const char* v = std::getenv(naam))
       oud_ = v, had_ = true;
     if (waarde)
       setenv(naam, waarde, 1);
@@ -72,7 +72,7 @@ public:
   }
 
 private:
-  const char *naam_;
+  const char* naam_;
   std::string oud_;
   bool had_ = false;
 };
@@ -89,7 +89,7 @@ TEST_F(Bestandssysteem, DirectoriesFollowTheXdgVariablesAndAreCreatedWithTheirPa
   }
   // Unset or relative: the defaults under the home directory.
   Omgeving home("HOME", tmp.pad().c_str());
-  for (const char *waarde : {static_cast<const char *>(nullptr), "relatief/pad"}) {
+  for (const char* waarde : {static_cast<const char*>(nullptr), "relatief/pad"}) {
     Omgeving config("XDG_CONFIG_HOME", waarde);
     Omgeving state("XDG_STATE_HOME", waarde);
     EXPECT_EQ(fs.instellingenMap(), pad(".config/kurvel"));
@@ -111,7 +111,7 @@ TEST_F(Bestandssysteem, ExistenceCreationAndRemoval) {
                             {pad("link"), true, false},
                             {pad("geen"), false, false},
                             {"", false, false}};
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     EXPECT_EQ(fs.FileExists(g.pad), g.bestand) << g.pad;
     EXPECT_EQ(fs.mapBestaat(g.pad), g.map) << g.pad;
   }
@@ -142,7 +142,7 @@ TEST_F(Bestandssysteem, ReadingTellsContentMissingDirectoryTooLargeAndUnreadable
       {"", 10, S::Ontbreekt, {}},           {pad("map"), 10, S::IsMap, {}},
       {pad("fifo"), 10, S::Onleesbaar, {}}, // and it does not block
   };
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     Leesresultaat r = fs.leesBestand(g.pad, g.max);
     EXPECT_EQ(r.status, g.status) << g.pad << " max " << g.max;
     EXPECT_EQ(r.inhoud, g.inhoud) << g.pad;
@@ -251,9 +251,9 @@ template <class F> Kind inKind(F werk) {
 
 TEST_F(Bestandssysteem, AFileSizeLimitFailsTheWriteAndKeepsThePreviousFile) {
   test::schrijfBytes(pad("x.kvl"), reeks(100));
-  PosixBestandssysteem &f = fs;
+  PosixBestandssysteem& f = fs;
   std::string doel = pad("x.kvl");
-  Kind k = inKind([&](std::string &uit) {
+  Kind k = inKind([&](std::string& uit) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit lim{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &lim);
@@ -270,11 +270,11 @@ TEST_F(Bestandssysteem, AFileSizeLimitFailsTheWriteAndKeepsThePreviousFile) {
 
 TEST_F(Bestandssysteem, ASaveKilledHalfwayLeavesThePreviousFileWhole) {
   test::schrijfBytes(pad("x.kvl"), reeks(100));
-  PosixBestandssysteem &f = fs;
+  PosixBestandssysteem& f = fs;
   std::string doel = pad("x.kvl");
   // With the default action of SIGXFSZ the process dies in the middle of
   // its write, as on a crash.
-  Kind k = inKind([&](std::string &) {
+  Kind k = inKind([&](std::string&) {
     ::signal(SIGXFSZ, SIG_DFL);
     rlimit lim{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &lim);
@@ -306,14 +306,14 @@ TEST_F(Bestandssysteem, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
   // A small tmpfs in a mount namespace of a child process: really full.
   std::string map = pad("klein");
   fsys::create_directory(map);
-  PosixBestandssysteem &f = fs;
-  Kind k = inKind([&](std::string &uit) {
+  PosixBestandssysteem& f = fs;
+  Kind k = inKind([&](std::string& uit) {
     if (!eigenMountruimte() || ::mount("tmpfs", map.c_str(), "tmpfs", 0, "size=64k") != 0)
       return 77;
     std::string doel = map + "/x.kvl";
     test::schrijfBytes(doel, reeks(100));
     // Fill what is left.
-    FILE *vul = std::fopen((map + "/vulsel").c_str(), "wb");
+    FILE* vul = std::fopen((map + "/vulsel").c_str(), "wb");
     B blok(1024, 0xAB);
     while (vul && std::fwrite(blok.data(), 1, blok.size(), vul) == blok.size() && std::fflush(vul) == 0) {
     }
@@ -340,8 +340,8 @@ TEST_F(Bestandssysteem, AReadOnlyFileSystemKeepsThePreviousFile) {
   std::string map = pad("ro");
   fsys::create_directory(map);
   test::schrijfBytes(map + "/x.kvl", reeks(40));
-  PosixBestandssysteem &f = fs;
-  Kind k = inKind([&](std::string &uit) {
+  PosixBestandssysteem& f = fs;
+  Kind k = inKind([&](std::string& uit) {
     if (!eigenMountruimte() || ::mount(map.c_str(), map.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
         ::mount(nullptr, map.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
       return 77;

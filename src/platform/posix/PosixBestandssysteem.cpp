@@ -15,28 +15,28 @@ namespace {
 
 // The user's home directory: $HOME, else the password database.
 std::string thuismap() {
-  if (const char *h = std::getenv("HOME"); h && *h)
+  if (const char* h = std::getenv("HOME"); h && *h)
     return h;
-  if (const passwd *pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
     return pw->pw_dir;
   return "/tmp";
 }
 
 // An XDG base directory: the variable when it holds an absolute path (the
 // convention ignores relative ones), else the default under the home directory.
-std::string xdgMap(const char *variabele, const char *standaard) {
-  if (const char *v = std::getenv(variabele); v && v[0] == '/')
+std::string xdgMap(const char* variabele, const char* standaard) {
+  if (const char* v = std::getenv(variabele); v && v[0] == '/')
     return v;
   return thuismap() + standaard;
 }
 
-bool isMap(const std::string &pad) {
+bool isMap(const std::string& pad) {
   struct stat st;
   return ::stat(pad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // mkdir -p: creates every missing directory on the way with the given mode.
-bool maakMappen(const std::string &pad, mode_t modus) {
+bool maakMappen(const std::string& pad, mode_t modus) {
   if (pad.empty())
     return false;
   for (std::size_t i = 1; i <= pad.size(); ++i) {
@@ -49,7 +49,7 @@ bool maakMappen(const std::string &pad, mode_t modus) {
   return isMap(pad);
 }
 
-std::string mapVan(const std::string &pad) {
+std::string mapVan(const std::string& pad) {
   std::size_t schuin = pad.find_last_of('/');
   if (schuin == std::string::npos)
     return ".";
@@ -89,14 +89,14 @@ std::string reden(int fout) {
   }
 }
 
-Schrijfresultaat mislukt(const std::string &pad, int fout) {
+Schrijfresultaat mislukt(const std::string& pad, int fout) {
   return {false, "Het bestand " + pad + " kan niet geschreven worden: " + reden(fout)};
 }
 
 // Writes every byte: at the file position when offset is negative, else at
 // offset. Continues after partial writes and retries after interruptions.
 // Returns 0, or the errno of the failure.
-int schrijfAlles(int fd, const std::uint8_t *data, std::size_t n, off_t offset) {
+int schrijfAlles(int fd, const std::uint8_t* data, std::size_t n, off_t offset) {
   while (n > 0) {
     ssize_t r = offset < 0 ? ::write(fd, data, n) : ::pwrite(fd, data, n, offset);
     if (r < 0) {
@@ -121,7 +121,7 @@ mode_t huidigeUmask() {
 }
 
 // Opens without blocking on a fifo or device, then reads normally.
-int openZonderBlokkeren(const char *pad, int vlaggen, mode_t modus = 0) {
+int openZonderBlokkeren(const char* pad, int vlaggen, mode_t modus = 0) {
   int fd = ::open(pad, vlaggen | O_CLOEXEC | O_NONBLOCK, modus);
   if (fd >= 0) {
     int f = ::fcntl(fd, F_GETFL);
@@ -135,8 +135,8 @@ class PosixRecordbestand : public Recordbestand {
 public:
   PosixRecordbestand(int fd, bool schrijfbaar) : fd_(fd), schrijfbaar_(schrijfbaar) {}
   ~PosixRecordbestand() override { ::close(fd_); }
-  PosixRecordbestand(const PosixRecordbestand &) = delete;
-  PosixRecordbestand &operator=(const PosixRecordbestand &) = delete;
+  PosixRecordbestand(const PosixRecordbestand&) = delete;
+  PosixRecordbestand& operator=(const PosixRecordbestand&) = delete;
 
   std::int32_t lees(int n) override {
     if (n < 1)
@@ -194,26 +194,26 @@ std::string PosixBestandssysteem::toestandMap() {
   return map;
 }
 
-bool PosixBestandssysteem::FileExists(const std::string &pad) {
+bool PosixBestandssysteem::FileExists(const std::string& pad) {
   if (pad.empty())
     return false;
   struct stat st;
   return ::stat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool PosixBestandssysteem::mapBestaat(const std::string &pad) {
+bool PosixBestandssysteem::mapBestaat(const std::string& pad) {
   return !pad.empty() && isMap(pad);
 }
 
-bool PosixBestandssysteem::maakMap(const std::string &pad) {
+bool PosixBestandssysteem::maakMap(const std::string& pad) {
   return maakMappen(pad, 0777);
 }
 
-bool PosixBestandssysteem::verwijder(const std::string &pad) {
+bool PosixBestandssysteem::verwijder(const std::string& pad) {
   return !pad.empty() && ::unlink(pad.c_str()) == 0;
 }
 
-Leesresultaat PosixBestandssysteem::leesBestand(const std::string &pad, std::size_t maxBytes) {
+Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::size_t maxBytes) {
   using S = Leesresultaat::Status;
   if (pad.empty())
     return {S::Ontbreekt, {}};
@@ -275,7 +275,7 @@ Leesresultaat PosixBestandssysteem::leesBestand(const std::string &pad, std::siz
   return res;
 }
 
-Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string &pad, const std::vector<std::uint8_t> &inhoud,
+Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
                                                       bool syncMap) {
   if (pad.empty())
     return mislukt(pad, ENOENT);
@@ -286,7 +286,7 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string &pad, co
   std::string doel = pad;
   struct stat lst;
   if (::lstat(pad.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-    if (char *echt = ::realpath(pad.c_str(), nullptr)) {
+    if (char* echt = ::realpath(pad.c_str(), nullptr)) {
       doel = echt;
       std::free(echt);
     }
@@ -305,11 +305,10 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string &pad, co
   if (fd < 0)
     return mislukt(pad, errno);
 
-  int fout = 0;
-  if (::fchmod(fd, modus) != 0)
-    fout = errno;
-  if (fout == 0)
-    fout = schrijfAlles(fd, inhoud.data(), inhoud.size(), -1);
+  // File systems without Unix permissions (a FAT stick) refuse fchmod; the
+  // bytes matter more than the mode, so that is no reason to fail.
+  (void)::fchmod(fd, modus);
+  int fout = schrijfAlles(fd, inhoud.data(), inhoud.size(), -1);
   if (fout == 0 && ::fsync(fd) != 0)
     fout = errno;
   // After a successful fsync an interrupted close has still released the
@@ -336,7 +335,7 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string &pad, co
   return {};
 }
 
-std::unique_ptr<Recordbestand> PosixBestandssysteem::openRecordbestand(const std::string &pad) {
+std::unique_ptr<Recordbestand> PosixBestandssysteem::openRecordbestand(const std::string& pad) {
   if (pad.empty())
     return nullptr;
   bool schrijfbaar = true;

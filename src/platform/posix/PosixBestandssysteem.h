@@ -10,14 +10,14 @@ class PosixBestandssysteem : public Bestandssysteem {
 public:
   std::string instellingenMap() override;
   std::string toestandMap() override;
-  bool FileExists(const std::string &pad) override;
-  bool mapBestaat(const std::string &pad) override;
-  bool maakMap(const std::string &pad) override;
-  bool verwijder(const std::string &pad) override;
-  Leesresultaat leesBestand(const std::string &pad, std::size_t maxBytes) override;
-  Schrijfresultaat vervangBestand(const std::string &pad, const std::vector<std::uint8_t> &inhoud,
+  bool FileExists(const std::string& pad) override;
+  bool mapBestaat(const std::string& pad) override;
+  bool maakMap(const std::string& pad) override;
+  bool verwijder(const std::string& pad) override;
+  Leesresultaat leesBestand(const std::string& pad, std::size_t maxBytes) override;
+  Schrijfresultaat vervangBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
                                   bool syncMap) override;
-  std::unique_ptr<Recordbestand> openRecordbestand(const std::string &pad) override;
+  std::unique_ptr<Recordbestand> openRecordbestand(const std::string& pad) override;
 };
 
 } // namespace kurvel
