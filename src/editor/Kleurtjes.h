@@ -59,9 +59,10 @@ private:
 
 // The text-to-number conversion of the dialog's text boxes: the number at
 // the start of the text (blanks, tabs and line feeds anywhere ignored; sign,
-// digits, decimal point, exponent; &H and &O prefixes), rounded to nearest
-// with ties to even into 32 bits; values beyond the range are clamped; no
-// number reads as 0.
+// digits, decimal point '.', exponent after E, e, D or d, counted only with a
+// digit; &H and &O prefixes give an unsigned hexadecimal or octal number and
+// take no sign), rounded to nearest with ties to even into 32 bits; values
+// beyond the range are clamped; no number reads as 0.
 std::int32_t naarGetal(const std::string& tekst);
 
 } // namespace kurvel

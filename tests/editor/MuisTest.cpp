@@ -217,6 +217,19 @@ TEST(MuisKnip, KnipklikToontMarkeringEnWaardeVanT) {
   }
 }
 
+TEST(MuisKnip, WaardeVanTMetVijftienCijfers) {
+  Testeditor t;
+  t.start();
+  // Samples 3 units apart: a click a third of the way from sample 1 to 2.
+  t.klik(0, 0);
+  t.klik(75, 0);
+  t.k->mntBewerkenSplinePunt_Click();
+  t.k->mntOptiesPrint_Click();
+  drukLinks(t, 4, 0.5f);
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(t.venster.berichten[0].tekst, "De waarde van t is 0,0533333333333333");
+}
+
 TEST(MuisRechthoek, RechthoekZonderKruisingBlijftInRechthoekmodus) {
   for (bool tekenvierkant : {true, false}) {
     SCOPED_TRACE(tekenvierkant);
