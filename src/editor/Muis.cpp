@@ -140,9 +140,19 @@ void Kurvel::rubberband(float X, float Y) {
 
 void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
   if (Button == Links) {
-    if (!Rechthoek || !rechthoekGedrukt_ || !beginpunt || !eindpunt)
+    if (!rechthoekGedrukt_ || !beginpunt || !eindpunt)
       return;
     rechthoekGedrukt_ = false;
+    if (!Rechthoek) {
+      // The mode was switched off during the drag: only end the rubber band,
+      // so that later drawing is not left in invert mode.
+      Doek.setDrawMode(Oppervlak::DrawModeCopy);
+      if (opStukken())
+        cast->Splinerefresh();
+      else
+        cast->Drefresh();
+      return;
+    }
     rubberband(X, Y); // the last outline stays drawn
     Doek.setDrawMode(Oppervlak::DrawModeCopy);
     // Before the first cut the whole curve becomes the one piece to search.

@@ -471,6 +471,21 @@ TEST_F(Muis, RechthoekZonderDrukOpHetDoekDoetNiets) {
   EXPECT_EQ(t.ops().versie, versie + 1);
 }
 
+TEST_F(Muis, RechthoekmodusUitTijdensHetSlepenLaatGeenOmkeermodusAchter) {
+  boog(t);
+  t.k->mntBewerkenSplineRechthoek_Click();
+  int versie = t.ops().versie;
+  drukLinks(t, 5000, 5000);
+  sleepLinks(t, 5100, 5100);
+  ASSERT_EQ(t.venster.doek.DrawMode(), 6);
+  t.k->Rechthoek = false; // as when the toolbar button is released
+  laatLinks(t, 5200, 5200);
+  EXPECT_EQ(t.venster.doek.DrawMode(), 13);
+  EXPECT_TRUE(vanSoort(t.venster.doek.sindsCls(), Soort::Rechthoek).empty());
+  EXPECT_EQ(t.ops().versie, versie);
+  EXPECT_FALSE(t.k->segment);
+}
+
 TEST_F(Muis, RechtsSlepenZonderPuntenVerplaatstNiets) {
   t.k->mntOptiesSlepenDetail_Click(); // coarse drag
   int versie = t.ops().versie;
