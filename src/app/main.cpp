@@ -12,16 +12,17 @@
 
 namespace {
 
-constexpr const char* Hulp = "Gebruik: kurvel [BESTAND.kvl]\n"
-                             "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
-                             "\n"
-                             "Met een BESTAND opent kurvel die kromme bij het starten.\n"
-                             "\n"
-                             "  -h, --help     deze hulp tonen en stoppen\n"
-                             "  -v, --version  het versienummer tonen en stoppen\n"
-                             "\n"
-                             "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
-                             "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
+constexpr const char* Hulp =
+    "Gebruik: kurvel [BESTAND.kvl]\n"
+    "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
+    "\n"
+    "Met een BESTAND opent kurvel die kromme bij het starten.\n"
+    "\n"
+    "  -h, --help     deze hulp tonen en stoppen\n"
+    "  -v, --version  het versienummer tonen en stoppen\n"
+    "\n"
+    "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
+    "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
 
 constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informatie.\n";
 

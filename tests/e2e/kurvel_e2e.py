@@ -69,7 +69,7 @@ def stabiel_bestand(pad):
 
 
 class Kurvel:
-    def __init__(self, programma, werkmap, uitvoer):
+    def __init__(self, programma, werkmap, uitvoer, argumenten=(), env_extra=None):
         self.uitvoer = uitvoer
         self.config = os.path.join(werkmap, "config")
         self.state = os.path.join(werkmap, "state")
@@ -84,8 +84,9 @@ class Kurvel:
             f.write(b"".join(struct.pack("<i", r) for r in records))
         env = dict(os.environ, XDG_CONFIG_HOME=self.config, XDG_STATE_HOME=self.state, LC_ALL="C.UTF-8")
         env.pop("QT_QPA_PLATFORM", None)
+        env.update(env_extra or {})
         self.log = open(os.path.join(werkmap, "kurvel.log"), "w")
-        self.proces = subprocess.Popen([programma], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proces = subprocess.Popen([programma, *argumenten], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.venster = wacht_op("het venster Kurvel", self.zoek_venster)
         xdotool("windowfocus", "--sync", self.venster, check=False)
         wacht_op("geschiedenis 1", lambda: stabiel_bestand(self.entry(1)))
@@ -133,9 +134,12 @@ class Kurvel:
         xdotool("type", "--delay", "5", tekst)
         time.sleep(0.1)
 
-    def schermafdruk(self, naam):
+    def schermafdruk(self, naam, heel_scherm=False):
+        """The main window (or the whole screen, dialogs included) as a PNG."""
         pad = os.path.join(self.uitvoer, naam)
-        subprocess.run(["import", "-window", "root", pad], timeout=WACHTTIJD, check=False)
+        venster = "root" if heel_scherm else self.venster
+        subprocess.run(["import", "-window", venster, pad], timeout=WACHTTIJD, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return pad
 
     def wacht_op_dialoog(self, oud):
@@ -232,7 +236,7 @@ def bewaren_nieuw_openen(k, werkmap):
     k.toets("alt+b")
     k.toets("b", dialoog=True)
     k.wacht_op_dialoog(oud)
-    k.schermafdruk("e2e-bewaardialoog.png")
+    k.schermafdruk("e2e-bewaardialoog.png", heel_scherm=True)
     k.typ(bestand)
     k.toets("Return", dialoog=True)
     # The name had no extension: the dialog appends .kvl.
@@ -281,7 +285,7 @@ def main():
         return 0
     except Fout as e:
         if k is not None:
-            k.schermafdruk("e2e-fout.png")
+            k.schermafdruk("e2e-fout.png", heel_scherm=True)
             if k.proces.poll() is None:
                 k.proces.kill()
         log = os.path.join(werkmap, "kurvel.log")

@@ -25,7 +25,7 @@ QtProgramma::QtProgramma(int& argc, char** argv, const std::string& versie)
     : binnen_(std::make_unique<Binnen>(argc, argv)) {
   QApplication::setApplicationName(QStringLiteral("Kurvel"));
   QApplication::setApplicationVersion(QString::fromStdString(versie));
-  QApplication::setDesktopFileName(QStringLiteral("kurvel"));
+  QApplication::setDesktopFileName(QStringLiteral("nl.kurvel.Kurvel"));
   QApplication::setWindowIcon(programmaIcoon());
   // Qt's own dialogs (file, colour, the message box's button) in the user's
   // language, where Qt ships a translation.
@@ -50,13 +50,23 @@ std::vector<std::string> QtProgramma::argumenten() const {
   return uit;
 }
 
-Hoofdvenster& QtProgramma::venster() { return *binnen_->venster; }
-Instellingenvenster& QtProgramma::instellingen() { return *binnen_->instellingen; }
+Hoofdvenster& QtProgramma::venster() {
+  return *binnen_->venster;
+}
+Instellingenvenster& QtProgramma::instellingen() {
+  return *binnen_->instellingen;
+}
 
-void QtProgramma::toon() { binnen_->venster->show(); }
+void QtProgramma::toon() {
+  binnen_->venster->show();
+}
 
-void QtProgramma::straks(std::function<void()> f) { QTimer::singleShot(0, binnen_->venster.get(), std::move(f)); }
+void QtProgramma::straks(std::function<void()> f) {
+  QTimer::singleShot(0, binnen_->venster.get(), std::move(f));
+}
 
-int QtProgramma::exec() { return QApplication::exec(); }
+int QtProgramma::exec() {
+  return QApplication::exec();
+}
 
 } // namespace kurvel

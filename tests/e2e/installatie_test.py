@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Installs the build into a temporary prefix and checks what lands there:
+every file, the desktop entry, the AppStream metainfo, the MIME type, the
+icons, --help and --version of the installed program, and, under an X server,
+that the desktop entry's Exec line opens a .kvl file given to it.
+"""
+
+import argparse
+import os
+import shlex
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kurvel_e2e  # noqa: E402
+
+VERWACHT = {
+    "bin/kurvel",
+    "share/applications/nl.kurvel.Kurvel.desktop",
+    "share/metainfo/nl.kurvel.Kurvel.metainfo.xml",
+    "share/mime/packages/kurvel.xml",
+    "share/icons/hicolor/scalable/apps/kurvel.svg",
+    "share/icons/hicolor/48x48/apps/kurvel.png",
+    "share/doc/kurvel/README.md",
+}
+
+
+class Fout(Exception):
+    pass
+
+
+def controleer(waar, tekst):
+    if not waar:
+        raise Fout(tekst)
+
+
+def draai(*cmd, **kw):
+    r = subprocess.run(list(cmd), capture_output=True, text=True, timeout=120, **kw)
+    return r.returncode, r.stdout + r.stderr
+
+
+def bestanden(prefix):
+    uit = set()
+    for map_, _, namen in os.walk(prefix):
+        for n in namen:
+            uit.add(os.path.relpath(os.path.join(map_, n), prefix))
+    return uit
+
+
+def lees_desktop(pad):
+    velden = {}
+    with open(pad, encoding="utf-8") as f:
+        for regel in f:
+            regel = regel.strip()
+            if "=" in regel and not regel.startswith("#"):
+                k, v = regel.split("=", 1)
+                velden[k] = v
+    return velden
+
+
+def schrijf_kromme(pad, punten):
+    """An unsplit curve file: record 1 zero, record 2 the degree, then X, Y."""
+    data = b"\0\0\0\0" + struct.pack("<f", len(punten) - 1)
+    for x, y in punten:
+        data += struct.pack("<ff", x, y)
+    with open(pad, "wb") as f:
+        f.write(data)
+    return data
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--bouwmap", required=True)
+    p.add_argument("--uitvoer", required=True)
+    a = p.parse_args()
+    os.makedirs(a.uitvoer, exist_ok=True)
+    werk = tempfile.mkdtemp(prefix="kurvel-installatie-")
+    prefix = os.path.join(werk, "prefix")
+    try:
+        code, uit = draai("cmake", "--install", a.bouwmap, "--prefix", prefix)
+        controleer(code == 0, "cmake --install mislukte:\n" + uit)
+
+        gevonden = bestanden(prefix)
+        controleer(gevonden == VERWACHT, "geïnstalleerd: %s\nontbreekt: %s\nteveel: %s"
+                   % (sorted(gevonden), sorted(VERWACHT - gevonden), sorted(gevonden - VERWACHT)))
+        kurvel = os.path.join(prefix, "bin", "kurvel")
+        controleer(os.access(kurvel, os.X_OK), "bin/kurvel is niet uitvoerbaar")
+
+        desktop = os.path.join(prefix, "share/applications/nl.kurvel.Kurvel.desktop")
+        code, uit = draai("desktop-file-validate", desktop)
+        controleer(code == 0 and not uit.strip(), "desktop-file-validate:\n" + uit)
+        velden = lees_desktop(desktop)
+        controleer(velden.get("Exec") == "kurvel %f", "Exec is %r" % velden.get("Exec"))
+        controleer("Graphics" in velden.get("Categories", "").split(";"), "Categories zonder Graphics")
+        controleer("application/x-kurvel" in velden.get("MimeType", "").split(";"), "MimeType ontbreekt")
+        controleer(velden.get("Icon") == "kurvel", "Icon is %r" % velden.get("Icon"))
+
+        metainfo = os.path.join(prefix, "share/metainfo/nl.kurvel.Kurvel.metainfo.xml")
+        code, uit = draai("appstreamcli", "validate", "--no-net", metainfo)
+        controleer(code == 0, "appstreamcli validate:\n" + uit)
+        launchable = ET.parse(metainfo).getroot().find("launchable")
+        controleer(launchable is not None and launchable.text == "nl.kurvel.Kurvel.desktop",
+                   "metainfo noemt het bureaubladbestand niet")
+
+        # The MIME database built from the installed package file knows *.kvl.
+        mime = os.path.join(prefix, "share/mime")
+        code, uit = draai("update-mime-database", mime)
+        controleer(code == 0, "update-mime-database:\n" + uit)
+        with open(os.path.join(mime, "globs2"), encoding="utf-8") as f:
+            controleer(any(r.strip().endswith(":application/x-kurvel:*.kvl") for r in f), "*.kvl niet in globs2")
+        controleer(os.path.isfile(os.path.join(mime, "application", "x-kurvel.xml")), "x-kurvel.xml ontbreekt")
+
+        with open(os.path.join(prefix, "share/icons/hicolor/48x48/apps/kurvel.png"), "rb") as f:
+            kop = f.read(24)
+        controleer(kop[:8] == b"\x89PNG\r\n\x1a\n", "kurvel.png is geen PNG")
+        controleer(struct.unpack(">II", kop[16:24]) == (48, 48), "kurvel.png is niet 48 x 48")
+        svg = ET.parse(os.path.join(prefix, "share/icons/hicolor/scalable/apps/kurvel.svg")).getroot()
+        controleer(svg.tag.endswith("svg"), "kurvel.svg is geen SVG")
+
+        code, uit = draai(kurvel, "--version")
+        controleer(code == 0 and uit.startswith("kurvel "), "--version: %d %r" % (code, uit))
+        code, uit = draai(kurvel, "--help", env=dict(os.environ, DISPLAY="", QT_QPA_PLATFORM=""))
+        controleer(code == 0 and uit.startswith("Gebruik: kurvel"), "--help: %d %r" % (code, uit))
+        code, uit = draai(kurvel, "--onbekend", "-platform", "offscreen")
+        controleer(code == 2 and "onbekende optie" in uit, "een onbekende optie: %d %r" % (code, uit))
+
+        # The menu's Exec line with a curve file: it opens as entry 2.
+        kromme = os.path.join(werk, "met spatie.kvl")
+        inhoud = schrijf_kromme(kromme, [(1500.0, 3000.0), (4500.0, 1500.0), (7500.0, 3000.0)])
+        exec_regel = [kromme if d == "%f" else d for d in shlex.split(velden["Exec"])]
+        pad = os.path.join(prefix, "bin") + os.pathsep + os.environ.get("PATH", "")
+        programma = shutil.which(exec_regel[0], path=pad)
+        k = kurvel_e2e.Kurvel(programma, os.path.join(werk, "run"), a.uitvoer, exec_regel[1:], {"PATH": pad})
+        try:
+            soort, punten = k.wacht_op_entry(2)
+            with open(k.entry(2), "rb") as f:
+                controleer(f.read() == inhoud, "entry 2 is niet het geopende bestand")
+            k.schermafdruk("geopend-bij-start.png")
+        finally:
+            controleer(k.stop() == 0, "kurvel eindigde niet met 0")
+        print("ok")
+        return 0
+    except (Fout, kurvel_e2e.Fout) as e:
+        sys.stderr.write("FOUT: %s\n" % e)
+        return 1
+    finally:
+        shutil.rmtree(werk, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
