@@ -114,7 +114,13 @@ void Opslag::save() {
   // synced: that keeps every click cheap.
   int v = versie + 1;
   std::string fout;
-  if (!schrijf(entryPad(v), false, false, &fout)) {
+  bool gelukt = schrijf(entryPad(v), false, false, &fout);
+  if (!gelukt && !fs_.mapBestaat(undomap()) && fs_.maakMap(undomap())) {
+    // The history directory was removed while the editor ran: made anew,
+    // the history goes on from here.
+    gelukt = schrijf(entryPad(v), false, false, &fout);
+  }
+  if (!gelukt) {
     // The counters stay on the last entry that was written, so undo and redo
     // never load a file that does not hold what they expect. The state now
     // shown is not recorded: undo goes back to that last entry, and redo no

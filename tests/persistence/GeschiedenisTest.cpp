@@ -150,6 +150,22 @@ TEST_F(GeschiedenisTest, AnUnreadableEntryLeavesModelAndCounterOnTheStateShown) 
   EXPECT_EQ(teksten(), std::vector<std::string>{"Het bestand " + entry(3) + " is geen geldig kurvelbestand."});
 }
 
+TEST_F(GeschiedenisTest, AHistoryDirectoryRemovedDuringTheRunIsMadeAnew) {
+  laad();
+  punt(10, 20);
+  punt(30, 40);
+  fsys::remove_all(t.xdg.undomap());
+  punt(50, 60);
+  EXPECT_TRUE(berichten().empty());
+  EXPECT_EQ(ops().versie, 4);
+  EXPECT_EQ(fsys::file_size(entry(4)), 4u * (2 + 2 * 3));
+  // The entries before it went with the directory: undo says so and stays.
+  ops().undo();
+  EXPECT_EQ(ops().versie, 4);
+  EXPECT_EQ(c().grd(), 2);
+  EXPECT_EQ(teksten(), std::vector<std::string>{"Het bestand " + entry(3) + " kan niet gelezen worden."});
+}
+
 TEST_F(GeschiedenisTest, AHistoryThatCannotBeWrittenIsReportedOncePerFailureAndNeverLoadedWrong) {
   // A file where the history directory should be: it can be neither created
   // nor written into, whoever runs the test.
@@ -181,12 +197,14 @@ TEST_F(GeschiedenisTest, AHistoryThatCannotBeWrittenIsReportedOncePerFailureAndN
   // ... and a new failure is reported again, once. Undo then returns to the
   // last state that was written, not to the one before it.
   fsys::rename(t.xdg.undomap(), t.xdg.undomap() + ".weg");
+  test::schrijfBytes(t.xdg.undomap(), {1});
   berichten().clear();
   punt(90, 100);
   punt(110, 120);
   EXPECT_EQ(berichten().size(), 1u);
   EXPECT_EQ(ops().versie, 2);
   EXPECT_EQ(ops().maxversie, 2);
+  fsys::remove(t.xdg.undomap());
   fsys::rename(t.xdg.undomap() + ".weg", t.xdg.undomap());
   ops().undo();
   EXPECT_EQ(ops().versie, 2);
