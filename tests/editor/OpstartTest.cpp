@@ -1,3 +1,4 @@
+#include "support/Beperktbestandssysteem.h"
 #include "support/Records.h"
 #include "support/Testeditor.h"
 
@@ -39,6 +40,15 @@ TEST(Opstart, MetInstellingenbestandLeestAllesZonderBerichtOfVenster) {
   EXPECT_EQ(k.splinekleur, 0x00C0C0u);
   EXPECT_EQ(k.Schaal, 2);
   EXPECT_EQ(t.venster.doek.BackColor(), 0xFFFFFFu);
+}
+
+TEST(Opstart, LeestDeRecordsInDeVasteVolgordeDanDeStraalOpnieuw) {
+  Testeditor t;
+  BeperktBestandssysteem fs;
+  gebruikBestandssysteem(t, fs);
+  t.start();
+  // The settings, then the normal view reads the radius again.
+  EXPECT_EQ(fs.gelezen, (std::vector<int>{1, 3, 5, 2, 4, 7, 6, 8, 6}));
 }
 
 TEST(Opstart, VeldenEnVinkjesNaDeStart) {

@@ -4,34 +4,34 @@ namespace kurvel::test {
 
 namespace {
 
-// Reads through to the real file; every write fails.
-class AlleenlezenRecordbestand : public Recordbestand {
+// Reads through to the real file, logging each record number; writes go
+// through too unless the file is to be read-only.
+class BewaaktRecordbestand : public Recordbestand {
 public:
-  explicit AlleenlezenRecordbestand(std::unique_ptr<Recordbestand> echt) : echt_(std::move(echt)) {}
-  std::int32_t lees(int n) override { return echt_->lees(n); }
-  bool schrijf(int, std::int32_t) override { return false; }
-  bool schrijfbaar() const override { return false; }
+  BewaaktRecordbestand(std::unique_ptr<Recordbestand> echt, bool schrijfbaar, std::vector<int>& gelezen)
+      : echt_(std::move(echt)), schrijfbaar_(schrijfbaar), gelezen_(gelezen) {}
+  std::int32_t lees(int n) override {
+    gelezen_.push_back(n);
+    return echt_->lees(n);
+  }
+  bool schrijf(int n, std::int32_t waarde) override { return schrijfbaar_ && echt_->schrijf(n, waarde); }
+  bool schrijfbaar() const override { return schrijfbaar_ && echt_->schrijfbaar(); }
 
 private:
   std::unique_ptr<Recordbestand> echt_;
+  bool schrijfbaar_;
+  std::vector<int>& gelezen_;
 };
 
 } // namespace
 
 std::unique_ptr<Recordbestand> BeperktBestandssysteem::openRecordbestand(const std::string& pad) {
-  switch (toegang) {
-  case Toegang::Geen:
+  if (toegang == Toegang::Geen)
     return nullptr;
-  case Toegang::Alleenlezen: {
-    auto echt = PosixBestandssysteem::openRecordbestand(pad);
-    if (!echt)
-      return nullptr;
-    return std::make_unique<AlleenlezenRecordbestand>(std::move(echt));
-  }
-  case Toegang::Normaal:
-    break;
-  }
-  return PosixBestandssysteem::openRecordbestand(pad);
+  auto echt = PosixBestandssysteem::openRecordbestand(pad);
+  if (!echt)
+    return nullptr;
+  return std::make_unique<BewaaktRecordbestand>(std::move(echt), toegang == Toegang::Normaal, gelezen);
 }
 
 void gebruikBestandssysteem(Testeditor& t, Bestandssysteem& fs) {
