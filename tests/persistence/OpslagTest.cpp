@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <limits>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kurvel {
 namespace {
@@ -216,6 +220,32 @@ TEST_F(OpslagTest, AFailedSaveSaysWhyKeepsTheOldFileAndTheModel) {
   EXPECT_EQ(berichten()[0].titel, std::optional<std::string>("Kurvel"));
   EXPECT_EQ(berichten()[1].tekst,
             "Het bestand " + pad("bezet.kvl") + " kan niet geschreven worden: er staat een map met die naam.");
+}
+
+TEST_F(OpslagTest, ASaveOverTheFileSizeLimitIsReportedAndKeepsTheUsersFile) {
+  // In a child process, with SIGXFSZ ignored so the write fails with EFBIG.
+  zetKromme({{1, 2}});
+  ASSERT_TRUE(ops().opslaan(pad("mijn.kvl")));
+  const B oud = test::leesBytes(pad("mijn.kvl"));
+  zetKromme(std::vector<Punt>(100, Punt(5, 6))); // 808 bytes
+  pid_t pid = fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{512, 512};
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    Modeltoestand voor = Modeltoestand::van(k());
+    bool ok = ops().opslaan(pad("mijn.kvl"));
+    int code = ok ? 1 : !(Modeltoestand::van(k()) == voor) ? 2 : berichten().size() != 1 ? 3 : 0;
+    if (code == 0 && berichten()[0].tekst !=
+                         "Het bestand " + pad("mijn.kvl") + " kan niet geschreven worden: het bestand wordt te groot.")
+      code = 4;
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported success, 2: model changed, 3: no single message, 4: wrong text";
+  EXPECT_EQ(test::leesBytes(pad("mijn.kvl")), oud);
 }
 
 TEST_F(OpslagTest, FileExistsOnlyForOrdinaryFiles) {
