@@ -95,9 +95,11 @@ TEST(Opstart, VeldenEnVinkjesNaDeStart) {
   EXPECT_EQ(t.venster.doek.Width(), t.venster.breedte);
   EXPECT_EQ(t.venster.doek.Height(), t.venster.hoogte);
 
-  // Load recorded the empty curve as the one history entry.
+  // Load made the history directory and recorded the empty curve as the one entry.
   EXPECT_EQ(k.ops->versie, 1);
   EXPECT_EQ(k.ops->maxversie, 1);
+  EXPECT_TRUE(t.fs.mapBestaat(t.xdg.undomap()));
+  EXPECT_EQ(leesBytes(t.xdg.undomap() + "/1.kvl").size(), 8u);
 }
 
 TEST(Opstart, KleurentabelIndexNulEerst) {
