@@ -4,7 +4,7 @@
 
 namespace kurvel {
 
-void Kurvel::Tb_ButtonClick(const std::string &Key) {
+void Kurvel::Tb_ButtonClick(const std::string& Key) {
   // Keys that only run their menu command.
   static const std::map<std::string, void (Kurvel::*)()> eenvoudig = {
       {"Openen", &Kurvel::mntBestandOpenen_Click},       {"Nieuw", &Kurvel::mntBestandNieuw_Click},
@@ -38,10 +38,14 @@ void Kurvel::Tb_ButtonClick(const std::string &Key) {
     Tb.Buttons("MengFuncties").setVisible(false);
     mntBewerkenSplineHelft_Click();
   } else if (Key == "MengFuncties") {
-    if (!segment)
+    if (!segment) {
       mntBewerkenMengfuncties_Click();
-    else
+    } else {
       berichtZonderTitel("Deze functie kan niet bij segmenten opgeroepen worden");
+      // The click itself toggled the button; a refusal leaves it showing the
+      // panel's real state.
+      Tb.Buttons("MengFuncties").setValue(mengstat ? 1 : 0);
+    }
     mnt("mntBewerkenMengfuncties").setChecked(mengstat);
   }
   // The separators and any other key do nothing.

@@ -10,7 +10,7 @@ namespace {
 
 // A curve of three points with one step undone, so that every command has
 // something to act on, and the file dialogs answered with one curve file.
-void opzet(Testeditor &t) {
+void opzet(Testeditor& t) {
   t.start();
   zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
   const std::string pad = t.xdg.config() + "/kromme.kvl";
@@ -22,8 +22,8 @@ void opzet(Testeditor &t) {
 }
 
 // What a command leaves behind, in a comparable form.
-std::string toestand(Testeditor &t) {
-  const Oppervlak &d = t.k->Doek;
+std::string toestand(Testeditor& t) {
+  const Oppervlak& d = t.k->Doek;
   std::string s = "grd=" + std::to_string(t.c().grd()) + " ord=" + std::to_string(t.c().ord()) +
                   " segment=" + std::to_string(t.k->segment) + " versie=" + std::to_string(t.ops().versie) + "/" +
                   std::to_string(t.ops().maxversie) + " Straal=" + std::to_string(t.k->Straal) +
@@ -35,15 +35,15 @@ std::string toestand(Testeditor &t) {
                   " bewaar=" + std::to_string(t.venster.bewaarAntwoorden.size()) +
                   " bewaard=" + std::to_string(std::filesystem::exists(t.xdg.config() + "/bewaard.kvl")) +
                   " berichten=" + std::to_string(t.venster.berichten.size());
-  for (const char *key : {"undo", "redo", "SplinePunt", "Graad", "MengFuncties"})
+  for (const char* key : {"undo", "redo", "SplinePunt", "Graad", "MengFuncties"})
     s += std::string(" ") + key + "=" + std::to_string(t.k->Tb.Buttons(key).Enabled()) +
          std::to_string(t.k->Tb.Buttons(key).Value()) + std::to_string(t.k->Tb.Buttons(key).Visible());
   return s;
 }
 
 struct Koppeling {
-  const char *key;
-  const char *menu;
+  const char* key;
+  const char* menu;
 };
 
 // The buttons that only run their menu command.
@@ -55,14 +55,14 @@ const Koppeling koppelingen[] = {
 };
 
 TEST(Werkbalk, ElkeKnopDoetWatZijnMenucommandoDoet) {
-  for (const auto &k : koppelingen) {
+  for (const auto& k : koppelingen) {
     SCOPED_TRACE(k.key);
     Testeditor viaKnop, viaMenu, niets;
     opzet(viaKnop);
     opzet(viaMenu);
     opzet(niets);
     // Start from a zoomed view, so that Normaal has something to undo.
-    for (Testeditor *t : {&viaKnop, &viaMenu, &niets})
+    for (Testeditor* t : {&viaKnop, &viaMenu, &niets})
       t->venster.kiesMenu("mntBeeldInzoemen");
     viaKnop.venster.klikKnop(k.key);
     viaMenu.venster.kiesMenu(k.menu);
@@ -73,7 +73,7 @@ TEST(Werkbalk, ElkeKnopDoetWatZijnMenucommandoDoet) {
 }
 
 TEST(Werkbalk, ScheidingenEnOnbekendeSleutelsDoenNiets) {
-  for (const char *key : {"ln", "n", "rf", "h", "onbekend", "nieuw", "UNDO", ""}) {
+  for (const char* key : {"ln", "n", "rf", "h", "onbekend", "nieuw", "UNDO", ""}) {
     SCOPED_TRACE(key);
     Testeditor t, referentie;
     opzet(t);
@@ -202,8 +202,10 @@ TEST(Werkbalk, MengFunctiesOpEenGesplitsteKrommeGeweigerd) {
     EXPECT_EQ(t.venster.berichten[0].tekst, "Deze functie kan niet bij segmenten opgeroepen worden");
     EXPECT_FALSE(t.venster.berichten[0].titel.has_value());
     EXPECT_FALSE(t.k->mengstat);
-    // The mark is brought into line with mengstat.
+    // The mark is brought into line with mengstat, and so is the button the
+    // click had pressed.
     EXPECT_FALSE(t.k->mnt("mntBewerkenMengfuncties").Checked());
+    EXPECT_EQ(t.k->Tb.Buttons("MengFuncties").Value(), 0);
     EXPECT_FALSE(t.venster.mengpaneel.zichtbaar());
   }
 }
