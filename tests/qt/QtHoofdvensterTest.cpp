@@ -402,16 +402,20 @@ TEST_F(Venster, RealSaveDialogShowsTheTwoFiltersAndAppendsTheExtension) {
   cd.Filter = "kurvelbestanden (*.kvl) |*.kvl|alle bestanden (*.*)|*.*";
   const QString map = QDir::tempPath();
   QStringList filters;
+  QString beginmap;
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     filters = d->nameFilters();
+    beginmap = d->directory().absolutePath();
     d->setDirectory(map);
     d->selectFile(QStringLiteral("kurvel-dialoogtest"));
     static_cast<QDialog*>(d)->accept();
   });
   ASSERT_TRUE(venster.ShowSave(cd));
   EXPECT_EQ(filters, (QStringList{"kurvelbestanden (*.kvl)", "alle bestanden (*.*)"}));
+  // Nothing chosen yet: the working directory, not one remembered by Qt.
+  EXPECT_EQ(beginmap, QDir::current().absolutePath());
   EXPECT_EQ(cd.FileName, (map + "/kurvel-dialoogtest.kvl").toStdString());
 
   QTimer::singleShot(0, [&] {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -285,6 +286,19 @@ void QtHoofdvenster::MsgBox(const std::string& tekst, const std::optional<std::s
   box.exec();
 }
 
+namespace {
+
+// The dialog starts at the last chosen file, or else in the working
+// directory: never in a place Qt remembered from an earlier run.
+void toonBestand(QFileDialog& d, const Bestandsdialoog& cd) {
+  if (cd.FileName.empty())
+    d.setDirectory(QDir::currentPath());
+  else
+    d.selectFile(vanPad(cd.FileName));
+}
+
+} // namespace
+
 bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
   std::optional<std::string> gekozen;
   if (bestandAntwoord) {
@@ -294,8 +308,7 @@ bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setNameFilters(naarNaamfilters(cd.Filter));
-    if (!cd.FileName.empty())
-      d.selectFile(vanPad(cd.FileName));
+    toonBestand(d, cd);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
       gekozen = naarPad(d.selectedFiles().constFirst());
   }
@@ -318,8 +331,7 @@ bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
     while (ext.startsWith(QLatin1Char('.')))
       ext.remove(0, 1);
     d.setDefaultSuffix(ext);
-    if (!cd.FileName.empty())
-      d.selectFile(vanPad(cd.FileName));
+    toonBestand(d, cd);
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
       gekozen = naarPad(d.selectedFiles().constFirst());
   }
