@@ -20,7 +20,7 @@ struct Afmeting {
   double H;
 };
 
-Afmeting leesAfmeting(const Oppervlak &doek) {
+Afmeting leesAfmeting(const Oppervlak& doek) {
   return {rondEven(doek.ScaleWidth()), rondEven(doek.ScaleHeight())};
 }
 
@@ -36,7 +36,7 @@ std::int32_t verdubbel(std::int32_t waarde) {
 
 // Sets the corners as the canvas stores them, as floats; a view whose corners
 // or extent no longer fit a float is not set.
-bool zetSchaal(Oppervlak &doek, double x1, double y1, double x2, double y2) {
+bool zetSchaal(Oppervlak& doek, double x1, double y1, double x2, double y2) {
   const float f[] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2)};
   const float breedte = f[2] - f[0], hoogte = f[3] - f[1];
   for (float v : {f[0], f[1], f[2], f[3], breedte, hoogte})
@@ -119,7 +119,7 @@ void Kurvel::mntOptiesDetailHigh_Click() {
 
 // For the drag options and TekenVierkant the check mark decides, not the flag.
 void Kurvel::mntOptiesSlepenDetail_Click() {
-  MenuItem &item = mnt("mntOptiesSlepenDetail");
+  MenuItem& item = mnt("mntOptiesSlepenDetail");
   if (item.Checked()) {
     slependetail = false;
     item.setChecked(false);
@@ -130,7 +130,7 @@ void Kurvel::mntOptiesSlepenDetail_Click() {
 }
 
 void Kurvel::mntOptiesSlepen2Punten_Click() {
-  MenuItem &item = mnt("mntOptiesSlepen2Punten");
+  MenuItem& item = mnt("mntOptiesSlepen2Punten");
   if (item.Checked()) {
     beideslp = false;
     item.setChecked(false);
@@ -141,7 +141,7 @@ void Kurvel::mntOptiesSlepen2Punten_Click() {
 }
 
 void Kurvel::mntOptiesTekenVierkant_Click() {
-  MenuItem &item = mnt("mntOptiesTekenVierkant");
+  MenuItem& item = mnt("mntOptiesTekenVierkant");
   if (item.Checked()) {
     item.setChecked(false);
     tekenvierkant = false;
@@ -153,7 +153,7 @@ void Kurvel::mntOptiesTekenVierkant_Click() {
 
 // Here the flag decides.
 void Kurvel::mntOptiesPrint_Click() {
-  MenuItem &item = mnt("mntOptiesPrint");
+  MenuItem& item = mnt("mntOptiesPrint");
   if (printt) {
     item.setChecked(false);
     printt = false;

@@ -9,7 +9,7 @@ namespace kurvel {
 namespace {
 
 // A chosen name without an extension gets the curve file's own.
-std::string metExtensie(const std::string &naam) {
+std::string metExtensie(const std::string& naam) {
   if (std::filesystem::path(naam).extension().empty())
     return naam + ".kvl";
   return naam;
@@ -54,7 +54,7 @@ void Kurvel::mntBestandOpenen_Click() {
   openBestand(CD.FileName);
 }
 
-void Kurvel::openBestand(const std::string &pad) {
+void Kurvel::openBestand(const std::string& pad) {
   // A file that cannot be read leaves curve and history as they were; the
   // reader has told the user why.
   if (!ops->openen(pad))

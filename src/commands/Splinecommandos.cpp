@@ -22,7 +22,7 @@ void Kurvel::mntBewerkenSplinePunt_Click() {
 }
 
 void Kurvel::mntBewerkenSplineRechthoek_Click() {
-  const char *weigering = nullptr;
+  const char* weigering = nullptr;
   if (c->grd() <= 0)
     weigering = "Er moet minstens 1 punt staan";
   else if (!segment && c->grd() >= 15)

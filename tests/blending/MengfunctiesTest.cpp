@@ -10,15 +10,15 @@ namespace {
 
 using Soort = Tekenopdracht::Soort;
 
-void zetKromme(Testeditor &t, int graad) {
+void zetKromme(Testeditor& t, int graad) {
   for (int i = 0; i <= graad; ++i)
     t.klik(static_cast<float>(200 + 300 * i), static_cast<float>(i % 2 == 0 ? 1000 : 3000));
 }
 
 // The lines of the picture now on the panel.
-std::vector<Tekenopdracht> lijnen(const HeadlessOppervlak &paneel) {
+std::vector<Tekenopdracht> lijnen(const HeadlessOppervlak& paneel) {
   std::vector<Tekenopdracht> r;
-  for (const auto &o : paneel.sindsCls())
+  for (const auto& o : paneel.sindsCls())
     if (o.soort == Soort::Lijn)
       r.push_back(o);
   return r;
@@ -31,7 +31,7 @@ struct Plot {
   std::vector<std::vector<Tekenopdracht>> functies;
 };
 
-Plot ontleed(const std::vector<Tekenopdracht> &l) {
+Plot ontleed(const std::vector<Tekenopdracht>& l) {
   Plot p;
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (i < 2) {
@@ -45,7 +45,7 @@ Plot ontleed(const std::vector<Tekenopdracht> &l) {
   return p;
 }
 
-Plot zetAan(Testeditor &t, int graad) {
+Plot zetAan(Testeditor& t, int graad) {
   t.start();
   zetKromme(t, graad);
   t.venster.kiesMenu("mntBewerkenMengfuncties");
@@ -71,7 +71,7 @@ TEST(Mengpaneel, LegeKrommeAlleenDeAssen) {
 TEST(Mengpaneel, PlaatsSchaalEnAchtergrond) {
   Testeditor t;
   zetAan(t, 2);
-  const Oppervlak &m = t.k->meng;
+  const Oppervlak& m = t.k->meng;
   EXPECT_DOUBLE_EQ(m.Left(), t.k->Doek.Width() - 1500);
   EXPECT_DOUBLE_EQ(m.Top(), 0);
   EXPECT_DOUBLE_EQ(m.Width(), 1500);
@@ -98,7 +98,7 @@ struct Functiegeval {
 TEST(Mengpaneel, PolylijnenPerGraad) {
   Testeditor referentie;
   referentie.start();
-  const auto &k = referentie.k->kleuren;
+  const auto& k = referentie.k->kleuren;
   const Kleur D = 0x0000FF;
   const std::vector<Functiegeval> gevallen = {
       {0, {D}, {999}, {100}, {100}},
@@ -110,7 +110,7 @@ TEST(Mengpaneel, PolylijnenPerGraad) {
        {100, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {}},
   };
-  for (const auto &g : gevallen) {
+  for (const auto& g : gevallen) {
     SCOPED_TRACE(g.n);
     Testeditor t;
     const Plot p = zetAan(t, g.n);
@@ -118,9 +118,9 @@ TEST(Mengpaneel, PolylijnenPerGraad) {
     ASSERT_EQ(p.functies.size(), static_cast<std::size_t>(g.n + 1));
     for (int i = 0; i <= g.n; ++i) {
       SCOPED_TRACE(i);
-      const auto &f = p.functies[static_cast<std::size_t>(i)];
+      const auto& f = p.functies[static_cast<std::size_t>(i)];
       ASSERT_EQ(f.size(), static_cast<std::size_t>(g.segmenten[static_cast<std::size_t>(i)]));
-      for (const auto &s : f) {
+      for (const auto& s : f) {
         ASSERT_EQ(s.kleur, g.kleuren[static_cast<std::size_t>(i)]);
         ASSERT_EQ(s.drawWidth, 1);
       }
@@ -149,7 +149,7 @@ TEST(Mengpaneel, GraadNulIsEenVlakkeLijnOpHonderd) {
   Testeditor t;
   const Plot p = zetAan(t, 0);
   ASSERT_EQ(p.functies.size(), 1u);
-  for (const auto &s : p.functies[0]) {
+  for (const auto& s : p.functies[0]) {
     ASSERT_EQ(s.y1, 100);
     ASSERT_EQ(s.y2, 100);
   }
@@ -158,13 +158,13 @@ TEST(Mengpaneel, GraadNulIsEenVlakkeLijnOpHonderd) {
 TEST(Mengpaneel, WaardenVanDeBasisfuncties) {
   Testeditor t;
   const Plot p = zetAan(t, 2);
-  const auto &midden = p.functies[1];
+  const auto& midden = p.functies[1];
   // B(1, 2)(0.001) = 2 * 0.999 * 0.001, times 100.
   EXPECT_NEAR(midden[0].y2, 0.1998f, 1e-5f);
   EXPECT_NEAR(midden[0].x2, 0.1f, 1e-6f);
   // The peak: 50 at x = 50.
   float hoogste = 0, xBijHoogste = 0;
-  for (const auto &s : midden)
+  for (const auto& s : midden)
     if (s.y2 > hoogste)
       hoogste = s.y2, xBijHoogste = s.x2;
   EXPECT_NEAR(hoogste, 50, 1e-4f);

@@ -13,12 +13,12 @@ struct Venster4 {
   float x1, y1, x2, y2;
 };
 
-void zetVenster(Testeditor &t, Venster4 v) {
+void zetVenster(Testeditor& t, Venster4 v) {
   t.k->Doek.Scale(v.x1, v.y1, v.x2, v.y2);
 }
 
-void verwachtVenster(Testeditor &t, Venster4 v) {
-  const Oppervlak &d = t.k->Doek;
+void verwachtVenster(Testeditor& t, Venster4 v) {
+  const Oppervlak& d = t.k->Doek;
   EXPECT_FLOAT_EQ(d.ScaleLeft(), v.x1);
   EXPECT_FLOAT_EQ(d.ScaleTop(), v.y1);
   EXPECT_FLOAT_EQ(d.ScaleLeft() + d.ScaleWidth(), v.x2);
@@ -26,8 +26,8 @@ void verwachtVenster(Testeditor &t, Venster4 v) {
 }
 
 struct Zoemgeval {
-  const char *naam;
-  const char *menu;
+  const char* naam;
+  const char* menu;
   Venster4 voor;
   std::int32_t straalVoor;
   Venster4 na;
@@ -68,7 +68,7 @@ const Zoemgeval zoemgevallen[] = {
 };
 
 TEST(Zoemen, HoekenEnStraal) {
-  for (const auto &g : zoemgevallen) {
+  for (const auto& g : zoemgevallen) {
     SCOPED_TRACE(g.naam);
     Testeditor t;
     t.start();
@@ -84,14 +84,14 @@ TEST(Zoemen, HoekenEnStraal) {
 }
 
 TEST(Zoemen, WistEerstEnToontDeNieuweSchaal) {
-  for (const char *menu : {"mntBeeldInzoemen", "mntBeeldUitzoemen", "mntBeeldNormaal"}) {
+  for (const char* menu : {"mntBeeldInzoemen", "mntBeeldUitzoemen", "mntBeeldNormaal"}) {
     SCOPED_TRACE(menu);
     Testeditor t;
     t.start();
     zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
     t.venster.doek.wis();
     t.venster.kiesMenu(menu);
-    const auto &o = t.venster.doek.opdrachten;
+    const auto& o = t.venster.doek.opdrachten;
     ASSERT_GE(o.size(), 3u);
     EXPECT_EQ(o[0].soort, Tekenopdracht::Soort::Cls);
     EXPECT_EQ(o[1].soort, Tekenopdracht::Soort::Schaal);
@@ -139,7 +139,7 @@ TEST(Zoemen, HeelVaakInzoemenLaatHetVensterNietVerdwijnen) {
   t.start();
   for (int i = 0; i < 40; ++i)
     t.venster.kiesMenu("mntBeeldInzoemen");
-  const Oppervlak &d = t.k->Doek;
+  const Oppervlak& d = t.k->Doek;
   EXPECT_GT(d.ScaleWidth(), 0);
   EXPECT_GT(d.ScaleHeight(), 0);
   // Zooming out from there still works.
@@ -154,7 +154,7 @@ TEST(Zoemen, VerUitzoemenHoudtHetMidden) {
   // Past the 32-bit range of the width the view keeps doubling around its centre.
   for (int i = 0; i < 40; ++i)
     t.venster.kiesMenu("mntBeeldUitzoemen");
-  const Oppervlak &d = t.k->Doek;
+  const Oppervlak& d = t.k->Doek;
   const double breedte = 8760.0 * 1099511627776.0; // 8760 * 2^40
   EXPECT_NEAR(d.ScaleWidth() / breedte, 1.0, 1e-6);
   const double midden = static_cast<double>(d.ScaleLeft()) + d.ScaleWidth() / 2.0;
@@ -190,9 +190,9 @@ TEST(Normaal, SchaalVanHetVensterEnStraalUitDeInstellingen) {
 }
 
 struct Detailgeval {
-  const char *menu;
-  const char *marksVoor;
-  const char *marksNa;
+  const char* menu;
+  const char* marksVoor;
+  const char* marksNa;
   double stap;
   int krommelijnen; // samples plus the closing segment for a three-point curve
 };
@@ -208,7 +208,7 @@ const Detailgeval detailgevallen[] = {
 };
 
 TEST(Detail, EenVinkjeEnDeStapEnHertekenen) {
-  for (const auto &g : detailgevallen) {
+  for (const auto& g : detailgevallen) {
     SCOPED_TRACE(std::string(g.menu) + " vanuit " + g.marksVoor);
     Testeditor t;
     t.start();
@@ -248,7 +248,7 @@ TEST(Detail, NaSplinePuntFaaltNiet) {
 }
 
 struct Optiegeval {
-  const char *menu;
+  const char* menu;
   bool Kurvel::*vlag;
   bool vinkjeBeslist; // the check mark decides (else the flag does)
 };
@@ -261,13 +261,13 @@ const Optiegeval optiegevallen[] = {
 };
 
 TEST(Opties, DeBeslissendeKantWint) {
-  for (const auto &g : optiegevallen) {
+  for (const auto& g : optiegevallen) {
     for (bool voor : {false, true}) {
       SCOPED_TRACE(std::string(g.menu) + (voor ? " aan" : " uit"));
       Testeditor t;
       t.start();
       // Mark and flag disagree; the deciding one is `voor`.
-      MenuItem &item = t.k->mnt(g.menu);
+      MenuItem& item = t.k->mnt(g.menu);
       if (g.vinkjeBeslist) {
         item.setChecked(voor);
         (*t.k).*g.vlag = !voor;
@@ -285,7 +285,7 @@ TEST(Opties, DeBeslissendeKantWint) {
 }
 
 TEST(Opties, TweemaalKiezenGeeftDeBeginstand) {
-  for (const auto &g : optiegevallen) {
+  for (const auto& g : optiegevallen) {
     SCOPED_TRACE(g.menu);
     Testeditor t;
     t.start();

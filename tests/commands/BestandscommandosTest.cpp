@@ -10,14 +10,14 @@ namespace {
 namespace fsys = std::filesystem;
 
 // A split curve on the canvas: three points, halved into two pieces.
-void maakGesplitsteKromme(Testeditor &t) {
+void maakGesplitsteKromme(Testeditor& t) {
   zetPunten(t, {{0, 0}, {1000, 0}, {1000, 1000}});
   t.venster.kiesMenu("mntBewerkenSplineHelft");
   ASSERT_TRUE(t.k->segment);
   ASSERT_EQ(t.c().ord(), 1);
 }
 
-std::string bewaar(Testeditor &t, const std::string &naam) {
+std::string bewaar(Testeditor& t, const std::string& naam) {
   const std::string pad = t.xdg.config() + "/" + naam;
   t.venster.bewaarAntwoorden.push_back(pad);
   t.venster.kiesMenu("mntBestandBewaren");
@@ -25,7 +25,7 @@ std::string bewaar(Testeditor &t, const std::string &naam) {
 }
 
 TEST(Nieuw, VanuitElkDetailniveau) {
-  for (const char *menu : {"mntOptiesDetailLow", "mntOptiesDetailMedium", "mntOptiesDetailHigh"}) {
+  for (const char* menu : {"mntOptiesDetailLow", "mntOptiesDetailMedium", "mntOptiesDetailHigh"}) {
     SCOPED_TRACE(menu);
     Testeditor t;
     t.start();
@@ -45,7 +45,7 @@ TEST(Nieuw, VerseKrommeEnAlleStandenTerug) {
   ASSERT_TRUE(t.venster.mengpaneel.zichtbaar());
   t.venster.kiesMenu("mntOptiesPrint");
   t.venster.kiesMenu("mntBeeldInzoemen");
-  const Coord *oud = t.k->c.get();
+  const Coord* oud = t.k->c.get();
   const int versie = t.ops().versie;
 
   t.venster.kiesMenu("mntBestandNieuw");
@@ -69,7 +69,7 @@ TEST(Nieuw, VerseKrommeEnAlleStandenTerug) {
   EXPECT_TRUE(t.k->Tb.Buttons("SplinePunt").Enabled());
   EXPECT_EQ(t.k->Tb.Buttons("SplinePunt").Value(), 0);
   // The canvas shows nothing but the cleared background.
-  for (const auto &o : t.venster.doek.sindsCls())
+  for (const auto& o : t.venster.doek.sindsCls())
     EXPECT_NE(o.soort, Tekenopdracht::Soort::Cirkel);
 }
 
@@ -88,6 +88,41 @@ TEST(Nieuw, UndoknopUitMaarMenuUndoBereiktDeVorigeKromme) {
   EXPECT_EQ(t.c().grd(), 2);
   EXPECT_EQ(t.c().Punten(2)->X, 4000);
   EXPECT_TRUE(t.venster.berichten.empty());
+}
+
+TEST(Nieuw, StappenInVolgorde) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
+  t.venster.kiesMenu("mntOptiesDetailLow");
+  t.venster.kiesMenu("mntOptiesPrint");
+  t.venster.bedieningslog.clear();
+
+  t.venster.kiesMenu("mntBestandNieuw");
+
+  const auto& log = t.venster.bedieningslog;
+  auto plaats = [&](const std::string& begin, long vanaf = 0) {
+    for (std::size_t i = static_cast<std::size_t>(vanaf); i < log.size(); ++i)
+      if (log[i].rfind(begin, 0) == 0)
+        return static_cast<long>(i);
+    return -1L;
+  };
+  const long laag = plaats("mntOptiesDetailLow C=0");
+  const long medium = plaats("mntOptiesDetailMedium C=1");
+  const long print = plaats("mntOptiesPrint C=0");
+  // The view reset redraws too; the redraw of the new model follows the flags.
+  const long hertekend = plaats("Tb[redo]", print);
+  ASSERT_GE(laag, 0);
+  EXPECT_LT(laag, medium);
+  EXPECT_LT(medium, print);
+  EXPECT_LT(print, hertekend);
+  EXPECT_LT(hertekend, static_cast<long>(log.size()) - 3);
+  // High's mark was not touched: the Low test succeeded.
+  EXPECT_EQ(plaats("mntOptiesDetailHigh"), -1);
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[log.size() - 3], "Tb[SplinePunt] E=1 V=0 Z=1");
+  EXPECT_EQ(log[log.size() - 2], "Tb[SplinePunt] E=1 V=0 Z=1");
+  EXPECT_EQ(log[log.size() - 1].rfind("Tb[undo] E=0", 0), 0u);
 }
 
 TEST(Nieuw, LaatOptiesEnPaneelvinkjeStaan) {
@@ -213,7 +248,7 @@ TEST(Openen, BeschadigdBestandLaatKrommeEnGeschiedenisOngemoeid) {
       {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}, // an absurd degree
       {},                                   // empty
   };
-  for (const auto &inhoud : inhouden) {
+  for (const auto& inhoud : inhouden) {
     SCOPED_TRACE(inhoud.size());
     Testeditor t;
     t.start();
@@ -289,8 +324,8 @@ TEST(Bewaren, GeannuleerdNaEenEerdereKeuzeSchrijftNiets) {
 
 TEST(Bewaren, ZonderExtensieKrijgtDeNaamKvl) {
   struct Geval {
-    const char *gekozen;
-    const char *geschreven;
+    const char* gekozen;
+    const char* geschreven;
   };
   const Geval gevallen[] = {
       {"kromme", "kromme.kvl"},
@@ -298,7 +333,7 @@ TEST(Bewaren, ZonderExtensieKrijgtDeNaamKvl) {
       {"kromme.dat", "kromme.dat"},
       {"map.d/kromme", "map.d/kromme.kvl"},
   };
-  for (const auto &g : gevallen) {
+  for (const auto& g : gevallen) {
     SCOPED_TRACE(g.gekozen);
     Testeditor t;
     t.start();

@@ -24,7 +24,7 @@ TEST(UndoRedo, StaptDoorDeGeschiedenis) {
 }
 
 TEST(UndoRedo, AanHetEindeDeMeldingEnTochHertekenen) {
-  for (const char *menu : {"mntBewerkenUndo", "mntBewerkenRedo"}) {
+  for (const char* menu : {"mntBewerkenUndo", "mntBewerkenRedo"}) {
     SCOPED_TRACE(menu);
     Testeditor t;
     t.start();
@@ -70,7 +70,7 @@ TEST(Delete, VerwijdertHetLaatstePuntZonderGeschiedenis) {
   EXPECT_EQ(t.c().grd(), 1);
   EXPECT_EQ(t.ops().versie, versie);
   int schijven = 0;
-  for (const auto &o : t.venster.doek.sindsCls())
+  for (const auto& o : t.venster.doek.sindsCls())
     schijven += o.soort == Tekenopdracht::Soort::Cirkel;
   EXPECT_EQ(schijven, 2);
   EXPECT_EQ(krommelijnen(t.venster.doek), 0);
@@ -110,7 +110,7 @@ TEST(Delete, HertekentHetPaneel) {
   t.venster.kiesMenu("mntBewerkenDelete");
   // The panel shows the basis functions of degree 1: two polylines.
   int lijnen = 0;
-  for (const auto &o : t.venster.mengpaneel.sindsCls())
+  for (const auto& o : t.venster.mengpaneel.sindsCls())
     lijnen += o.soort == Tekenopdracht::Soort::Lijn;
   EXPECT_EQ(lijnen, 2 + 2 * 999);
   EXPECT_EQ(t.k->graad, 1);

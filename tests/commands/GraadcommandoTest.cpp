@@ -5,8 +5,8 @@
 namespace kurvel::test {
 namespace {
 
-std::string knoppen(Testeditor &t) {
-  auto &tb = t.k->Tb;
+std::string knoppen(Testeditor& t) {
+  auto& tb = t.k->Tb;
   return "Graad=" + std::to_string(tb.Buttons("Graad").Value()) +
          " SplinePunt=" + std::to_string(tb.Buttons("SplinePunt").Value()) +
          " Helft=" + std::to_string(tb.Buttons("SplineHelft").Enabled()) +

@@ -6,9 +6,9 @@ namespace kurvel::test {
 namespace {
 
 struct Weigering {
-  const char *menu;
+  const char* menu;
   int punten;
-  const char *tekst;
+  const char* tekst;
 };
 
 // Fewer than two control points: each splitting command refuses.
@@ -22,7 +22,7 @@ const Weigering weigeringen[] = {
 };
 
 TEST(Splitsen, WeigertMinderDanTweePunten) {
-  for (const auto &g : weigeringen) {
+  for (const auto& g : weigeringen) {
     SCOPED_TRACE(std::string(g.menu) + " met " + std::to_string(g.punten));
     Testeditor t;
     t.start();
@@ -66,7 +66,7 @@ TEST(SplinePunt, DetailvinkjesMediumAndersHigh) {
     const char *voor, *na;
   };
   const Geval gevallen[] = {{"-M-", "---"}, {"L--", "L--"}, {"--H", "---"}};
-  for (const auto &g : gevallen) {
+  for (const auto& g : gevallen) {
     SCOPED_TRACE(g.voor);
     Testeditor t;
     t.start();
@@ -94,7 +94,7 @@ TEST(SplineRechthoek, GraadgrenzenOngesplitst) {
   struct Geval {
     int graad;
     bool rechthoekVoor;
-    const char *tekst; // nullptr: accepted
+    const char* tekst; // nullptr: accepted
   };
   const Geval gevallen[] = {
       {1, false, nullptr},
@@ -103,7 +103,7 @@ TEST(SplineRechthoek, GraadgrenzenOngesplitst) {
       {15, true, "Graad moet kleiner zijn dan 15"},
       {20, false, "Graad moet kleiner zijn dan 15"},
   };
-  for (const auto &g : gevallen) {
+  for (const auto& g : gevallen) {
     SCOPED_TRACE(g.graad);
     Testeditor t;
     t.start();
@@ -138,7 +138,7 @@ TEST(SplineRechthoek, OpEenGesplitsteKrommeTeltAlleenStukNul) {
       {9, 0, 0, false}, {9, 3, 0, false}, // piece 1 of degree 12 does not count
       {9, 0, 1, true},  {10, 0, 0, true}, {8, 5, 1, false},
   };
-  for (const auto &g : gevallen) {
+  for (const auto& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.graad) + " " + std::to_string(g.stukEenOp) + " " + std::to_string(g.stukNulOp));
     Testeditor t;
     t.start();
