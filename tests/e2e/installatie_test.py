@@ -142,6 +142,25 @@ def main():
             k.schermafdruk("geopend-bij-start.png")
         finally:
             controleer(k.stop() == 0, "kurvel eindigde niet met 0")
+
+        # A damaged file on the command line: the reader's message, then an
+        # empty curve and no entry for the file.
+        kapot = os.path.join(werk, "kapot.kvl")
+        with open(kapot, "wb") as f:
+            f.write(b"\x01\x02\x03")
+        k = kurvel_e2e.Kurvel(programma, os.path.join(werk, "kapot"), a.uitvoer, [kapot], {"PATH": pad})
+        try:
+            kurvel_e2e.wacht_op("de melding over het bestand", lambda: len(k.vensters_kurvel()) >= 2)
+            k.schermafdruk("kapot-bestand.png", heel_scherm=True)
+            melding = [v for v in k.vensters_kurvel() if v != k.venster][0]
+            kurvel_e2e.xdotool("windowfocus", "--sync", melding, check=False)
+            kurvel_e2e.xdotool("key", "Return")
+            kurvel_e2e.wacht_op("het sluiten van de melding", lambda: len(k.vensters_kurvel()) == 1)
+            controleer(not os.path.exists(k.entry(2)), "een onleesbaar bestand werd entry 2")
+            with open(k.entry(1), "rb") as f:
+                controleer(len(f.read()) == 8, "entry 1 is niet de lege kromme")
+        finally:
+            controleer(k.stop() == 0, "kurvel eindigde niet met 0 na een onleesbaar bestand")
         print("ok")
         return 0
     except (Fout, kurvel_e2e.Fout) as e:

@@ -68,6 +68,12 @@ def stabiel_bestand(pad):
     return os.path.getsize(pad) == grootte and grootte > 0
 
 
+def oppervlakte(venster):
+    uit = xdotool("getwindowgeometry", "--shell", venster, check=False)
+    maten = dict(r.split("=", 1) for r in uit.splitlines() if "=" in r)
+    return int(maten.get("WIDTH", 0)) * int(maten.get("HEIGHT", 0))
+
+
 class Kurvel:
     def __init__(self, programma, werkmap, uitvoer, argumenten=(), env_extra=None):
         self.uitvoer = uitvoer
@@ -95,10 +101,16 @@ class Kurvel:
     def zoek_venster(self):
         if self.proces.poll() is not None:
             raise Fout("kurvel stopte met code %s" % self.proces.returncode)
+        ids = self.vensters_kurvel()
+        if not ids:
+            return None
+        # A message box carries the same title: the main window is the largest.
+        return max(ids, key=lambda i: oppervlakte(i))
+
+    def vensters_kurvel(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurvel$"],
                            capture_output=True, text=True)
-        ids = r.stdout.split()
-        return ids[0] if ids else None
+        return r.stdout.split()
 
     def entry(self, n):
         return os.path.join(self.undomap, "%d.kvl" % n)
