@@ -8,9 +8,12 @@ namespace kurvel {
 
 namespace {
 
-// A chosen name without an extension gets the curve file's own.
+// A chosen name without an extension gets the curve file's own. A path that
+// names no file (it ends in a separator) is left alone: writing it fails with
+// a message instead of creating a hidden ".kvl".
 std::string metExtensie(const std::string& naam) {
-  if (std::filesystem::path(naam).extension().empty())
+  const std::filesystem::path pad(naam);
+  if (pad.has_filename() && pad.extension().empty())
     return naam + ".kvl";
   return naam;
 }

@@ -369,6 +369,17 @@ TEST(Bewaren, OnschrijfbaarPadGeeftEenMeldingEnVerandertNiets) {
   EXPECT_FALSE(fsys::exists(t.xdg.config() + "/bestaat-niet"));
 }
 
+TEST(Bewaren, EenMapAlsNaamSchrijftGeenVerborgenBestand) {
+  Testeditor t;
+  t.start();
+  fsys::create_directories(t.xdg.config() + "/map");
+  zetPunten(t, {{1000, 1000}, {2000, 3000}});
+  bewaar(t, "map/");
+  EXPECT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_FALSE(fsys::exists(t.xdg.config() + "/map/.kvl"));
+  EXPECT_TRUE(fsys::is_directory(t.xdg.config() + "/map"));
+}
+
 TEST(Afsluiten, SluitBeideVensters) {
   for (bool viaVensterbeheer : {false, true}) {
     SCOPED_TRACE(viaVensterbeheer);
