@@ -36,14 +36,13 @@ std::int32_t verdubbel(std::int32_t waarde) {
 
 // Sets the corners as the canvas stores them, as floats; a view whose corners
 // or extent no longer fit a float is not set.
-bool zetSchaal(Oppervlak& doek, double x1, double y1, double x2, double y2) {
+void zetSchaal(Oppervlak& doek, double x1, double y1, double x2, double y2) {
   const float f[] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2)};
   const float breedte = f[2] - f[0], hoogte = f[3] - f[1];
   for (float v : {f[0], f[1], f[2], f[3], breedte, hoogte})
     if (!std::isfinite(v))
-      return false;
+      return;
   doek.Scale(f[0], f[1], f[2], f[3]);
-  return true;
 }
 
 } // namespace

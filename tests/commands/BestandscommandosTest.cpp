@@ -152,6 +152,24 @@ TEST(Nieuw, LaatOptiesEnPaneelvinkjeStaan) {
   EXPECT_EQ(t.k->Tb.Buttons("MengFuncties").Value(), 1);
 }
 
+TEST(Nieuw, EenGewapendeRechthoekOpHetLegeDoekFaaltNiet) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
+  t.venster.klikKnop("SplineRechthoek");
+  ASSERT_TRUE(t.k->Rechthoek);
+  t.venster.kiesMenu("mntBestandNieuw");
+  t.venster.doek.meldMouseDown(1, 0, 500, 500);
+  t.venster.doek.meldMouseMove(1, 0, 3000, 3000);
+  t.venster.doek.meldMouseUp(1, 0, 3000, 3000);
+  EXPECT_EQ(t.c().grd(), -1);
+  EXPECT_FALSE(t.k->segment);
+  // The next click adds a point as usual once the rectangle is disarmed.
+  t.venster.klikKnop("SplineRechthoek");
+  t.klik(1000, 1000);
+  EXPECT_EQ(t.c().grd(), 0);
+}
+
 TEST(Openen, GeannuleerdZetHetBeeldTerugEnLaatDeKrommeStaan) {
   Testeditor t;
   t.start();
