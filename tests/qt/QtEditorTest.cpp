@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ struct QtEditor : testing::Test {
   PosixBestandssysteem fs;
   std::unique_ptr<Kurvel> k;
   std::vector<Bericht> berichten;
+  std::vector<bool> gevraagd;
 
   void start(bool metInstellingen = true) {
     if (metInstellingen)
@@ -216,6 +218,11 @@ TEST_F(QtEditor, ShortcutsAndToolbarButtonsRunTheirCommands) {
   klik({100, 300});
   klik({300, 100});
   klik({500, 300});
+  // Shift+Del takes the last point off, without a history entry.
+  QTest::keyClick(&venster, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(k->c->grd(), 1);
+  EXPECT_FALSE(std::filesystem::exists(entry(5)));
+  klik({500, 300});
   // F3: the blending panel on, in the top right corner; F3 again: off.
   QTest::keyClick(&venster, Qt::Key_F3);
   EXPECT_TRUE(k->mengstat);
@@ -268,6 +275,85 @@ TEST_F(QtEditor, ShortcutsAndToolbarButtonsRunTheirCommands) {
   // Ctrl+C ends the program: the window closes.
   QTest::keyClick(&venster, Qt::Key_C, Qt::ControlModifier);
   EXPECT_FALSE(venster.isVisible());
+}
+
+// Every toolbar button clicked on the real window, on a curve of three points,
+// with its effect on the editor.
+TEST_F(QtEditor, EveryToolbarButtonRunsItsCommand) {
+  struct Geval {
+    const char* key;
+    std::function<void(QtEditor&)> controleer;
+    const char* eerst = nullptr; // a button clicked before
+  };
+  const std::vector<Geval> gevallen = {
+      {"Nieuw", [](QtEditor& t) { EXPECT_EQ(t.k->c->grd(), -1); }},
+      {"Openen",
+       [](QtEditor& t) {
+         EXPECT_EQ(t.gevraagd, (std::vector<bool>{false}));
+         EXPECT_EQ(t.k->c->grd(), 2); // cancelled: the curve stays
+       }},
+      {"Save",
+       [](QtEditor& t) {
+         EXPECT_EQ(t.gevraagd, (std::vector<bool>{true}));
+         EXPECT_FALSE(test::leesBytes(t.xdg.state() + "/knop.kvl").empty());
+       }},
+      // The opened curve is entry 2; entry 1 is the empty curve of start-up.
+      {"undo", [](QtEditor& t) { EXPECT_EQ(t.k->c->grd(), -1); }},
+      // After one step back (the button is disabled at the newest entry).
+      {"redo", [](QtEditor& t) { EXPECT_EQ(t.k->c->grd(), 2); }, "undo"},
+      {"MengFuncties", [](QtEditor& t) { EXPECT_TRUE(t.venster.mengWidget().isVisible()); }},
+      {"Graad", [](QtEditor& t) { EXPECT_EQ(t.k->c->grd(), 3); }},
+      {"SplinePunt",
+       [](QtEditor& t) {
+         EXPECT_TRUE(t.k->segment);
+         EXPECT_FALSE(t.venster.knopActie("SplinePunt")->isEnabled());
+         EXPECT_FALSE(t.venster.knopActie("MengFuncties")->isVisible());
+       }},
+      {"SplineRechthoek",
+       [](QtEditor& t) {
+         EXPECT_TRUE(t.k->Rechthoek);
+         EXPECT_TRUE(t.venster.knopActie("SplineRechthoek")->isChecked());
+       }},
+      {"SplineHelft",
+       [](QtEditor& t) {
+         EXPECT_TRUE(t.k->segment);
+         EXPECT_EQ(t.k->c->ord(), 1);
+       }},
+      {"Inzoemen", [](QtEditor& t) { EXPECT_EQ(t.k->Straal, 30); }},
+      {"Uitzoemen", [](QtEditor& t) { EXPECT_EQ(t.k->Straal, 120); }},
+      {"Normaal", [](QtEditor& t) { EXPECT_EQ(t.k->Straal, 60); }},
+      {"Exit", [](QtEditor& t) { EXPECT_FALSE(t.venster.isVisible()); }},
+  };
+  start();
+  klik({100, 300});
+  klik({300, 100});
+  klik({500, 300});
+  venster.bestandAntwoord = [this](bool opslaan, const Bestandsdialoog&) -> std::optional<std::string> {
+    gevraagd.push_back(opslaan);
+    if (opslaan)
+      return xdg.state() + "/knop";
+    return std::nullopt;
+  };
+  const std::string drie = xdg.state() + "/drie.kvl";
+  test::schrijfBytes(drie, test::leesBytes(entry(4)));
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.key);
+    // Back to the three points, unsplit, at the normal view.
+    k->openBestand(drie);
+    ASSERT_EQ(k->c->grd(), 2);
+    gevraagd.clear();
+    berichten.clear();
+    venster.show();
+    if (g.eerst)
+      klikKnop(g.eerst);
+    klikKnop(g.key);
+    g.controleer(*this);
+    if (k->mengstat)
+      k->mntBewerkenMengfuncties_Click();
+    if (k->Rechthoek)
+      klikKnop("SplineRechthoek");
+    k->mntBeeldNormaal_Click();
+  }
 }
 
 TEST_F(QtEditor, SaveNewOpenThroughTheFileDialogs) {
