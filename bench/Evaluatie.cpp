@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -77,27 +79,80 @@ PuntRef interpoleerLetterlijk(double u, const PuntRef& A, const PuntRef& B) {
   return p;
 }
 
-void PolylijnHonderdPuntenHighLetterlijk(benchmark::State& state) {
+// One polyline of the curve, read literally; returns a checksum.
+float polylijnLetterlijk(const std::vector<PuntRef>& punten) {
+  const int g = static_cast<int>(punten.size()) - 1;
+  float som = 0;
+  for (double u = 0; u <= 1; u = u + 0.005) {
+    std::vector<PuntRef> werk(static_cast<std::size_t>(g + 1));
+    for (int i = 0; i <= g; ++i)
+      werk[static_cast<std::size_t>(i)] = std::make_shared<Punt>(*punten[static_cast<std::size_t>(i)]);
+    for (int r = g - 1; r >= 0; --r)
+      for (int j = 0; j <= r; ++j)
+        werk[static_cast<std::size_t>(j)] =
+            interpoleerLetterlijk(u, werk[static_cast<std::size_t>(j)], werk[static_cast<std::size_t>(j + 1)]);
+    som += werk[0]->X + werk[0]->Y;
+  }
+  return som;
+}
+
+std::vector<PuntRef> gedeeldePunten() {
   std::vector<PuntRef> punten;
   for (int i = 0; i < aantalPunten; ++i)
     punten.push_back(std::make_shared<Punt>(controlepunt(i)));
-  const int g = aantalPunten - 1;
-  for (auto _ : state) {
-    float som = 0;
-    for (double u = 0; u <= 1; u = u + 0.005) {
-      std::vector<PuntRef> werk(static_cast<std::size_t>(g + 1));
-      for (int i = 0; i <= g; ++i)
-        werk[static_cast<std::size_t>(i)] = std::make_shared<Punt>(*punten[static_cast<std::size_t>(i)]);
-      for (int r = g - 1; r >= 0; --r)
-        for (int j = 0; j <= r; ++j)
-          werk[static_cast<std::size_t>(j)] =
-              interpoleerLetterlijk(u, werk[static_cast<std::size_t>(j)], werk[static_cast<std::size_t>(j + 1)]);
-      som += werk[0]->X + werk[0]->Y;
-    }
-    benchmark::DoNotOptimize(som);
-  }
+  return punten;
+}
+
+void PolylijnHonderdPuntenHighLetterlijk(benchmark::State& state) {
+  const std::vector<PuntRef> punten = gedeeldePunten();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(polylijnLetterlijk(punten));
+  state.SetLabel("literal baseline (no target)");
 }
 BENCHMARK(PolylijnHonderdPuntenHighLetterlijk)->Unit(benchmark::kMicrosecond);
+
+// The sampling as the drawing does it: the parameters by addition first,
+// then all 200 points through the grouped evaluation. The literal baseline
+// is timed in the same run, after the measured loop, for the ratio.
+void PolylijnHonderdPuntenHighReeks(benchmark::State& state) {
+  std::vector<float> xs, ys;
+  for (int i = 0; i < aantalPunten; ++i) {
+    xs.push_back(controlepunt(i).X);
+    ys.push_back(controlepunt(i).Y);
+  }
+  std::vector<double> ts;
+  ts.reserve(256);
+  std::vector<float> ux(256), uy(256);
+  Reeksevaluatie ev;
+  ev.reserveer(aantalPunten - 1);
+  using Klok = std::chrono::steady_clock;
+  const Klok::time_point begin = Klok::now();
+  for (auto _ : state) {
+    ts.clear();
+    for (double u = 0; u <= 1; u = u + 0.005)
+      ts.push_back(u);
+    ev.evalueer(xs.data(), ys.data(), aantalPunten - 1, ts.data(), ts.size(), ux.data(), uy.data());
+    benchmark::DoNotOptimize(ux.data());
+    benchmark::DoNotOptimize(uy.data());
+    benchmark::ClobberMemory();
+  }
+  const double snel =
+      std::chrono::duration<double>(Klok::now() - begin).count() / static_cast<double>(state.iterations());
+
+  const std::vector<PuntRef> punten = gedeeldePunten();
+  std::vector<double> letterlijk;
+  for (int i = 0; i < 5; ++i) {
+    const Klok::time_point b = Klok::now();
+    benchmark::DoNotOptimize(polylijnLetterlijk(punten));
+    letterlijk.push_back(std::chrono::duration<double>(Klok::now() - b).count());
+  }
+  std::sort(letterlijk.begin(), letterlijk.end());
+  state.counters["literal_ms"] = letterlijk[2] * 1e3;
+  state.counters["ratio_to_literal"] = snel / letterlijk[2];
+  state.counters["samples"] = static_cast<double>(ts.size());
+  state.SetLabel("target <= 0.5 ms and ratio_to_literal <= 0.02");
+}
+BENCHMARK(PolylijnHonderdPuntenHighReeks)->Unit(benchmark::kMicrosecond);
 
 // Halving every piece of a chain of N cubic pieces: appending a piece must
 // stay amortised constant, so the time grows linearly with N.

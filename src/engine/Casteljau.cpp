@@ -12,6 +12,10 @@ namespace kurvel {
 
 namespace {
 
+// Samples evaluated per group while drawing: enough for the finest step in
+// one go, and a bound on the storage whatever the step.
+constexpr std::size_t ReeksBlok = 256;
+
 std::size_t z(int i) {
   return static_cast<std::size_t>(i);
 }
@@ -25,7 +29,8 @@ float enkeleAfstand(const Punt& a, const Punt& b) {
 } // namespace
 
 Casteljau::Casteljau(Kurvel& kurvel)
-    : b(std::make_unique<Berns>(kurvel)), kurvel_(kurvel), huidige_graad_(kurvel.c->grd()) {}
+    : b(std::make_unique<Berns>(kurvel)), kurvel_(kurvel), huidige_graad_(kurvel.c->grd()), reeksT_(ReeksBlok),
+      reeksX_(ReeksBlok), reeksY_(ReeksBlok) {}
 
 Casteljau::~Casteljau() = default;
 
@@ -82,10 +87,39 @@ void Casteljau::bemonster_stuk(int spline) {
   // The parameters are k * s with s = 1/25 formed once, not k / 25: the two
   // can differ in the last bit.
   const double s = 1.0 / 25.0;
-  for (float k = 0.0f; k <= 25.0f; k = k + 1.0f) {
-    const double t = static_cast<double>(k) * s;
-    monsterpunten_[z(static_cast<int>(k))] = punt_op_spline(t, spline);
+  double ts[26];
+  for (float k = 0.0f; k <= 25.0f; k = k + 1.0f)
+    ts[z(static_cast<int>(k))] = static_cast<double>(k) * s;
+  // All 26 at once, each exactly as punt_op_spline(ts[k], spline) gives it.
+  huidige_graad_ = kurvel_.c->SPGrd(spline);
+  const int g = huidige_graad_;
+  kopieer_stukpunten(g, spline);
+  float xs[26], ys[26];
+  reeks_.evalueer(werkX_.data(), werkY_.data(), g, ts, 26, xs, ys);
+  for (std::size_t k = 0; k < 26; ++k)
+    monsterpunten_[k] = Punt(xs[k], ys[k]);
+}
+
+Punt Casteljau::teken_reeks(int g, Punt vorige, Kleur kleur) {
+  // The step is read once and t grows by addition: the accumulated rounding
+  // of the double sum fixes how many samples are drawn (100 at 0.01). The
+  // parameters of a group are collected first, then evaluated together.
+  const double stap = STAP;
+  double t = 0;
+  while (t <= 1) {
+    std::size_t n = 0;
+    while (n < ReeksBlok && t <= 1) {
+      reeksT_[n++] = t;
+      t = t + stap;
+    }
+    reeks_.evalueer(werkX_.data(), werkY_.data(), g, reeksT_.data(), n, reeksX_.data(), reeksY_.data());
+    for (std::size_t k = 0; k < n; ++k) {
+      const Punt p(reeksX_[k], reeksY_[k]);
+      kurvel_.teken_lijn(p, vorige, kleur, 3);
+      vorige = p;
+    }
   }
+  return vorige;
 }
 
 // --- hit testing and dragging ---

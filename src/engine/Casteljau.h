@@ -1,5 +1,7 @@
 #pragma once
+#include "engine/Evaluatie.h"
 #include "geometry/Punt.h"
+#include "platform/Kleur.h"
 
 #include <array>
 #include <memory>
@@ -88,6 +90,15 @@ private:
   // Reused working storage of the evaluation, so that drawing allocates
   // nothing per interpolation.
   std::vector<float> werkX_, werkY_;
+  // The drawing evaluates its samples in groups: first the parameters, then
+  // all their points at once, then the lines.
+  Reeksevaluatie reeks_;
+  std::vector<double> reeksT_;
+  std::vector<float> reeksX_, reeksY_;
+  // The points at t = 0, stap, 2 stap, ... (t accumulated by addition) while
+  // t <= 1 of the curve in the working storage, degree g, drawn as a
+  // polyline from vorige in kleur; returns the last point drawn to.
+  Punt teken_reeks(int g, Punt vorige, Kleur kleur);
 };
 
 } // namespace kurvel

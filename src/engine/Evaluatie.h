@@ -2,6 +2,8 @@
 #include "geometry/Punt.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace kurvel {
 
@@ -49,5 +51,35 @@ Punt casteljauInPlaats(float* wx, float* wy, int g, double t);
 // The same for control points xs[0..g], ys[0..g], which stay unchanged;
 // wx and wy (g + 1 entries each) are the working storage.
 Punt casteljau(const float* xs, const float* ys, int g, double t, float* wx, float* wy);
+
+// The points of one curve at many parameters, several parameters at once in
+// the lanes of the processor's vector registers. Each sample is an
+// independent de Casteljau run with every level rounded; the lanes only
+// share the instructions, so every point equals, bit for bit, what
+// casteljau gives for its t alone. Keeps its working storage between calls,
+// so a redraw that evaluates the same degree again allocates nothing.
+class Reeksevaluatie {
+public:
+  // Samples handled together by one pass over the levels.
+  static constexpr std::size_t Baan = 8;
+
+  // Which lanes: the widest the processor has, or the portable loop (which
+  // the compiler vectorises as far as the base instruction set allows).
+  enum class Route { Snelst, Algemeen };
+  explicit Reeksevaluatie(Route route = Route::Snelst) : route_(route) {}
+
+  // For k = 0 .. n - 1 the point at ts[k] of the curve of degree g over
+  // xs[0..g], ys[0..g] into uitX[k], uitY[k]. The control points stay
+  // unchanged; degree 0 gives the single point unrounded, g < 0 gives (0, 0).
+  void evalueer(const float* xs, const float* ys, int g, const double* ts, std::size_t n, float* uitX, float* uitY);
+
+  // Room for degree g without allocating during evaluation.
+  void reserveer(int g);
+
+private:
+  Route route_;
+  std::vector<double> werkX_, werkY_;
+  std::vector<float> enkelX_, enkelY_;
+};
 
 } // namespace kurvel

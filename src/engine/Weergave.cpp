@@ -20,14 +20,10 @@ void Casteljau::teken_kromme() {
   // The first segment ends at the unrounded control point 0.
   Punt vorige = *c.Punten(0);
   huidige_graad_ = c.grd();
-  // The step is read once and t grows by addition: the accumulated rounding
-  // of the double sum fixes how many samples are drawn (100 at 0.01).
-  const double stap = STAP;
-  for (double t = 0; t <= 1; t = t + stap) {
-    const Punt p = punt_op_kromme(t);
-    kurvel_.teken_lijn(p, vorige, kurvel_.krommekleur, 3);
-    vorige = p;
-  }
+  // The samples are punt_op_kromme(t), evaluated in groups from one copy of
+  // the control points.
+  kopieer_punten(huidige_graad_);
+  vorige = teken_reeks(huidige_graad_, vorige, kurvel_.krommekleur);
   kurvel_.teken_lijn(*c.Punten(huidige_graad_), vorige, kurvel_.krommekleur, 3);
 }
 
@@ -42,12 +38,9 @@ void Casteljau::teken_stuk(int spline) {
   huidige_graad_ = c.SPGrd(spline);
   Punt vorige = c.stukpunt(0, spline);
   const Kleur kleur = c.inrecht(spline) ? kurvel_.krommekleur : kurvel_.splinekleur;
-  const double stap = STAP;
-  for (double t = 0; t <= 1; t = t + stap) {
-    const Punt p = punt_op_spline(t, spline);
-    kurvel_.teken_lijn(p, vorige, kleur, 3);
-    vorige = p;
-  }
+  // The samples are punt_op_spline(t, spline), evaluated in groups.
+  kopieer_stukpunten(huidige_graad_, spline);
+  vorige = teken_reeks(huidige_graad_, vorige, kleur);
   kurvel_.teken_lijn(c.stukpunt(huidige_graad_, spline), vorige, kleur, 3);
 }
 
