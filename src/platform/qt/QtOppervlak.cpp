@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include <cmath>
+#include <cstdint>
 
 namespace kurvel {
 
@@ -49,6 +50,9 @@ QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
   setMouseTracking(true);
   // A right-button drag moves a point: no context menu may open.
   setContextMenuPolicy(Qt::PreventContextMenu);
+  toonTimer_.setSingleShot(true);
+  toonTimer_.setInterval(0);
+  connect(&toonTimer_, &QTimer::timeout, this, &QtOppervlak::toonVuil);
   pasBeeldAan();
 }
 
@@ -76,6 +80,7 @@ void QtOppervlak::pasBeeldAan() {
   const QSize pixels(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))));
   if (!beeld_.isNull() && beeld_.size() == pixels && beeld_.devicePixelRatio() == dpr)
     return;
+  schilder_.end();
   QImage nieuw(pixels, QImage::Format_RGB32);
   nieuw.fill(naarQColor(BackColor()));
   if (!beeld_.isNull()) {
@@ -95,71 +100,88 @@ QPointF QtOppervlak::naarPixel(float x, float y) const {
   return QPointF(std::round(naarPixelX(x, width()) * dpr) / dpr, std::round(naarPixelY(y, height()) * dpr) / dpr);
 }
 
-void QtOppervlak::zetPen(QPainter& p, Kleur kleur, bool vullen) const {
-  // No antialiasing anywhere: an inverted shape must hit exactly the same
-  // pixels when it is drawn again, and the picture stays crisp.
-  p.setRenderHint(QPainter::Antialiasing, false);
+QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen) {
+  pasBeeldAan();
+  if (!schilder_.isActive()) {
+    schilder_.begin(&beeld_);
+    // No antialiasing anywhere: an inverted shape must hit exactly the same
+    // pixels when it is drawn again, and the picture stays crisp.
+    schilder_.setRenderHint(QPainter::Antialiasing, false);
+    penKleur_ = -1;
+    kwastKleur_ = -2;
+    invertMode_ = false;
+  }
+  // Pen and brush are built only when the state in force changes, so that a
+  // curve drawn segment by segment in one colour allocates nothing per segment.
   const bool invert = DrawMode() == DrawModeInvert;
-  QPen pen(invert ? QColor(Qt::white) : naarQColor(kleur));
-  pen.setWidth(DrawWidth());
-  pen.setCapStyle(DrawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
-  if (vullen && FillStyle() == FillSolid)
-    p.setBrush(invert ? QColor(Qt::white) : naarQColor(FillColor()));
-  else
-    p.setBrush(Qt::NoBrush);
-  // XOR with white turns every pixel drawn into its inverse.
-  if (invert)
-    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  const std::int64_t pk = invert ? -3 : std::int64_t(kleur);
+  if (pk != penKleur_ || DrawWidth() != penBreedte_) {
+    QPen pen(invert ? QColor(Qt::white) : naarQColor(kleur));
+    pen.setWidth(DrawWidth());
+    pen.setCapStyle(DrawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    schilder_.setPen(pen);
+    penKleur_ = pk;
+    penBreedte_ = DrawWidth();
+  }
+  const std::int64_t kk = !(vullen && FillStyle() == FillSolid) ? -1 : invert ? -3 : std::int64_t(FillColor());
+  if (kk != kwastKleur_) {
+    if (kk == -1)
+      schilder_.setBrush(Qt::NoBrush);
+    else
+      schilder_.setBrush(invert ? QColor(Qt::white) : naarQColor(FillColor()));
+    kwastKleur_ = kk;
+  }
+  if (invert != invertMode_) {
+    // XOR with white turns every pixel drawn into its inverse.
+    schilder_.setCompositionMode(invert ? QPainter::RasterOp_SourceXorDestination
+                                        : QPainter::CompositionMode_SourceOver);
+    invertMode_ = invert;
+  }
+  return schilder_;
 }
 
 void QtOppervlak::toonGebied(const QRectF& r) {
+  // Changes are gathered and shown together once control returns to the
+  // event loop: one repaint of their bounding box, not one per segment.
   const int marge = DrawWidth() + 2;
-  update(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
+  vuil_ = vuil_.united(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
+  if (!toonTimer_.isActive())
+    toonTimer_.start();
+}
+
+void QtOppervlak::toonVuil() {
+  if (!vuil_.isEmpty())
+    update(vuil_);
+  vuil_ = QRect();
 }
 
 void QtOppervlak::doeCls() {
   pasBeeldAan();
+  schilder_.end();
   beeld_.fill(naarQColor(BackColor()));
-  update();
+  toonGebied(QRectF(rect()));
 }
 
 void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
-  pasBeeldAan();
   const QPointF a = naarPixel(x1, y1), b = naarPixel(x2, y2);
-  {
-    QPainter p(&beeld_);
-    zetPen(p, kleur, false);
-    p.drawLine(a, b);
-  }
+  schilder(kleur, false).drawLine(a, b);
   toonGebied(QRectF(a, b));
 }
 
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {
-  pasBeeldAan();
   const QRectF r = QRectF(naarPixel(x1, y1), naarPixel(x2, y2)).normalized();
-  {
-    QPainter p(&beeld_);
-    zetPen(p, kleur, true);
-    p.drawRect(r);
-  }
+  schilder(kleur, true).drawRect(r);
   toonGebied(r);
 }
 
 void QtOppervlak::doeCirkel(float x, float y, float straal, Kleur kleur) {
-  pasBeeldAan();
   const QPointF m = naarPixel(x, y);
   // The radius counts in horizontal units, so the circle stays round when
   // the two axes have different scales.
   const double r = ScaleWidth() == 0 ? 0 : std::abs(double(straal) * width() / ScaleWidth());
-  const QRectF vak(m.x() - r, m.y() - r, 2 * r, 2 * r);
-  {
-    QPainter p(&beeld_);
-    zetPen(p, kleur, true);
-    p.drawEllipse(m, r, r);
-  }
-  toonGebied(vak);
+  schilder(kleur, true).drawEllipse(m, r, r);
+  toonGebied(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r));
 }
 
 void QtOppervlak::doeVerplaats() {

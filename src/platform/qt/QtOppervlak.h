@@ -2,7 +2,12 @@
 #include "platform/Oppervlak.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdint>
 
 namespace kurvel {
 
@@ -21,7 +26,7 @@ public:
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
 
-  // Pixels per inch used to turn the parent's twips into pixels.
+  // Twips per pixel of the screen, to turn the parent's twips into pixels.
   double twipsPerPixelX() const;
   double twipsPerPixelY() const;
 
@@ -44,11 +49,19 @@ private:
   // stretched into the new one until the owner redraws.
   void pasBeeldAan();
   QPointF naarPixel(float x, float y) const;
-  // Prepares a painter on the image with the pen, fill and mode in force.
-  void zetPen(class QPainter& p, Kleur kleur, bool vullen) const;
+  // The painter on the image, with the pen, fill and mode in force.
+  QPainter& schilder(Kleur kleur, bool vullen);
   void toonGebied(const QRectF& r);
+  void toonVuil();
 
+  // The image first: the painter on it must end before the image goes.
   QImage beeld_;
+  QPainter schilder_;
+  std::int64_t penKleur_ = -1, kwastKleur_ = -2; // what the painter holds; negative: none or invert
+  int penBreedte_ = 0;
+  bool invertMode_ = false;
+  QRect vuil_;
+  QTimer toonTimer_;
 };
 
 } // namespace kurvel

@@ -1,0 +1,106 @@
+// Drawing on the Qt canvas allocates nothing per segment: a curve redrawn on
+// every mouse move is a polyline of hundreds of segments in one colour. The
+// program's allocations are counted by standing in for malloc in this test
+// program only.
+#include "platform/qt/QtOppervlak.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void __libc_free(void*);
+}
+
+namespace {
+std::atomic<bool> tellen{false};
+std::atomic<long> allocaties{0};
+void tel() {
+  if (tellen.load(std::memory_order_relaxed))
+    allocaties.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+extern "C" {
+void* malloc(std::size_t n) {
+  tel();
+  return __libc_malloc(n);
+}
+void* calloc(std::size_t n, std::size_t m) {
+  tel();
+  return __libc_calloc(n, m);
+}
+void* realloc(void* p, std::size_t n) {
+  tel();
+  return __libc_realloc(p, n);
+}
+void free(void* p) {
+  __libc_free(p);
+}
+}
+
+namespace kurvel {
+namespace {
+
+// Allocations while drawing a sine polyline of n segments in one colour.
+long allocatiesVoor(QtOppervlak& doek, int n, int breedte, int modus) {
+  doek.setDrawWidth(breedte);
+  doek.setDrawMode(modus);
+  auto teken = [&] {
+    for (int i = 0; i < n; ++i) {
+      const double t0 = double(i) / n, t1 = double(i + 1) / n;
+      doek.Line(float(1000 * t0), float(250 + 200 * std::sin(6 * t0)), float(1000 * t1),
+                float(250 + 200 * std::sin(6 * t1)), 0xFF0000);
+    }
+  };
+  teken(); // the painter, its pen and the rasteriser's buffers come first
+  allocaties = 0;
+  tellen = true;
+  teken();
+  tellen = false;
+  return allocaties.load();
+}
+
+TEST(Allocaties, APolylineInOneColourAllocatesNothingPerSegment) {
+  QtOppervlak doek;
+  doek.resize(400, 300);
+  doek.show();
+  QApplication::processEvents();
+  doek.Scale(0, 0, 1000, 500);
+  doek.setBackColor(0xFFFFFF);
+  // The count itself works: a new pen for every segment shows up.
+  allocaties = 0;
+  tellen = true;
+  for (int i = 0; i < 50; ++i)
+    doek.Line(0, float(i), 1000, float(i), Kleur(i));
+  tellen = false;
+  EXPECT_GE(allocaties.load(), 50);
+
+  struct Geval {
+    int breedte, modus;
+  };
+  for (const Geval g :
+       {Geval{1, Oppervlak::DrawModeCopy}, Geval{2, Oppervlak::DrawModeCopy}, Geval{1, Oppervlak::DrawModeInvert}}) {
+    SCOPED_TRACE(g.breedte * 100 + g.modus);
+    EXPECT_EQ(allocatiesVoor(doek, 100, g.breedte, g.modus), 0);
+    EXPECT_EQ(allocatiesVoor(doek, 1000, g.breedte, g.modus), 0);
+  }
+}
+
+} // namespace
+} // namespace kurvel
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
