@@ -5,6 +5,7 @@
 #include "platform/qt/QtProgramma.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -98,6 +99,13 @@ int main(int argc, char** argv) {
       k.CD.FileName = pad;
       k.openBestand(pad);
     });
+  }
+  if (const char* stop = std::getenv("KURVEL_STOP_NA_EERSTE_BEELD"); stop && *stop) {
+    // For measuring start-up: the window closes once the event loop has
+    // delivered the first paint. The first turn of the loop handles the
+    // window's exposure and queues its paint; the paint is delivered before
+    // the timer of the second turn fires.
+    qt.straks([&qt] { qt.straks([&qt] { qt.venster().sluit(); }); });
   }
   return qt.exec();
 }
