@@ -65,6 +65,7 @@ void RechthoekZoekenVierenzestigStukken(benchmark::State &state) {
   }
   state.counters["stukken_voor"] = static_cast<double>(bewaard.size());
   state.counters["stukken_na"] = stukkenNa;
+  state.SetLabel("target <= 50 ms");
 }
 BENCHMARK(RechthoekZoekenVierenzestigStukken)->Unit(benchmark::kMillisecond);
 

@@ -47,6 +47,7 @@ void PolylijnHonderdPuntenHigh(benchmark::State& state) {
   state.counters["samples"] = benchmark::Counter(static_cast<double>(monsters), benchmark::Counter::kIsRate);
   state.counters["interpolations"] =
       benchmark::Counter(static_cast<double>(monsters) * 4950.0, benchmark::Counter::kIsRate);
+  state.SetLabel("one sample at a time through punt_op_kromme (no target)");
 }
 BENCHMARK(PolylijnHonderdPuntenHigh)->Unit(benchmark::kMicrosecond);
 
@@ -154,36 +155,83 @@ void PolylijnHonderdPuntenHighReeks(benchmark::State& state) {
 }
 BENCHMARK(PolylijnHonderdPuntenHighReeks)->Unit(benchmark::kMicrosecond);
 
-// Halving every piece of a chain of N cubic pieces: appending a piece must
-// stay amortised constant, so the time grows linearly with N.
-void AllesHalveren(benchmark::State& state) {
-  const int doel = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto t = std::make_unique<test::Testeditor>();
-    t->maakObjecten();
-    Coord& c = t->c();
+// SplineHelft on a chain of N cubic pieces: every piece split once at its
+// parameter midpoint, the right halves appended to the table. Appending a
+// piece must stay amortised constant, so the time per piece stays flat.
+struct Keten {
+  explicit Keten(int stukken) {
+    t.maakObjecten();
+    Coord& c = t.c();
     c.zet_graad(3);
     c.dimensioneer_punten();
     for (int i = 0; i <= 3; ++i)
       c.zet_punt(controlepunt(i), i);
-    while (c.ord() + 1 < doel / 2) {
-      const int n = c.ord();
-      for (int j = 0; j <= n; ++j)
-        t->cast().splitsspline(0.5, j);
-    }
-    state.ResumeTiming();
+    c.maak_segmententelsel();
+    t.k->segment = true;
+    while (c.ord() + 1 < stukken)
+      helft();
+  }
+  // The loop of the SplineHelft command.
+  void helft() {
+    Coord& c = t.c();
     const int n = c.ord();
-    for (int j = 0; j <= n; ++j)
-      t->cast().splitsspline(0.5, j);
-    benchmark::DoNotOptimize(c.ord());
+    for (int j = 0; j <= n; ++j) {
+      t.cast().splitsspline(0.5, j);
+      c.zetrecht(c.ord(), c.inrecht(j));
+    }
+  }
+  test::Testeditor t;
+};
+
+// Nanoseconds per piece of one SplineHelft on a fresh chain of N pieces, the
+// median of several runs.
+double nsPerStuk(int stukken, int keer) {
+  std::vector<double> tijden;
+  for (int i = 0; i < keer; ++i) {
+    Keten k(stukken);
+    const auto begin = std::chrono::steady_clock::now();
+    k.helft();
+    tijden.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - begin).count());
+    benchmark::DoNotOptimize(k.t.c().ord());
+  }
+  std::sort(tijden.begin(), tijden.end());
+  return tijden[tijden.size() / 2] / stukken;
+}
+
+void SplineHelftKeten(benchmark::State& state) {
+  const int stukken = static_cast<int>(state.range(0));
+  for (auto _ : state) {
     state.PauseTiming();
-    t.reset();
+    auto k = std::make_unique<Keten>(stukken);
+    state.ResumeTiming();
+    k->helft();
+    benchmark::DoNotOptimize(k->t.c().ord());
+    state.PauseTiming();
+    k.reset();
     state.ResumeTiming();
   }
-  state.SetComplexityN(doel);
+  state.counters["pieces"] = stukken;
+  state.counters["time_per_piece"] = benchmark::Counter(
+      static_cast<double>(stukken), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetComplexityN(stukken);
+  state.SetLabel("per-piece time flat (see SplineHelftPerStukVerhouding)");
 }
-BENCHMARK(AllesHalveren)->RangeMultiplier(4)->Range(256, 16384)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(SplineHelftKeten)->RangeMultiplier(4)->Range(256, 16384)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The ratio of the per-piece times of the largest and the smallest chain,
+// both measured in this one run.
+void SplineHelftPerStukVerhouding(benchmark::State& state) {
+  double klein = 0, groot = 0;
+  for (auto _ : state) {
+    klein = nsPerStuk(256, 41);
+    groot = nsPerStuk(16384, 7);
+  }
+  state.counters["ns_per_piece_256"] = klein;
+  state.counters["ns_per_piece_16384"] = groot;
+  state.counters["ratio"] = groot / klein;
+  state.SetLabel("target ratio <= 2");
+}
+BENCHMARK(SplineHelftPerStukVerhouding)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kurvel

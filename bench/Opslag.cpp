@@ -55,6 +55,8 @@ void HistorySave(benchmark::State& state, const Kurvelbestand& k) {
     o.t.ops().save();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(codeer(k).size()));
+  if (k.gesplitst && k.stukken.size() == 1024)
+    state.SetLabel("target <= 5 ms");
 }
 
 void HistoryRead(benchmark::State& state, const Kurvelbestand& k) {
@@ -71,8 +73,8 @@ void Codec(benchmark::State& state, const Kurvelbestand& k) {
   }
 }
 
-BENCHMARK_CAPTURE(HistorySave, points_100, honderdPunten());
-BENCHMARK_CAPTURE(HistorySave, pieces_1024, keten(1024));
+BENCHMARK_CAPTURE(HistorySave, points_100, honderdPunten())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HistorySave, pieces_1024, keten(1024))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HistoryRead, points_100, honderdPunten());
 BENCHMARK_CAPTURE(HistoryRead, pieces_1024, keten(1024));
 BENCHMARK_CAPTURE(Codec, points_100, honderdPunten());

@@ -23,6 +23,7 @@ void DrefreshHonderdPuntenHigh(benchmark::State &state) {
     benchmark::DoNotOptimize(t.venster.doek.opdrachten.data());
   }
   state.counters["lijnen"] = static_cast<double>(t.venster.doek.van(Tekenopdracht::Soort::Lijn).size());
+  state.SetLabel("recording surface; the Qt canvas figure is in kurvel_bench_qt");
 }
 BENCHMARK(DrefreshHonderdPuntenHigh)->Unit(benchmark::kMillisecond);
 
@@ -47,6 +48,7 @@ void SplinerefreshDuizendStukken(benchmark::State &state) {
     benchmark::DoNotOptimize(t.venster.doek.opdrachten.data());
   }
   state.counters["stukken"] = t.c().ord() + 1;
+  state.SetLabel("target <= 16 ms");
 }
 BENCHMARK(SplinerefreshDuizendStukken)->Unit(benchmark::kMillisecond);
 
