@@ -14,7 +14,13 @@ void Kurvel::mntBewerkenMengfuncties_Click() {
     Tb.Buttons("MengFuncties").setValue(1);
   }
   teken_meng();
-  cast->Drefresh();
+  // The toolbar dispatch switches the panel off on a split curve too, whose
+  // control-point list may not hold the curve any more (a split file does
+  // not store it): the redraw of what is shown.
+  if (opStukken())
+    cast->Splinerefresh();
+  else
+    cast->Drefresh();
 }
 
 void Kurvel::teken_meng() {

@@ -1,0 +1,287 @@
+// A long random session on the headless editor: gestures on the canvas and
+// commands from the menus and the toolbar, from a fixed seed. After every
+// step the model must be consistent, the state shown must be the history
+// entry it claims to be (unless a Delete made it newer), and one undo
+// followed by one redo must bring back the same file bytes.
+//
+// KURVEL_SOAK_STAPPEN sets the number of steps (default 100000),
+// KURVEL_SOAK_ZAAD the seed.
+#include "persistence/Kurvelbestand.h"
+#include "soak/Modelinvarianten.h"
+#include "support/Testeditor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace kurvel {
+namespace {
+
+namespace fsys = std::filesystem;
+using B = std::vector<std::uint8_t>;
+
+long uitOmgeving(const char* naam, long standaard) {
+  const char* v = std::getenv(naam);
+  if (!v || !*v)
+    return standaard;
+  char* eind = nullptr;
+  long w = std::strtol(v, &eind, 10);
+  return eind && *eind == '\0' && w > 0 ? w : standaard;
+}
+
+// The history writes a file for every change: in memory when the system has
+// a tmpfs, so that the session is not bound by the disk. Set before the
+// editor's temporary directories are made.
+struct TijdelijkInGeheugen {
+  std::string oud;
+  bool had = false;
+  TijdelijkInGeheugen() {
+    if (const char* v = std::getenv("TMPDIR"))
+      oud = v, had = true;
+    if (!had && ::access("/dev/shm", W_OK) == 0)
+      setenv("TMPDIR", "/dev/shm", 1);
+  }
+  ~TijdelijkInGeheugen() {
+    if (!had)
+      unsetenv("TMPDIR");
+  }
+};
+
+class Sessie {
+public:
+  explicit Sessie(std::uint32_t zaad) : rnd_(zaad) {
+    t_.start();
+    bestanden_ = {map_.pad() + "/a.kvl", map_.pad() + "/b.kvl", map_.pad() + "/c.kvl"};
+    // Damaged files of every kind the reader refuses.
+    beschadigd_ = {map_.pad() + "/kort.kvl", map_.pad() + "/rommel.kvl", map_.pad() + "/map.kvl",
+                   map_.pad() + "/ontbreekt.kvl", map_.pad() + "/nan.kvl"};
+    test::schrijfBytes(beschadigd_[0], {0, 0, 0, 0, 0, 0, 0x40, 0x40, 0, 0});
+    test::schrijfBytes(beschadigd_[1], {0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0xde, 0xf0, 1, 2, 3});
+    fsys::create_directory(beschadigd_[2]);
+    test::schrijfBytes(beschadigd_[4], {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0x7F, 0, 0, 0, 0});
+  }
+
+  test::Testeditor& t() { return t_; }
+  Kurvel& k() { return *t_.k; }
+  const std::string& laatste() const { return laatste_; }
+
+  // One random gesture or command, recorded in laatste() for the report.
+  void stap() {
+    Coord& c = *k().c;
+    // Kept small, so that every step stays cheap.
+    if (c.grd() > 24 || c.ord() > 40) {
+      doe("mntBestandNieuw");
+      return;
+    }
+    const int w = kies(100);
+    if (w < 28) {
+      float x = xw(), y = yw();
+      laatste_ = "left click " + std::to_string(x) + "," + std::to_string(y);
+      t_.klik(x, y);
+    } else if (w < 42) {
+      sleepRechts();
+    } else if (w < 46) {
+      sleepLinks();
+    } else if (w < 50) {
+      knop("SplinePunt");
+    } else if (w < 53) {
+      knop("SplineRechthoek");
+    } else if (w < 56) {
+      kies(2) ? doe("mntBewerkenSplineHelft") : knop("SplineHelft");
+    } else if (w < 61) {
+      kies(2) ? doe("mntBewerkenVerhoogGraad") : knop("Graad");
+    } else if (w < 70) {
+      kies(3) ? doe("mntBewerkenUndo") : knop("undo");
+    } else if (w < 76) {
+      kies(3) ? doe("mntBewerkenRedo") : knop("redo");
+    } else if (w < 80) {
+      doe("mntBewerkenDelete");
+    } else if (w < 81) {
+      kies(2) ? doe("mntBestandNieuw") : knop("Nieuw");
+    } else if (w < 84) {
+      const std::string& pad = bestanden_[static_cast<std::size_t>(kies(3))];
+      t_.venster.bewaarAntwoorden.push_back(pad);
+      doe("mntBestandBewaren");
+      laatste_ += " " + pad;
+    } else if (w < 87) {
+      const std::string& pad = bestanden_[static_cast<std::size_t>(kies(3))];
+      t_.venster.openAntwoorden.push_back(pad);
+      doe("mntBestandOpenen");
+      laatste_ += " " + pad;
+    } else if (w < 89) {
+      const std::string& pad = beschadigd_[static_cast<std::size_t>(kies(5))];
+      t_.venster.openAntwoorden.push_back(pad);
+      doe("mntBestandOpenen");
+      laatste_ += " " + pad;
+    } else if (w < 90) {
+      t_.venster.openAntwoorden.push_back(std::nullopt);
+      doe("mntBestandOpenen");
+      laatste_ += " (cancelled)";
+    } else if (w < 94) {
+      static const char* const zoom[] = {"mntBeeldInzoemen", "mntBeeldUitzoemen", "mntBeeldNormaal"};
+      doe(zoom[kies(3)]);
+    } else if (w < 97) {
+      static const char* const detail[] = {"mntOptiesDetailLow", "mntOptiesDetailMedium", "mntOptiesDetailHigh"};
+      doe(detail[kies(3)]);
+    } else if (w < 98) {
+      kies(2) ? doe("mntBewerkenMengfuncties") : knop("MengFuncties");
+    } else {
+      static const char* const optie[] = {"mntOptiesSlepenDetail", "mntOptiesSlepen2Punten", "mntOptiesPrint",
+                                          "mntOptiesTekenVierkant"};
+      doe(optie[kies(4)]);
+    }
+  }
+
+  // What a recorded history holds now; empty when the state shown is newer.
+  B bytesVanModel() const { return codeer(t_.k->ops->beschrijving()); }
+
+  // Drops what the headless windows recorded, so that memory stays flat.
+  void vergeet() {
+    t_.venster.doek.wis();
+    t_.venster.mengpaneel.wis();
+    t_.venster.bedieningslog.clear();
+    t_.venster.berichten.clear();
+  }
+
+private:
+  int kies(int n) { return static_cast<int>(rnd_() % static_cast<std::uint32_t>(n)); }
+  float xw() { return static_cast<float>(kies(8760)); }
+  float yw() { return static_cast<float>(kies(7290)); }
+
+  // Nor choose a menu item that is disabled.
+  void doe(const char* menu) {
+    laatste_ = menu;
+    if (t_.venster.menubalk.item(menu).Enabled())
+      t_.venster.kiesMenu(menu);
+    else
+      laatste_ += " (disabled)";
+  }
+  // A user can only press a button that is enabled and shown.
+  void knop(const char* key) {
+    laatste_ = std::string("button ") + key;
+    const Knop& b = t_.venster.werkbalk.Buttons(key);
+    if (b.Enabled() && b.Visible())
+      t_.venster.klikKnop(key);
+    else
+      laatste_ += " (disabled)";
+  }
+
+  // A point of what the canvas shows: a piece's point, or a control point.
+  bool bestaandPunt(float& x, float& y) {
+    const Coord& c = *k().c;
+    if (k().segment && c.ord() > 0) {
+      int s = kies(c.ord() + 1);
+      int p = kies(c.SPGrd(s) + 1);
+      x = c.stukpunt(p, s).X, y = c.stukpunt(p, s).Y;
+      return true;
+    }
+    if (c.grd() < 0)
+      return false;
+    const PuntRef& p = c.Punten(kies(c.grd() + 1));
+    x = p->X, y = p->Y;
+    return true;
+  }
+
+  void sleepRechts() {
+    float x = xw(), y = yw();
+    if (kies(4) != 0)
+      bestaandPunt(x, y);
+    laatste_ = "right drag from " + std::to_string(x) + "," + std::to_string(y);
+    t_.venster.doek.meldMouseDown(2, 0, x, y);
+    float nx = x, ny = y;
+    for (int i = kies(4); i > 0; --i) {
+      nx = xw(), ny = yw();
+      t_.venster.doek.meldMouseMove(2, 0, nx, ny);
+    }
+    t_.venster.doek.meldMouseUp(2, 0, nx, ny);
+  }
+
+  // A rectangle when SplineRechthoek is armed, otherwise a press and release
+  // apart with the left button.
+  void sleepLinks() {
+    float x = xw(), y = yw(), nx = xw(), ny = yw();
+    laatste_ = "left drag " + std::to_string(x) + "," + std::to_string(y) + " to " + std::to_string(nx) + "," +
+               std::to_string(ny);
+    t_.venster.doek.meldMouseDown(1, 0, x, y);
+    t_.venster.doek.meldMouseMove(1, 0, (x + nx) / 2, (y + ny) / 2);
+    t_.venster.doek.meldMouseMove(1, 0, nx, ny);
+    t_.venster.doek.meldMouseUp(1, 0, nx, ny);
+  }
+
+  TijdelijkInGeheugen geheugen_;
+  test::Testeditor t_;
+  test::TijdelijkeMap map_;
+  std::mt19937 rnd_;
+  std::vector<std::string> bestanden_, beschadigd_;
+  std::string laatste_;
+};
+
+TEST(Soak, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
+  const long stappen = uitOmgeving("KURVEL_SOAK_STAPPEN", 100000);
+  const auto zaad = static_cast<std::uint32_t>(uitOmgeving("KURVEL_SOAK_ZAAD", 20261222));
+  Sessie s(zaad);
+  Kurvel& k = s.k();
+  Opslag& ops = *k.ops;
+  long gecontroleerdeTerugstappen = 0, gesplitsteStappen = 0;
+  // With KURVEL_SOAK_SPOOR set every step is written out as it is done, to
+  // find the way to a crash.
+  const bool spoor = std::getenv("KURVEL_SOAK_SPOOR") != nullptr;
+
+  for (long i = 1; i <= stappen; ++i) {
+    const int versieVoor = ops.versie, maxVoor = ops.maxversie;
+    s.stap();
+    const std::string waar = "step " + std::to_string(i) + " (" + s.laatste() + ")";
+    if (spoor)
+      std::fprintf(stderr, "%s grd %d ord %d segment %d versie %d/%d\n", waar.c_str(), k.c->grd(), k.c->ord(),
+                   k.segment ? 1 : 0, ops.versie, ops.maxversie);
+
+    std::string fout = test::modelfout(k);
+    ASSERT_EQ(fout, "") << waar;
+    ASSERT_LE(ops.maxversie, maxVoor + 1) << waar;
+    if (k.segment && k.c->ord() > 0)
+      ++gesplitsteStappen;
+
+    // Delete alone changes what is shown without recording it; every
+    // other change is the entry versie. Compared whenever the step did not
+    // delete and nothing is pending.
+    if (s.laatste() == "mntBewerkenDelete") {
+      s.vergeet();
+      continue;
+    }
+    const B nu = s.bytesVanModel();
+    if (ops.versie != versieVoor || ops.maxversie != maxVoor) {
+      ASSERT_EQ(test::leesBytes(ops.entryPad(ops.versie)), nu) << waar << ": the entry is not the state shown";
+    }
+
+    // Undo then redo: the same bytes and counters. Not while a split or a
+    // rectangle is armed (undo would end that mode), and not from a state
+    // newer than its entry.
+    const bool gewapend = (k.segment && k.c->ord() == 0) || k.Rechthoek;
+    if (ops.versie > 1 && !gewapend && test::leesBytes(ops.entryPad(ops.versie)) == nu) {
+      const int v = ops.versie, m = ops.maxversie;
+      s.t().venster.kiesMenu("mntBewerkenUndo");
+      ASSERT_EQ(ops.versie, v - 1) << waar;
+      ASSERT_EQ(test::modelfout(k), "") << waar << ", after undo";
+      s.t().venster.kiesMenu("mntBewerkenRedo");
+      ASSERT_EQ(ops.versie, v) << waar;
+      ASSERT_EQ(ops.maxversie, m) << waar;
+      ASSERT_EQ(s.bytesVanModel(), nu) << waar << ": undo and redo did not restore the state";
+      ++gecontroleerdeTerugstappen;
+    }
+    s.vergeet();
+  }
+  // The session really went through split states and undo checks.
+  EXPECT_GT(gesplitsteStappen, stappen / 20);
+  EXPECT_GT(gecontroleerdeTerugstappen, stappen / 4);
+  std::printf("%ld steps, %ld of them split, %ld undo/redo round trips checked\n", stappen, gesplitsteStappen,
+              gecontroleerdeTerugstappen);
+}
+
+} // namespace
+} // namespace kurvel
