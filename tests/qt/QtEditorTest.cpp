@@ -81,7 +81,10 @@ struct QtEditor : testing::Test {
   // What the screen shows of the canvas at a window pixel of the canvas.
   Kleur opScherm(QPoint p) {
     const QImage beeld = doek().grab().toImage();
-    const QRgb c = beeld.pixel(p);
+    // The grab is in device pixels: more than one per widget pixel on a
+    // high-density screen.
+    const qreal dpr = beeld.devicePixelRatio();
+    const QRgb c = beeld.pixel(QPoint(int(p.x() * dpr), int(p.y() * dpr)));
     return rgb(unsigned(qRed(c)), unsigned(qGreen(c)), unsigned(qBlue(c)));
   }
 

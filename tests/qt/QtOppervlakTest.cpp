@@ -25,6 +25,12 @@ struct Doekje : testing::Test {
     doek.Scale(0, 0, 1000, 500);
   }
   QtOppervlak doek;
+  // A widget pixel in the image's device pixels (more than one per widget
+  // pixel on a high-density screen).
+  QPoint ruw(int x, int y) const {
+    const qreal dpr = doek.beeld().devicePixelRatio();
+    return QPoint(int(x * dpr), int(y * dpr));
+  }
 };
 
 TEST_F(Doekje, ClsFillsWithTheBackgroundColour) {
@@ -44,7 +50,7 @@ TEST_F(Doekje, ColoursAreBlueGreenRedWithRedInTheLowByte) {
        {Geval{Rood, qRgb(255, 0, 0)}, Geval{Blauw, qRgb(0, 0, 255)}, Geval{0x123456, qRgb(0x56, 0x34, 0x12)}}) {
     doek.Cls();
     doek.Line(0, 250, 1000, 250, g.kleur);
-    EXPECT_EQ(doek.beeld().pixel(100, 50) & 0xFFFFFF, g.qt & 0xFFFFFF) << std::hex << g.kleur;
+    EXPECT_EQ(doek.beeld().pixel(ruw(100, 50)) & 0xFFFFFF, g.qt & 0xFFFFFF) << std::hex << g.kleur;
     EXPECT_EQ(doek.pixel(100, 50), g.kleur);
   }
 }
@@ -125,11 +131,11 @@ TEST_F(Doekje, InvertModeRestoresThePictureWhenDrawnTwice) {
     const QImage eenmaal = doek.beeld().copy();
     // Once: the outline's pixels are exactly the inverse of what was there.
     if (keer == 0) {
-      const QPoint hoek(30, 20); // (150, 100) in pixels
+      const QPoint hoek = ruw(30, 20); // (150, 100) in pixels
       EXPECT_EQ(eenmaal.pixel(hoek) & 0xFFFFFF, ~voor.pixel(hoek) & 0xFFFFFF);
       EXPECT_NE(eenmaal, voor);
       // Inside the box nothing changes.
-      EXPECT_EQ(eenmaal.pixel(80, 50), voor.pixel(80, 50));
+      EXPECT_EQ(eenmaal.pixel(ruw(80, 50)), voor.pixel(ruw(80, 50)));
     }
   }
   EXPECT_EQ(doek.beeld(), voor);
@@ -175,7 +181,7 @@ TEST_F(Doekje, ResizeStretchesTheDrawing) {
   doek.resize(400, 300);
   QApplication::sendPostedEvents();
   // The picture stretches at once, before anything is redrawn...
-  EXPECT_EQ(doek.beeld().size(), QSize(400, 300));
+  EXPECT_EQ(doek.beeld().size(), QSize(400, 300) * doek.beeld().devicePixelRatio());
   EXPECT_EQ(doek.pixel(200, 150), Rood);
   EXPECT_EQ(doek.pixel(100, 150), Wit);
   // ...and a redraw lands at the same logical place: the extent stayed.

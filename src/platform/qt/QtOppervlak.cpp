@@ -80,7 +80,8 @@ void QtOppervlak::pasBeeldAan() {
   const QSize pixels(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))));
   if (!beeld_.isNull() && beeld_.size() == pixels && beeld_.devicePixelRatio() == dpr)
     return;
-  schilder_.end();
+  if (schilder_.isActive())
+    schilder_.end();
   QImage nieuw(pixels, QImage::Format_RGB32);
   nieuw.fill(naarQColor(BackColor()));
   if (!beeld_.isNull()) {
@@ -158,7 +159,8 @@ void QtOppervlak::toonVuil() {
 
 void QtOppervlak::doeCls() {
   pasBeeldAan();
-  schilder_.end();
+  if (schilder_.isActive())
+    schilder_.end();
   beeld_.fill(naarQColor(BackColor()));
   toonGebied(QRectF(rect()));
 }

@@ -13,7 +13,7 @@ namespace kurvel {
 
 // A drawing surface as a widget. Every drawing call paints at once into a
 // backing image in the surface's background colour; paintEvent only copies
-// the exposed part of that image to the screen. Logical units map to the
+// the exposed area of that image to the screen. Logical units map to the
 // widget's pixels through the surface's Scale, so the drawing stretches when
 // the widget is resized.
 class QtOppervlak : public QWidget, public Oppervlak {
