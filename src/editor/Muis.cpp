@@ -80,12 +80,11 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
         bericht("De waarde van t is " + tekstVanT(t, venster.decimaalteken()));
       cast->splits(t, X, Y);
     }
-    // Recorded also when the model refused with a message of its own.
+    // Recorded also when the model refused with a message of its own. The
+    // piece view also before the first cut (it then shows the whole curve),
+    // so that an armed degree-raise mode stays armed for the next click.
     ops->save();
-    if (opStukken())
-      cast->Splinerefresh();
-    else
-      cast->Drefresh();
+    cast->Splinerefresh();
     return;
   }
 
