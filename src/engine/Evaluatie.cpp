@@ -34,6 +34,9 @@ Punt casteljau(const float* xs, const float* ys, int g, double t, float* wx, flo
 namespace {
 
 constexpr std::size_t L = Reeksevaluatie::Baan;
+// A group of at most half the lanes (the end of a polyline, a drag's five
+// samples) runs on half-width kernels instead of idle lanes.
+constexpr std::size_t Half = L / 2;
 
 // The lanes keep the levels in double without storing them as Single in
 // between. That is exact only while every rounded level is a whole number
@@ -51,8 +54,8 @@ bool coordinatenPassen(const float* v, int g) {
   return true;
 }
 
-bool parametersPassen(const double* t) {
-  for (std::size_t l = 0; l < L; ++l)
+bool parametersPassen(const double* t, std::size_t n) {
+  for (std::size_t l = 0; l < n; ++l)
     if (!(t[l] >= 0.0 && t[l] <= 1.0))
       return false;
   return true;
@@ -65,95 +68,108 @@ inline double rondKlein(double x) {
   return std::copysign((std::fabs(x) + grens) - grens, x);
 }
 
-// One pass over the levels for L parameters t[0..L-1], degree g >= 1. The
-// working storage holds entry j of all lanes at w[j * L .. j * L + L - 1].
+// One pass over the levels for N parameters t[0..N-1], degree g >= 1. The
+// working storage holds entry j of all lanes at w[j * N .. j * N + N - 1].
 // The first level reads the control points directly.
+template <std::size_t N>
 void banenAlgemeen(const float* xs, const float* ys, int g, const double* t, double* wx, double* wy, float* uitX,
                    float* uitY) {
   for (int j = 0; j < g; ++j) {
     const double ax = xs[j], dx = ax - static_cast<double>(xs[j + 1]);
     const double ay = ys[j], dy = ay - static_cast<double>(ys[j + 1]);
-    double* px = wx + static_cast<std::size_t>(j) * L;
-    double* py = wy + static_cast<std::size_t>(j) * L;
-    for (std::size_t l = 0; l < L; ++l) {
+    double* px = wx + static_cast<std::size_t>(j) * N;
+    double* py = wy + static_cast<std::size_t>(j) * N;
+    for (std::size_t l = 0; l < N; ++l) {
       px[l] = rondKlein(ax - dx * t[l]);
       py[l] = rondKlein(ay - dy * t[l]);
     }
   }
   for (int r = g - 2; r >= 0; --r) {
     for (int j = 0; j <= r; ++j) {
-      double* px = wx + static_cast<std::size_t>(j) * L;
-      double* py = wy + static_cast<std::size_t>(j) * L;
-      for (std::size_t l = 0; l < L; ++l) {
-        px[l] = rondKlein(px[l] - (px[l] - px[l + L]) * t[l]);
-        py[l] = rondKlein(py[l] - (py[l] - py[l + L]) * t[l]);
+      double* px = wx + static_cast<std::size_t>(j) * N;
+      double* py = wy + static_cast<std::size_t>(j) * N;
+      for (std::size_t l = 0; l < N; ++l) {
+        px[l] = rondKlein(px[l] - (px[l] - px[l + N]) * t[l]);
+        py[l] = rondKlein(py[l] - (py[l] - py[l + N]) * t[l]);
       }
     }
   }
-  for (std::size_t l = 0; l < L; ++l) {
+  for (std::size_t l = 0; l < N; ++l) {
     uitX[l] = static_cast<float>(wx[l]);
     uitY[l] = static_cast<float>(wy[l]);
   }
 }
 
 #ifdef KURVEL_AVX
-// The same pass with 256-bit vectors, two per coordinate. The rounding
+// The same pass with 256-bit vectors, N / 4 per coordinate. The rounding
 // instruction in mode "nearest, ties to even" gives exactly what
 // std::nearbyint gives under the default rounding mode, signed zeros
 // included. Multiply and subtract stay separate instructions: this target
 // has no fused multiply-add to contract them into.
+template <std::size_t N>
 __attribute__((target("avx"))) void banenAvx(const float* xs, const float* ys, int g, const double* t, double* wx,
                                              double* wy, float* uitX, float* uitY) {
   constexpr int Rond = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
-  const __m256d t0 = _mm256_loadu_pd(t), t1 = _mm256_loadu_pd(t + 4);
+  constexpr std::size_t V = N / 4;
+  __m256d tv[V];
+  for (std::size_t v = 0; v < V; ++v)
+    tv[v] = _mm256_loadu_pd(t + 4 * v);
   for (int j = 0; j < g; ++j) {
     const double ax = xs[j], dx = ax - static_cast<double>(xs[j + 1]);
     const double ay = ys[j], dy = ay - static_cast<double>(ys[j + 1]);
     const __m256d vax = _mm256_set1_pd(ax), vdx = _mm256_set1_pd(dx);
     const __m256d vay = _mm256_set1_pd(ay), vdy = _mm256_set1_pd(dy);
-    double* px = wx + static_cast<std::size_t>(j) * L;
-    double* py = wy + static_cast<std::size_t>(j) * L;
-    _mm256_storeu_pd(px, _mm256_round_pd(_mm256_sub_pd(vax, _mm256_mul_pd(vdx, t0)), Rond));
-    _mm256_storeu_pd(px + 4, _mm256_round_pd(_mm256_sub_pd(vax, _mm256_mul_pd(vdx, t1)), Rond));
-    _mm256_storeu_pd(py, _mm256_round_pd(_mm256_sub_pd(vay, _mm256_mul_pd(vdy, t0)), Rond));
-    _mm256_storeu_pd(py + 4, _mm256_round_pd(_mm256_sub_pd(vay, _mm256_mul_pd(vdy, t1)), Rond));
+    double* px = wx + static_cast<std::size_t>(j) * N;
+    double* py = wy + static_cast<std::size_t>(j) * N;
+    for (std::size_t v = 0; v < V; ++v) {
+      _mm256_storeu_pd(px + 4 * v, _mm256_round_pd(_mm256_sub_pd(vax, _mm256_mul_pd(vdx, tv[v])), Rond));
+      _mm256_storeu_pd(py + 4 * v, _mm256_round_pd(_mm256_sub_pd(vay, _mm256_mul_pd(vdy, tv[v])), Rond));
+    }
   }
   for (int r = g - 2; r >= 0; --r) {
     double* px = wx;
     double* py = wy;
     // Entry j + 1 of this level is entry j of the next step: carried along.
-    __m256d x0 = _mm256_loadu_pd(px), x1 = _mm256_loadu_pd(px + 4);
-    __m256d y0 = _mm256_loadu_pd(py), y1 = _mm256_loadu_pd(py + 4);
-    for (int j = 0; j <= r; ++j, px += L, py += L) {
-      const __m256d nx0 = _mm256_loadu_pd(px + L), nx1 = _mm256_loadu_pd(px + L + 4);
-      const __m256d ny0 = _mm256_loadu_pd(py + L), ny1 = _mm256_loadu_pd(py + L + 4);
-      _mm256_storeu_pd(px, _mm256_round_pd(_mm256_sub_pd(x0, _mm256_mul_pd(_mm256_sub_pd(x0, nx0), t0)), Rond));
-      _mm256_storeu_pd(px + 4, _mm256_round_pd(_mm256_sub_pd(x1, _mm256_mul_pd(_mm256_sub_pd(x1, nx1), t1)), Rond));
-      _mm256_storeu_pd(py, _mm256_round_pd(_mm256_sub_pd(y0, _mm256_mul_pd(_mm256_sub_pd(y0, ny0), t0)), Rond));
-      _mm256_storeu_pd(py + 4, _mm256_round_pd(_mm256_sub_pd(y1, _mm256_mul_pd(_mm256_sub_pd(y1, ny1), t1)), Rond));
-      x0 = nx0;
-      x1 = nx1;
-      y0 = ny0;
-      y1 = ny1;
+    __m256d x[V], y[V];
+    for (std::size_t v = 0; v < V; ++v) {
+      x[v] = _mm256_loadu_pd(px + 4 * v);
+      y[v] = _mm256_loadu_pd(py + 4 * v);
+    }
+    for (int j = 0; j <= r; ++j, px += N, py += N) {
+      for (std::size_t v = 0; v < V; ++v) {
+        const __m256d nx = _mm256_loadu_pd(px + N + 4 * v), ny = _mm256_loadu_pd(py + N + 4 * v);
+        _mm256_storeu_pd(px + 4 * v,
+                         _mm256_round_pd(_mm256_sub_pd(x[v], _mm256_mul_pd(_mm256_sub_pd(x[v], nx), tv[v])), Rond));
+        _mm256_storeu_pd(py + 4 * v,
+                         _mm256_round_pd(_mm256_sub_pd(y[v], _mm256_mul_pd(_mm256_sub_pd(y[v], ny), tv[v])), Rond));
+        x[v] = nx;
+        y[v] = ny;
+      }
     }
   }
-  _mm_storeu_ps(uitX, _mm256_cvtpd_ps(_mm256_loadu_pd(wx)));
-  _mm_storeu_ps(uitX + 4, _mm256_cvtpd_ps(_mm256_loadu_pd(wx + 4)));
-  _mm_storeu_ps(uitY, _mm256_cvtpd_ps(_mm256_loadu_pd(wy)));
-  _mm_storeu_ps(uitY + 4, _mm256_cvtpd_ps(_mm256_loadu_pd(wy + 4)));
+  for (std::size_t v = 0; v < V; ++v) {
+    _mm_storeu_ps(uitX + 4 * v, _mm256_cvtpd_ps(_mm256_loadu_pd(wx + 4 * v)));
+    _mm_storeu_ps(uitY + 4 * v, _mm256_cvtpd_ps(_mm256_loadu_pd(wy + 4 * v)));
+  }
 }
 #endif
 
 using Banen = void (*)(const float*, const float*, int, const double*, double*, double*, float*, float*);
 
-Banen kiesBanen() {
+struct Kernels {
+  Banen vol, half;
+};
+
+constexpr Kernels Algemeen{banenAlgemeen<L>, banenAlgemeen<Half>};
+
+Kernels kiesKernels() {
 #ifdef KURVEL_AVX
   // The processor (and the operating system's saving of the wide registers)
   // decides once at run time.
   if (__builtin_cpu_supports("avx"))
-    return banenAvx;
+    return {banenAvx<L>, banenAvx<Half>};
 #endif
-  return banenAlgemeen;
+  return Algemeen;
 }
 
 } // namespace
@@ -178,19 +194,20 @@ void Reeksevaluatie::evalueer(const float* xs, const float* ys, int g, const dou
     std::fill(uitY, uitY + n, y);
     return;
   }
-  static const Banen snelst = kiesBanen();
-  const Banen banen = route_ == Route::Snelst ? snelst : banenAlgemeen;
+  static const Kernels snelst = kiesKernels();
+  const Kernels& kernels = route_ == Route::Snelst ? snelst : Algemeen;
   reserveer(g);
   const bool passen = coordinatenPassen(xs, g) && coordinatenPassen(ys, g);
   for (std::size_t k = 0; k < n; k += L) {
     const std::size_t m = std::min(L, n - k);
+    const std::size_t breed = m <= Half ? Half : L;
     // A short last group repeats its first parameter in the idle lanes.
     double t[L];
-    for (std::size_t l = 0; l < L; ++l)
+    for (std::size_t l = 0; l < breed; ++l)
       t[l] = ts[k + (l < m ? l : 0)];
-    if (passen && parametersPassen(t)) {
+    if (passen && parametersPassen(t, breed)) {
       float bx[L], by[L];
-      banen(xs, ys, g, t, werkX_.data(), werkY_.data(), bx, by);
+      (breed == L ? kernels.vol : kernels.half)(xs, ys, g, t, werkX_.data(), werkY_.data(), bx, by);
       std::copy(bx, bx + m, uitX + k);
       std::copy(by, by + m, uitY + k);
     } else {

@@ -61,7 +61,7 @@ Punt casteljau(const float* xs, const float* ys, int g, double t, float* wx, flo
 class Reeksevaluatie {
 public:
   // Samples handled together by one pass over the levels.
-  static constexpr std::size_t Baan = 8;
+  static constexpr std::size_t Baan = 16;
 
   // Which lanes: the widest the processor has, or the portable loop (which
   // the compiler vectorises as far as the base instruction set allows).
