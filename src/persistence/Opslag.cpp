@@ -168,7 +168,21 @@ bool Opslag::FileExists(const std::string& sFileName) {
 }
 
 std::string Opslag::undomap() const {
-  return fs_.toestandMap() + "/undoredo";
+  return map_.empty() ? undomapNummer(1) : map_;
+}
+
+std::string Opslag::undomapNummer(int n) const {
+  std::string map = fs_.toestandMap() + "/undoredo";
+  return n <= 1 ? map : map + "-" + std::to_string(n);
+}
+
+bool Opslag::neemUndomap(const std::string& pad, bool zonderSlot) {
+  std::unique_ptr<Vergrendeling> slot = fs_.vergrendel(pad);
+  if (!slot && !zonderSlot)
+    return false;
+  slot_ = std::move(slot);
+  map_ = pad;
+  return true;
 }
 std::string Opslag::entryPad(int v) const {
   return undomap() + "/" + std::to_string(v) + ".kvl";

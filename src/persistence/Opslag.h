@@ -1,13 +1,14 @@
 #pragma once
 #include "persistence/Kurvelbestand.h"
+#include "platform/Bestandssysteem.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace kurvel {
 
 class Kurvel;
-class Bestandssysteem;
 
 // Curve files and the undo/redo history on disk. Every recorded change is a
 // whole curve file undoredo/<n>.kvl; memory holds just the two counters.
@@ -38,6 +39,13 @@ public:
   std::string undomap() const;
   std::string entryPad(int v) const;
 
+  // History directory number n: undoredo for 1, undoredo-n from 2 on.
+  std::string undomapNummer(int n) const;
+  // Makes pad the history directory of this run when its lock can be taken,
+  // or when zonderSlot is set; false when another running editor holds it.
+  bool neemUndomap(const std::string& pad, bool zonderSlot);
+  bool heeftUndomap() const { return !map_.empty(); }
+
   // The current model and segment flag as file content, and the reverse.
   Kurvelbestand beschrijving() const;
   void pasToe(const Kurvelbestand& k);
@@ -51,6 +59,11 @@ private:
 
   Kurvel& kurvel_;
   Bestandssysteem& fs_;
+  // The history directory chosen at start-up and its lock, held for the run
+  // so that a second running editor takes a directory of its own and
+  // neither ever reads an entry the other wrote.
+  std::string map_;
+  std::unique_ptr<Vergrendeling> slot_;
   // True once a failed history write was reported; cleared by the next
   // history write that succeeds, so a full disk is reported once and not on
   // every click after it.

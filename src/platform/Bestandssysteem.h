@@ -33,6 +33,13 @@ struct Leesresultaat {
   std::vector<std::uint8_t> inhoud;
 };
 
+// An exclusive lock, held while the object lives. The system also lets go
+// of it when the process ends, whatever way it ends.
+class Vergrendeling {
+public:
+  virtual ~Vergrendeling() = default;
+};
+
 // What the editor needs of the file system.
 class Bestandssysteem {
 public:
@@ -61,6 +68,14 @@ public:
   // Opens (creating it empty when missing) a record file for the run; null
   // only when it can be neither opened nor created.
   virtual std::unique_ptr<Recordbestand> openRecordbestand(const std::string& pad) = 0;
+
+  // Takes the exclusive lock of the directory at pad without waiting: null
+  // when another holder (another running editor) has it. Where locking is
+  // not possible at all the result holds nothing, so the editor still runs.
+  virtual std::unique_ptr<Vergrendeling> vergrendel(const std::string& pad) {
+    (void)pad;
+    return std::make_unique<Vergrendeling>();
+  }
 };
 
 } // namespace kurvel

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,6 +172,20 @@ public:
 private:
   int fd_;
   bool schrijfbaar_;
+};
+
+class PosixVergrendeling : public Vergrendeling {
+public:
+  explicit PosixVergrendeling(int fd) : fd_(fd) {}
+  ~PosixVergrendeling() override {
+    if (fd_ >= 0)
+      ::close(fd_); // closing the last descriptor releases the lock
+  }
+  PosixVergrendeling(const PosixVergrendeling&) = delete;
+  PosixVergrendeling& operator=(const PosixVergrendeling&) = delete;
+
+private:
+  int fd_;
 };
 
 } // namespace
@@ -354,6 +369,24 @@ std::unique_ptr<Recordbestand> PosixBestandssysteem::openRecordbestand(const std
     return nullptr;
   }
   return std::make_unique<PosixRecordbestand>(fd, schrijfbaar);
+}
+
+std::unique_ptr<Vergrendeling> PosixBestandssysteem::vergrendel(const std::string& pad) {
+  int fd = ::open(pad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return std::make_unique<PosixVergrendeling>(-1); // nothing to lock; writing there will say why
+  int r;
+  do
+    r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    int fout = errno;
+    ::close(fd);
+    if (fout == EWOULDBLOCK)
+      return nullptr;                                // held by another
+    return std::make_unique<PosixVergrendeling>(-1); // a file system without locks
+  }
+  return std::make_unique<PosixVergrendeling>(fd);
 }
 
 } // namespace kurvel

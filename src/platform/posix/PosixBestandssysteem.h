@@ -18,6 +18,9 @@ public:
   Schrijfresultaat vervangBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
                                   bool syncMap) override;
   std::unique_ptr<Recordbestand> openRecordbestand(const std::string& pad) override;
+  // flock on the directory itself: released by the kernel when the process
+  // ends, also after a crash, so a stale lock cannot remain.
+  std::unique_ptr<Vergrendeling> vergrendel(const std::string& pad) override;
 };
 
 } // namespace kurvel
