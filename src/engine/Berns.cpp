@@ -49,10 +49,13 @@ void Berns::maak_coefficienten() {
     // Entries above the piece's degree stay (0, 0).
     const int boven = std::max({grootte, m, 0});
     kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
+    if (m < 0)
+      continue;
+    const std::vector<float> &binom = binomiaal(m);
     for (int j = 0; j <= m; ++j) {
       Punt &entry = kolom[static_cast<std::size_t>(j)];
       for (int k = 0; k <= m - j; ++k) {
-        const float coef = bereken_coefficient(static_cast<float>(j), static_cast<float>(m), static_cast<float>(k));
+        const float coef = binom[static_cast<std::size_t>((m + 1) * j + k)];
         const Punt &P = c.stukpunt(k, s);
         // Single arithmetic: entry = control point * coefficient + entry.
         entry.X = P.X * coef + entry.X;
@@ -60,6 +63,41 @@ void Berns::maak_coefficienten() {
       }
     }
   }
+}
+
+const std::vector<float> &Berns::binomiaal(int m) {
+  const std::size_t i = static_cast<std::size_t>(m);
+  if (binomialen_.size() <= i)
+    binomialen_.resize(i + 1);
+  std::vector<float> &tabel = binomialen_[i];
+  if (tabel.empty()) {
+    tabel.assign(static_cast<std::size_t>((m + 1) * (m + 1)), 0.0f);
+    for (int j = 0; j <= m; ++j)
+      for (int k = 0; k <= m - j; ++k)
+        tabel[static_cast<std::size_t>((m + 1) * j + k)] =
+            bereken_coefficient(static_cast<float>(j), static_cast<float>(m), static_cast<float>(k));
+  }
+  return tabel;
+}
+
+void Berns::polynoomReeks(bool x, int s, const double *ts, std::size_t n, float *uit) const {
+  // Horner's rule as in x_op_spline, for many parameters at once: each
+  // sample is its own chain of the same multiplications and additions in
+  // double, so the lanes give the same values and the processor overlaps
+  // the chains instead of waiting on one.
+  constexpr std::size_t Blok = 64;
+  const int m = kurvel_.c->SPGrd(s);
+  double v[Blok];
+  const double c0 = static_cast<double>(x ? coefficient(0, s).X : coefficient(0, s).Y);
+  for (std::size_t l = 0; l < n; ++l)
+    v[l] = c0;
+  for (int g = 1; g <= m; ++g) {
+    const double cg = static_cast<double>(x ? coefficient(g, s).X : coefficient(g, s).Y);
+    for (std::size_t l = 0; l < n; ++l)
+      v[l] = v[l] * ts[l] + cg;
+  }
+  for (std::size_t l = 0; l < n; ++l)
+    uit[l] = static_cast<float>(v[l]);
 }
 
 double Berns::x_op_spline(double t, int spline) const {
@@ -116,38 +154,62 @@ bool Berns::teken_alle_segmenten(const Punt &Bron, const Punt &doel) {
     int splitsOver = 0;
     for (int s = 0; s <= c.ord(); ++s)
       splitsOver += std::max(c.SPGrd(s), 0);
+
+    // One sample v of piece s at t; true when it split the piece, after
+    // which the scan goes on with the next piece.
+    auto monster = [&](int &s, double t, float v, float &prev) {
+      // A strict change of sign; a sample of exactly 0 counts as neither.
+      if (!((v < 0 && prev > 0) || (v > 0 && prev < 0))) {
+        prev = v;
+        return false;
+      }
+      const Punt Q = cast.punt_op_spline(t, s);
+      const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
+      // The split point is rounded to whole units and can fall back on
+      // the near side of the line; the right part then starts there and
+      // "crosses" again at once. Splitting it at its own end point would
+      // only add pieces of no length, without end.
+      const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
+      if (!(binnen && !opEinde && splitsOver > 0)) {
+        prev = v;
+        return false;
+      }
+      gesplitst = true;
+      --splitsOver;
+      cast.splitsspline(t, s);
+      // The right part, appended at the end, is scanned from its start later.
+      s = s + 1;
+      maak_coefficienten();
+      verschuif_coefficienten(P);
+      prev = 0;
+      return true;
+    };
+
     // ord is read again before every piece: pieces appended by a split in
     // this pass are scanned too.
     for (int s = 0; s <= c.ord(); ++s) {
       float prev = 0;
       // t accumulates by addition, so the last sample lies just below 1.
-      for (double t = 0; t <= 1; t = t + zoekstap) {
-        const float v = static_cast<float>(d.xPolynoom ? x_op_spline(t, s) : y_op_spline(t, s));
-        // A strict change of sign; a sample of exactly 0 counts as neither.
-        if ((v < 0 && prev > 0) || (v > 0 && prev < 0)) {
-          const Punt Q = cast.punt_op_spline(t, s);
-          const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
-          // The split point is rounded to whole units and can fall back on
-          // the near side of the line; the right part then starts there and
-          // "crosses" again at once. Splitting it at its own end point would
-          // only add pieces of no length, without end.
-          const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
-          if (binnen && !opEinde && splitsOver > 0) {
-            gesplitst = true;
-            --splitsOver;
-            cast.splitsspline(t, s);
-            // Continue on the next piece from its second sample; the right
-            // part, appended at the end, is scanned from its start later.
-            s = s + 1;
-            t = 0;
-            maak_coefficienten();
-            verschuif_coefficienten(P);
-            prev = 0;
-          } else {
-            prev = v;
+      // The samples are evaluated ahead in groups; a split changes the piece
+      // and its coefficients, and the rest of the group is dropped.
+      constexpr std::size_t Groep = 64;
+      double ts[Groep];
+      float vs[Groep];
+      double t = 0;
+      while (t <= 1) {
+        std::size_t n = 0;
+        while (n < Groep && t <= 1) {
+          ts[n++] = t;
+          t = t + zoekstap;
+        }
+        polynoomReeks(d.xPolynoom, s, ts, n, vs);
+        for (std::size_t i = 0; i < n; ++i) {
+          if (monster(s, ts[i], vs[i], prev)) {
+            // The next piece from its second sample: t was set to 0 and
+            // then advanced by one step.
+            t = 0 + zoekstap;
+            break;
           }
-        } else {
-          prev = v;
         }
       }
     }

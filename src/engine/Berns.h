@@ -33,6 +33,13 @@ private:
   Mat mat_;
   // coefficienten_[s][j], the table by piece.
   std::vector<std::vector<Punt>> coefficienten_;
+  // bereken_coefficient(j, m, k) depends on nothing else: formed once per
+  // degree m, at (m + 1) * j + k, since the table is rebuilt after every split.
+  const std::vector<float>& binomiaal(int m);
+  std::vector<std::vector<float>> binomialen_;
+  // The pass's polynomial of piece s at the parameters ts[0..n-1], each as
+  // x_op_spline or y_op_spline gives it, converted to Single.
+  void polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) const;
 };
 
 } // namespace kurvel
