@@ -126,6 +126,31 @@ void QtSleepstapHonderdPunten(benchmark::State& state) {
 }
 BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// For information: the piecewise redraw of 1,024 cubic pieces (a cubic
+// halved ten times, Medium detail) into the canvas image, where the core's
+// figure uses the recording surface.
+void QtSplinerefreshDuizendStukken(benchmark::State& state) {
+  QtEditor e;
+  Coord& c = *e.k->c;
+  c.zet_graad(3);
+  c.dimensioneer_punten();
+  for (int i = 0; i <= 3; ++i)
+    c.zet_punt(Punt(600.0f + 4000.0f * static_cast<float>(i), i % 2 ? 8000.0f : 1000.0f), i);
+  c.maak_segmententelsel();
+  for (int ronde = 0; ronde < 10; ++ronde) {
+    const int n = c.ord();
+    for (int j = 0; j <= n; ++j)
+      e.k->cast->splitsspline(0.5, j);
+  }
+  e.k->segment = true;
+  for (auto _ : state)
+    e.k->cast->Splinerefresh();
+  QApplication::processEvents();
+  state.counters["stukken"] = c.ord() + 1;
+  state.SetLabel("no target (information)");
+}
+BENCHMARK(QtSplinerefreshDuizendStukken)->Unit(benchmark::kMillisecond);
+
 // The whole kurvel program from its start to its first painted frame,
 // offscreen, with a settings file present (no first-run dialog). The
 // program closes itself after that frame when KURVEL_STOP_NA_EERSTE_BEELD is
