@@ -132,23 +132,34 @@ void Coord::zetrecht(int i, bool waarde) {
 }
 
 bool Coord::inTabel(int i, int j) const {
-  return j >= 0 && z(j) < kolommen_.size() && i >= 0 && z(i) < kolommen_[z(j)].size();
+  return j >= 0 && z(j) < kolommen_.size() && i >= 0 && i <= tabelGrootte_;
+}
+
+bool Coord::bezet(int i, int j) const {
+  return inTabel(i, j) && z(i) < kolommen_[z(j)].size() && kolommen_[z(j)][z(i)];
 }
 
 Punt Coord::segmenten(int i, int j) const {
-  if (!inTabel(i, j) || !kolommen_[z(j)][z(i)])
+  if (!bezet(i, j))
     return {};
   return *kolommen_[z(j)][z(i)];
 }
 
 const PuntRef& Coord::stukobject(int i, int j) const {
+  static const PuntRef leeg;
+  if (!inTabel(i, j) || z(i) >= kolommen_[z(j)].size())
+    return leeg;
   return kolommen_[z(j)][z(i)];
 }
 
 void Coord::bewaar_spline(const Punt& p, int i, int j) {
   // Outside the table (no piece has been cut yet) there is nothing to store.
-  if (inTabel(i, j))
-    kolommen_[z(j)][z(i)] = nieuwPunt(p.X, p.Y);
+  if (!inTabel(i, j))
+    return;
+  auto& kolom = kolommen_[z(j)];
+  if (z(i) >= kolom.size())
+    kolom.resize(z(i + 1));
+  kolom[z(i)] = nieuwPunt(p.X, p.Y);
 }
 
 void Coord::zet_spline(int i, int j, const Punt& p) {
@@ -156,8 +167,12 @@ void Coord::zet_spline(int i, int j, const Punt& p) {
 }
 
 void Coord::maakTabel(int grootte, int stukken) {
+  // Every column is as long as the table's first dimension, but holds only
+  // the entries written so far: a piece keeps room for its own points, not
+  // for the degree it might reach, so that a chain of many low pieces (one
+  // read from a file included) takes memory in proportion to its points.
   tabelGrootte_ = grootte;
-  kolommen_.assign(z(std::max(stukken, 0)), std::vector<PuntRef>(z(std::max(grootte + 1, 0))));
+  kolommen_.assign(z(std::max(stukken, 0)), std::vector<PuntRef>());
 }
 
 void Coord::maak_segmententelsel() {
@@ -165,6 +180,7 @@ void Coord::maak_segmententelsel() {
   maakTabel(rest + grd_, 1);
   inrecht_.assign(1, true);
   // Piece 0 holds the very objects of the control-point list.
+  kolommen_[0].resize(z(std::max(spgrd_[0] + 1, 0)));
   for (int k = 0; k <= spgrd_[0]; ++k)
     kolommen_[0][z(k)] = punten_[z(k)];
 }
@@ -178,17 +194,20 @@ void Coord::Verhoog_orde(int j) {
     // Only reachable when the first dimension and grd + rest disagree; keep
     // what fits rather than lose the table.
     for (auto& kolom : kolommen_)
-      kolom.resize(z(std::max(grootte + 1, 0)));
+      if (kolom.size() > z(std::max(grootte + 1, 0)))
+        kolom.resize(z(std::max(grootte + 1, 0)));
     tabelGrootte_ = grootte;
   }
   // Appending a column keeps every existing one where it is; the arrays grow
   // by one entry, amortised constant time, so cutting many pieces stays linear.
-  kolommen_.resize(z(ord_ + 1), std::vector<PuntRef>(z(std::max(grootte + 1, 0))));
+  kolommen_.resize(z(ord_ + 1));
   inrecht_.resize(z(ord_ + 1), false);
   spgrd_.resize(z(ord_ + 1), 0);
   spgrd_[z(ord_)] = spgrd_[z(j)];
-  for (int k = 0; k <= spgrd_[z(ord_)]; ++k)
-    kolommen_[z(ord_)][z(k)] = nieuwPunt();
+  auto& kolom = kolommen_[z(ord_)];
+  kolom.assign(z(std::max(std::min(spgrd_[z(ord_)], grootte) + 1, 0)), nullptr);
+  for (auto& p : kolom)
+    p = nieuwPunt();
 }
 
 void Coord::dimensioneer_segmenten(int grootte) {
@@ -225,11 +244,13 @@ void Coord::spline_toevoegen(int spl) {
     kurvel_.bericht("De verhooging van de graad kan maximaal gaan tot: " + std::to_string(rest + grd_));
     return;
   }
-  if (!inTabel(SPGrd(spl) + 1, spl))
+  if (!inTabel(SPGrd(spl) + 1, spl) || !bezet(SPGrd(spl), spl))
     return;
   spgrd_[z(spl)] = spgrd_[z(spl)] + 1;
   const int m = spgrd_[z(spl)];
   auto& kolom = kolommen_[z(spl)];
+  if (z(m) >= kolom.size())
+    kolom.resize(z(m + 1));
   kolom[z(m)] = nieuwPunt(kolom[z(m - 1)]->X, kolom[z(m - 1)]->Y);
   verhoogInPlaats(m, [&kolom](int h) { return kolom[z(h)].get(); });
 }

@@ -70,14 +70,16 @@ public:
 private:
   void maakTabel(int grootte, int stukken); // empty table 0..grootte by 0..stukken-1
   bool inTabel(int i, int j) const;         // element (i, j) lies within the table
+  bool bezet(int i, int j) const;           // element (i, j) holds a point object
 
   Kurvel& kurvel_;
   int maxpunten_ = 100;
   int grd_ = -1;
   std::vector<PuntRef> punten_;
-  // The piece table by column: kolommen_[s][k] is point k of piece s; every
-  // column has tabelGrootte_ + 1 entries. Growing the second dimension only
-  // appends a column.
+  // The piece table by column: kolommen_[s][k] is point k of piece s, for
+  // k = 0 .. tabelGrootte_. A column stores only the entries up to the
+  // highest one written; those above it are empty. Growing the second
+  // dimension only appends a column.
   std::vector<std::vector<PuntRef>> kolommen_;
   int tabelGrootte_ = -1;
   std::vector<int> spgrd_;
