@@ -9,7 +9,9 @@ namespace kurvel {
 // neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). std::nearbyint does this under
 // the default rounding mode; std::round (halves away from zero) and a cast
 // (truncation) would both give other results.
-inline double rondEven(double x) { return std::nearbyint(x); }
+inline double rondEven(double x) {
+  return std::nearbyint(x);
+}
 
 // The same, converted to a 32-bit integer; values beyond the range saturate
 // and NaN gives 0, so no conversion is ever undefined.
@@ -37,6 +39,8 @@ inline std::int16_t naarInteger(double x) {
 }
 
 // A whole-number index held as a Single, as an array index.
-inline int naarIndex(float x) { return static_cast<int>(naarLong(x)); }
+inline int naarIndex(float x) {
+  return static_cast<int>(naarLong(x));
+}
 
 } // namespace kurvel

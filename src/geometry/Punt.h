@@ -23,6 +23,8 @@ struct Punt {
 
 using PuntRef = std::shared_ptr<Punt>;
 
-inline PuntRef nieuwPunt(float x = 0, float y = 0) { return std::make_shared<Punt>(x, y); }
+inline PuntRef nieuwPunt(float x = 0, float y = 0) {
+  return std::make_shared<Punt>(x, y);
+}
 
 } // namespace kurvel

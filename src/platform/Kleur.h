@@ -9,8 +9,14 @@ using Kleur = std::uint32_t;
 constexpr Kleur rgb(unsigned r, unsigned g, unsigned b) {
   return (Kleur(b & 0xFF) << 16) | (Kleur(g & 0xFF) << 8) | Kleur(r & 0xFF);
 }
-constexpr unsigned rood(Kleur k) { return k & 0xFF; }
-constexpr unsigned groen(Kleur k) { return (k >> 8) & 0xFF; }
-constexpr unsigned blauw(Kleur k) { return (k >> 16) & 0xFF; }
+constexpr unsigned rood(Kleur k) {
+  return k & 0xFF;
+}
+constexpr unsigned groen(Kleur k) {
+  return (k >> 8) & 0xFF;
+}
+constexpr unsigned blauw(Kleur k) {
+  return (k >> 16) & 0xFF;
+}
 
 } // namespace kurvel

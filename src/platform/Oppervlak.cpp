@@ -2,7 +2,9 @@
 
 namespace kurvel {
 
-void Oppervlak::Cls() { doeCls(); }
+void Oppervlak::Cls() {
+  doeCls();
+}
 
 void Oppervlak::Line(float x1, float y1, float x2, float y2, Kleur kleur, bool box) {
   if (box)
@@ -11,7 +13,9 @@ void Oppervlak::Line(float x1, float y1, float x2, float y2, Kleur kleur, bool b
     doeLijn(x1, y1, x2, y2, kleur);
 }
 
-void Oppervlak::Circle(float x, float y, float straal, Kleur kleur) { doeCirkel(x, y, straal, kleur); }
+void Oppervlak::Circle(float x, float y, float straal, Kleur kleur) {
+  doeCirkel(x, y, straal, kleur);
+}
 
 void Oppervlak::Refresh() {
   Cls();

@@ -1,5 +1,5 @@
-#include "geometry/Afronding.h"
 #include "geometry/Mat.h"
+#include "geometry/Afronding.h"
 
 #include <gtest/gtest.h>
 

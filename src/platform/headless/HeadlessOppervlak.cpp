@@ -111,6 +111,8 @@ void HeadlessOppervlak::doeSchaal() {
   opdrachten.push_back(o);
 }
 
-void HeadlessOppervlak::doeToon() { opdrachten.push_back(nieuw(Tekenopdracht::Soort::Toon)); }
+void HeadlessOppervlak::doeToon() {
+  opdrachten.push_back(nieuw(Tekenopdracht::Soort::Toon));
+}
 
 } // namespace kurvel

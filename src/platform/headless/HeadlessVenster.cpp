@@ -4,8 +4,8 @@ namespace kurvel {
 
 HeadlessHoofdvenster::HeadlessHoofdvenster() {
   werkbalk.gewijzigd = [this](const Knop& k) {
-    bedieningslog.push_back("Tb[" + k.Key() + "] E=" + std::to_string(k.Enabled()) +
-                            " V=" + std::to_string(k.Value()) + " Z=" + std::to_string(k.Visible()));
+    bedieningslog.push_back("Tb[" + k.Key() + "] E=" + std::to_string(k.Enabled()) + " V=" + std::to_string(k.Value()) +
+                            " Z=" + std::to_string(k.Visible()));
   };
   menubalk.gewijzigd = [this](const MenuItem& m) {
     bedieningslog.push_back(m.naam() + " C=" + std::to_string(m.Checked()) + " E=" + std::to_string(m.Enabled()));
@@ -67,8 +67,12 @@ bool antwoord(std::deque<std::optional<std::string>>& script, Bestandsdialoog& c
 }
 } // namespace
 
-bool HeadlessHoofdvenster::ShowOpen(Bestandsdialoog& cd) { return antwoord(openAntwoorden, cd); }
-bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) { return antwoord(bewaarAntwoorden, cd); }
+bool HeadlessHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
+  return antwoord(openAntwoorden, cd);
+}
+bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) {
+  return antwoord(bewaarAntwoorden, cd);
+}
 
 void HeadlessInstellingenvenster::klik(const std::string& naam) {
   if (luisteraar_)
