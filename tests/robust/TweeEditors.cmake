@@ -1,0 +1,8 @@
+# End to end: two kurvel programs at once under a virtual X server, each with
+# a history directory of its own.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME e2e.TweeEditors
+  COMMAND xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96"
+          ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/twee_editors_e2e.py --kurvel $<TARGET_FILE:kurvel>)
+set_tests_properties(e2e.TweeEditors PROPERTIES
+  LABELS e2e TIMEOUT 180 RESOURCE_LOCK xvfb ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Two kurvel programs of one user at once, under an X server (xvfb-run).
+
+Both share the settings file and the state directory. The first takes the
+history directory undoredo, the second undoredo-2. Points are clicked in
+both, interleaved; each then undoes and clicks once more, and the entry that
+click writes shows that the undo loaded the editor's own previous state.
+Every entry in each directory holds only the points of its own editor.
+"""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+WACHTTIJD = 20.0
+
+
+class Fout(Exception):
+    pass
+
+
+def xdotool(*args, check=True):
+    r = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=WACHTTIJD)
+    if check and r.returncode != 0:
+        raise Fout("xdotool %s: %s" % (" ".join(map(str, args)), r.stderr.strip()))
+    return r.stdout.strip()
+
+
+def wacht_op(beschrijving, conditie, tijd=WACHTTIJD):
+    eind = time.monotonic() + tijd
+    while time.monotonic() < eind:
+        waarde = conditie()
+        if waarde:
+            return waarde
+        time.sleep(0.05)
+    raise Fout("gewacht op " + beschrijving)
+
+
+def punten(pad):
+    """The control points of an unsplit curve file."""
+    with open(pad, "rb") as f:
+        data = f.read()
+    if len(data) < 8 or data[:4] != b"\0\0\0\0":
+        raise Fout("%s: geen ongesplitste kromme" % pad)
+    n = int(struct.unpack("<f", data[4:8])[0]) + 1
+    if len(data) != 8 + 8 * n:
+        raise Fout("%s: %d bytes voor %d punten" % (pad, len(data), n))
+    return [struct.unpack("<ff", data[8 + 8 * k:16 + 8 * k]) for k in range(n)]
+
+
+def stabiel(pad):
+    if not os.path.isfile(pad):
+        return False
+    grootte = os.path.getsize(pad)
+    time.sleep(0.05)
+    return os.path.getsize(pad) == grootte and grootte > 0
+
+
+class Editor:
+    def __init__(self, naam, programma, env, undomap, log, x):
+        self.naam = naam
+        self.undomap = undomap
+        self.log = open(log, "w")
+        self.proces = subprocess.Popen([programma], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.venster = wacht_op("het venster van " + naam, self.zoek_venster)
+        # Side by side, so that a click meant for one never lands on the other.
+        xdotool("windowmove", "--sync", self.venster, x, 0, check=False)
+        wacht_op("%s: geschiedenis 1 in %s" % (naam, undomap), lambda: stabiel(self.entry(1)))
+        time.sleep(0.3)
+
+    def zoek_venster(self):
+        if self.proces.poll() is not None:
+            raise Fout("%s stopte met code %s" % (self.naam, self.proces.returncode))
+        r = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.proces.pid), "--onlyvisible", "--name", "^Kurvel$"],
+                           capture_output=True, text=True)
+        ids = r.stdout.split()
+        return ids[0] if ids else None
+
+    def entry(self, n):
+        return os.path.join(self.undomap, "%d.kvl" % n)
+
+    def voor(self):
+        xdotool("windowraise", self.venster, check=False)
+        xdotool("windowfocus", "--sync", self.venster, check=False)
+
+    def klik(self, x, y, entry):
+        self.voor()
+        xdotool("mousemove", "--window", self.venster, x, y)
+        time.sleep(0.05)
+        xdotool("click", 1)
+        wacht_op("%s: geschiedenis %d" % (self.naam, entry), lambda: stabiel(self.entry(entry)))
+
+    def toets(self, toets):
+        self.voor()
+        xdotool("key", "--clearmodifiers", toets)
+        time.sleep(0.3)
+
+    def stop(self):
+        self.toets("ctrl+c")
+        try:
+            code = self.proces.wait(timeout=WACHTTIJD)
+        except subprocess.TimeoutExpired:
+            self.proces.kill()
+            raise Fout("%s stopte niet na Bestand > Exit" % self.naam)
+        finally:
+            self.log.close()
+        if code != 0:
+            raise Fout("%s eindigde met code %d" % (self.naam, code))
+
+
+def controleer(waar, tekst):
+    if not waar:
+        raise Fout(tekst)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--kurvel", required=True)
+    args = ap.parse_args()
+
+    werk = tempfile.mkdtemp(prefix="kurvel-twee-")
+    editors = []
+    try:
+        config = os.path.join(werk, "config")
+        state = os.path.join(werk, "state")
+        os.makedirs(os.path.join(config, "kurvel"))
+        os.makedirs(state)
+        records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
+        with open(os.path.join(config, "kurvel", "kurvel"), "wb") as f:
+            f.write(b"".join(struct.pack("<i", r) for r in records))
+        env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
+        env.pop("QT_QPA_PLATFORM", None)
+        eerste = os.path.join(state, "kurvel", "undoredo")
+        tweede = eerste + "-2"
+
+        a = Editor("eerste kurvel", args.kurvel, env, eerste, os.path.join(werk, "a.log"), 0)
+        editors.append(a)
+        b = Editor("tweede kurvel", args.kurvel, env, tweede, os.path.join(werk, "b.log"), 640)
+        editors.append(b)
+
+        # Interleaved: a left in its window, b right in its own.
+        a.klik(100, 300, 2)
+        b.klik(400, 300, 2)
+        a.klik(150, 200, 3)
+        b.klik(450, 200, 3)
+        b.klik(500, 300, 4)
+
+        # Undo (F1) in each, then one more point: the entry it writes holds the
+        # editor's own state from before the undone click, plus the new point.
+        a.toets("F1")
+        b.toets("F1")
+        a.klik(200, 300, 3)
+        b.klik(550, 250, 4)
+
+        pa = punten(a.entry(3))
+        pb = punten(b.entry(4))
+        controleer(len(pa) == 2 and pa[0] == punten(a.entry(2))[0],
+                   "eerste kurvel: na undo niet de eigen toestand: %s" % pa)
+        controleer(len(pb) == 3 and pb[:2] == punten(b.entry(3))[:2],
+                   "tweede kurvel: na undo niet de eigen toestand: %s" % pb)
+
+        # Each directory holds only its own editor's entries and points.
+        controleer(sorted(os.listdir(eerste)) == ["1.kvl", "2.kvl", "3.kvl"],
+                   "undoredo: %s" % sorted(os.listdir(eerste)))
+        controleer(sorted(os.listdir(tweede)) == ["1.kvl", "2.kvl", "3.kvl", "4.kvl"],
+                   "undoredo-2: %s" % sorted(os.listdir(tweede)))
+        controleer(not os.path.exists(eerste + "-3"), "een derde geschiedenismap")
+        xa = [p[0] for n in (2, 3) for p in punten(a.entry(n))]
+        xb = [p[0] for n in (2, 3, 4) for p in punten(b.entry(n))]
+        controleer(max(xa) < min(xb), "punten van de ene kurvel in de map van de andere: %s %s" % (xa, xb))
+
+        b.stop()
+        editors.remove(b)
+        a.stop()
+        editors.remove(a)
+        print("twee editors: elk een eigen geschiedenis, undo in elk")
+        return 0
+    except Fout as e:
+        print("FOUT: %s" % e, file=sys.stderr)
+        for naam in ("a.log", "b.log"):
+            pad = os.path.join(werk, naam)
+            if os.path.exists(pad):
+                with open(pad) as f:
+                    sys.stderr.write("--- %s\n%s" % (naam, f.read()))
+        return 1
+    finally:
+        for e in editors:
+            if e.proces.poll() is None:
+                e.proces.kill()
+                e.proces.wait()
+        shutil.rmtree(werk, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
