@@ -2,6 +2,8 @@
 #include "engine/Casteljau.h"
 #include "geometry/Mat.h"
 
+#include <string>
+
 namespace kurvel {
 
 namespace {
@@ -11,6 +13,17 @@ namespace {
 // missing, or left over from an earlier split state.
 const Punt &stukpunt(const Coord &c, bool ongesneden, int i, int j) {
   return ongesneden ? *c.Punten(i) : c.stukpunt(i, j);
+}
+
+// Menu item names as strings made once: a name longer than the string's
+// inline buffer would otherwise be allocated on every redraw of a drag.
+const std::string &mntMengfuncties() {
+  static const std::string naam = "mntBewerkenMengfuncties";
+  return naam;
+}
+const std::string &mntDelete() {
+  static const std::string naam = "mntBewerkenDelete";
+  return naam;
 }
 
 } // namespace
@@ -50,8 +63,8 @@ void Casteljau::Drefresh() {
   huidige_graad_ = c.grd();
   const int g = huidige_graad_;
   k.Doek.Cls();
-  k.mnt("mntBewerkenMengfuncties").setEnabled(true);
-  k.mnt("mntBewerkenDelete").setEnabled(true);
+  k.mnt(mntMengfuncties()).setEnabled(true);
+  k.mnt(mntDelete()).setEnabled(true);
   // Each point before the edge that ends in it, so the edges lie over the discs.
   for (int i = 0; i <= g; ++i) {
     k.teken_gekleurdpunt(i, i == 0 || i == g);
@@ -85,8 +98,8 @@ void Casteljau::Splinerefresh() {
   const bool ongesneden = laatste_stuk_ == 0;
   if (k.mengstat)
     k.teken_meng();
-  k.mnt("mntBewerkenMengfuncties").setEnabled(false);
-  k.mnt("mntBewerkenDelete").setEnabled(false);
+  k.mnt(mntMengfuncties()).setEnabled(false);
+  k.mnt(mntDelete()).setEnabled(false);
   k.Doek.Cls();
   const int laatste = laatste_stuk_;
   for (int j = 0; j <= laatste; ++j) {
