@@ -66,6 +66,7 @@ void PolylijnHonderdPuntenHighVrij(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(som);
   }
+  state.SetLabel("one sample at a time over plain arrays (no target)");
 }
 BENCHMARK(PolylijnHonderdPuntenHighVrij)->Unit(benchmark::kMicrosecond);
 

@@ -55,14 +55,14 @@ void HistorySave(benchmark::State& state, const Kurvelbestand& k) {
     o.t.ops().save();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(codeer(k).size()));
-  if (k.gesplitst && k.stukken.size() == 1024)
-    state.SetLabel("target <= 5 ms");
+  state.SetLabel(k.gesplitst && k.stukken.size() == 1024 ? "target <= 5 ms" : "no target (information)");
 }
 
 void HistoryRead(benchmark::State& state, const Kurvelbestand& k) {
   Opgezet o(k);
   for (auto _ : state)
     benchmark::DoNotOptimize(o.t.ops().openen(o.bron));
+  state.SetLabel("no target (information)");
 }
 
 void Codec(benchmark::State& state, const Kurvelbestand& k) {
@@ -71,6 +71,7 @@ void Codec(benchmark::State& state, const Kurvelbestand& k) {
     Kurveldecodering d = decodeer(b, 10, 100);
     benchmark::DoNotOptimize(d.fout);
   }
+  state.SetLabel("no target (information)");
 }
 
 BENCHMARK_CAPTURE(HistorySave, points_100, honderdPunten())->Unit(benchmark::kMillisecond);
