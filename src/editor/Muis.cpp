@@ -117,7 +117,8 @@ void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
     if (Rechthoek && rechthoekGedrukt_)
       rubberband(X, Y);
   } else if (Button == Rechts) {
-    if (!puntGekozen_)
+    // A drag whose curve changed form meanwhile has nothing left to move.
+    if (!puntGekozen_ || sleepOpStukken_ != opStukken())
       return;
     if (sleepOpStukken_)
       cast->beweeg_spline(X, Y);
@@ -192,7 +193,17 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
     }
     bool gekozen = puntGekozen_;
     puntGekozen_ = false;
-    if (!sleepOpStukken_) {
+    if (sleepOpStukken_ != opStukken()) {
+      // A history step from the keyboard turned the curve into pieces or
+      // back during the drag: the selection belongs to the earlier curve, so
+      // nothing is stored; the release shows the curve as it is now.
+      cast->index2 = -1;
+      cast->orde2 = -1;
+      if (opStukken())
+        cast->Splinerefresh();
+      else
+        cast->Drefresh();
+    } else if (!sleepOpStukken_) {
       if (gekozen && cast->index >= 0 && cast->index <= c->grd())
         c->Punten(cast->index)->vulpunt(X, Y);
       cast->Drefresh();
