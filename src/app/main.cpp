@@ -4,6 +4,7 @@
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtProgramma.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
     std::printf("kurvel %s\n", KURVEL_VERSIE);
     return 0;
   }
+
+  // Past a file size limit (ulimit -f) a write then fails with EFBIG, which
+  // the editor reports and survives, instead of the signal ending it.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   kurvel::QtProgramma qt(argc, argv, KURVEL_VERSIE);
   const Opdracht opdracht = leesOpdracht(qt.argumenten(), true);

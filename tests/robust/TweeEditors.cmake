@@ -6,3 +6,11 @@ add_test(NAME e2e.TweeEditors
           ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/twee_editors_e2e.py --kurvel $<TARGET_FILE:kurvel>)
 set_tests_properties(e2e.TweeEditors PROPERTIES
   LABELS e2e TIMEOUT 180 RESOURCE_LOCK xvfb ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+
+# kurvel under a file size limit: a history entry past it is reported, and
+# the editor runs on.
+add_test(NAME e2e.Bestandsgrootte
+  COMMAND xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96"
+          ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/bestandsgrootte_e2e.py --kurvel $<TARGET_FILE:kurvel>)
+set_tests_properties(e2e.Bestandsgrootte PROPERTIES
+  LABELS e2e TIMEOUT 180 RESOURCE_LOCK xvfb ENVIRONMENT "QT_QPA_PLATFORM=xcb")

@@ -62,11 +62,12 @@ def stabiel(pad):
 
 
 class Editor:
-    def __init__(self, naam, programma, env, undomap, log, x):
+    def __init__(self, naam, programma, env, undomap, log, x, voor_start=None):
         self.naam = naam
         self.undomap = undomap
         self.log = open(log, "w")
-        self.proces = subprocess.Popen([programma], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proces = subprocess.Popen([programma], env=env, stdout=self.log, stderr=subprocess.STDOUT,
+                                       preexec_fn=voor_start)
         self.venster = wacht_op("het venster van " + naam, self.zoek_venster)
         # Side by side, so that a click meant for one never lands on the other.
         xdotool("windowmove", "--sync", self.venster, x, 0, check=False)
