@@ -117,7 +117,10 @@ void Opslag::save() {
   bool gelukt = schrijf(entryPad(v), false, false, &fout);
   if (!gelukt && !fs_.mapBestaat(undomap()) && fs_.maakMap(undomap())) {
     // The history directory was removed while the editor ran: made anew,
-    // the history goes on from here.
+    // the history goes on from here. Its lock went with the old directory,
+    // so it is taken again: another editor started later must not share it.
+    if (std::unique_ptr<Vergrendeling> slot = fs_.vergrendel(undomap()))
+      slot_ = std::move(slot);
     gelukt = schrijf(entryPad(v), false, false, &fout);
   }
   if (!gelukt) {

@@ -19,9 +19,11 @@ void Kurvel::maak_undomap() {
   if (!ops)
     return;
   if (ops->heeftUndomap()) {
+    // Made anew when it vanished, and locked again: the old lock went with
+    // the old directory.
     std::string path = ops->undomap();
-    if (!map_bestaat(path))
-      fs.maakMap(path);
+    if (!map_bestaat(path) && fs.maakMap(path))
+      ops->neemUndomap(path, true);
     return;
   }
   for (int n = 1; n <= MaxUndomappen; ++n) {

@@ -102,6 +102,16 @@ TEST(TwoEditors, MakingTheDirectoryAgainKeepsTheOneChosen) {
   EXPECT_TRUE(fsys::exists(a.xdg.undomap() + "/3.kvl"));
 }
 
+TEST(TwoEditors, AHistoryDirectoryMadeAnewDuringTheRunIsLockedAgain) {
+  test::Testeditor a;
+  a.start();
+  fsys::remove_all(a.xdg.undomap());
+  a.klik(100, 100); // makes the directory anew
+  ASSERT_TRUE(fsys::exists(a.xdg.undomap() + "/2.kvl"));
+  TweedeEditor b(a);
+  EXPECT_EQ(b.t.ops().undomap(), a.xdg.undomap() + "-2");
+}
+
 // Runs f in a child process and returns its wait status.
 template <class F> int inKind(F f) {
   pid_t pid = ::fork();
