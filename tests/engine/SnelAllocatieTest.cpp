@@ -18,17 +18,19 @@ long toewijzingen = 0;
 
 } // namespace
 
-void* operator new(std::size_t n) {
+// Kept out of line: inlined, the compiler would see free() applied to what
+// operator new returned and warn about a mismatch that is none.
+__attribute__((noinline)) void* operator new(std::size_t n) {
   if (tellen)
     ++toewijzingen;
   if (void* p = std::malloc(n ? n : 1))
     return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+__attribute__((noinline)) void operator delete(void* p) noexcept {
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 
