@@ -194,6 +194,28 @@ TEST_F(Doekje, ResizeStretchesTheDrawing) {
   doek.zetLuisteraar(nullptr);
 }
 
+TEST_F(Doekje, AHugePanelKeepsOnlyWhatItsWindowShows) {
+  // A panel size of 300000 twips typed in the settings would otherwise ask
+  // for an image of 20000 x 20000 pixels.
+  QWidget ouder;
+  ouder.resize(300, 200);
+  QtOppervlak paneel(&ouder);
+  paneel.setBackColor(Wit);
+  paneel.Scale(-20, 120, 120, -20);
+  paneel.Move(-296000, 0, 300000, 300000);
+  const qreal dpr = paneel.beeld().devicePixelRatio();
+  EXPECT_LE(paneel.beeld().width(), 300 * dpr);
+  EXPECT_LE(paneel.beeld().height(), 200 * dpr);
+  // Drawing still lands where the whole panel's scale puts it: a line ten
+  // pixels left of the panel's right edge, which lies inside the window.
+  const int w = paneel.width();
+  ASSERT_LT(paneel.pos().x() + w, 300);
+  const float x = -20.0f + float(w - 10) * 140.0f / float(w);
+  paneel.Line(x, 120, x, -20, Rood);
+  EXPECT_EQ(paneel.pixel(w - 10, 50), Rood);
+  EXPECT_EQ(paneel.pixel(w - 20, 50), Wit);
+}
+
 TEST_F(Doekje, MoveIsInTwipsAndZeroSizeHides) {
   QWidget ouder;
   ouder.resize(800, 600);

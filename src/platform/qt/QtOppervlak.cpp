@@ -58,7 +58,7 @@ QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
 
 Kleur QtOppervlak::pixel(int x, int y) const {
   const qreal dpr = beeld_.devicePixelRatio();
-  const QPoint p(int(std::floor(x * dpr)), int(std::floor(y * dpr)));
+  const QPoint p(int(std::floor((x - oorsprong_.x()) * dpr)), int(std::floor((y - oorsprong_.y()) * dpr)));
   if (!beeld_.valid(p))
     return BackColor();
   const QRgb c = beeld_.pixel(p);
@@ -75,10 +75,21 @@ double QtOppervlak::twipsPerPixelY() const {
   return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
+QRect QtOppervlak::zichtbaarDeel() const {
+  QRect deel = rect();
+  if (const QWidget* ouder = parentWidget())
+    deel = deel.intersected(ouder->rect().translated(-pos()));
+  if (deel.isEmpty())
+    deel = QRect(0, 0, 1, 1);
+  return deel;
+}
+
 void QtOppervlak::pasBeeldAan() {
   const qreal dpr = devicePixelRatioF();
-  const QSize pixels(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))));
-  if (!beeld_.isNull() && beeld_.size() == pixels && beeld_.devicePixelRatio() == dpr)
+  const QRect deel = zichtbaarDeel();
+  const QSize pixels(std::max(1, int(std::lround(deel.width() * dpr))),
+                     std::max(1, int(std::lround(deel.height() * dpr))));
+  if (!beeld_.isNull() && beeld_.size() == pixels && beeld_.devicePixelRatio() == dpr && oorsprong_ == deel.topLeft())
     return;
   if (schilder_.isActive())
     schilder_.end();
@@ -91,6 +102,7 @@ void QtOppervlak::pasBeeldAan() {
   }
   nieuw.setDevicePixelRatio(dpr);
   beeld_ = std::move(nieuw);
+  oorsprong_ = deel.topLeft();
 }
 
 QPointF QtOppervlak::naarPixel(float x, float y) const {
@@ -105,6 +117,8 @@ QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen) {
   pasBeeldAan();
   if (!schilder_.isActive()) {
     schilder_.begin(&beeld_);
+    // Drawing stays in widget coordinates; the image starts at oorsprong_.
+    schilder_.translate(-oorsprong_.x(), -oorsprong_.y());
     // No antialiasing anywhere: an inverted shape must hit exactly the same
     // pixels when it is drawn again, and the picture stays crisp.
     schilder_.setRenderHint(QPainter::Antialiasing, false);
@@ -207,9 +221,14 @@ void QtOppervlak::doeToon() {
 
 void QtOppervlak::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  const QRect r = e->rect();
+  const QRect gebied = QRect(oorsprong_, beeld_.deviceIndependentSize().toSize());
+  // Outside the image (only until the next redraw after a resize) the surface
+  // shows its background.
+  if (!gebied.contains(e->rect()))
+    p.fillRect(e->rect(), naarQColor(BackColor()));
+  const QRect r = e->rect().intersected(gebied);
   const qreal dpr = beeld_.devicePixelRatio();
-  const QRectF bron(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+  const QRectF bron((r.x() - oorsprong_.x()) * dpr, (r.y() - oorsprong_.y()) * dpr, r.width() * dpr, r.height() * dpr);
   p.drawImage(QRectF(r), beeld_, bron);
 }
 

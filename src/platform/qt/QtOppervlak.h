@@ -21,8 +21,10 @@ class QtOppervlak : public QWidget, public Oppervlak {
 public:
   explicit QtOppervlak(QWidget* ouder = nullptr);
 
-  // The picture as it is now, in the widget's device pixels.
+  // The picture as it is now, in device pixels: the part of the widget that
+  // lies inside its parent, whose top-left corner is beeldOorsprong().
   const QImage& beeld() const { return beeld_; }
+  QPoint beeldOorsprong() const { return oorsprong_; }
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
 
@@ -45,9 +47,12 @@ protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-  // Makes the backing image match the widget's size; the old picture is
-  // stretched into the new one until the owner redraws.
+  // Makes the backing image match the part of the widget that can be seen
+  // inside its parent; the old picture is stretched into the new one until
+  // the owner redraws. A surface far larger than its window (a huge panel
+  // size typed in the settings) so costs no more memory than the window.
   void pasBeeldAan();
+  QRect zichtbaarDeel() const;
   QPointF naarPixel(float x, float y) const;
   // The painter on the image, with the pen, fill and mode in force.
   QPainter& schilder(Kleur kleur, bool vullen);
@@ -56,6 +61,7 @@ private:
 
   // The image first: the painter on it must end before the image goes.
   QImage beeld_;
+  QPoint oorsprong_; // widget position of the image's top-left pixel
   QPainter schilder_;
   std::int64_t penKleur_ = -1, kwastKleur_ = -2; // what the painter holds; negative: none or invert
   int penBreedte_ = 0;
