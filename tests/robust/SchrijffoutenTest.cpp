@@ -228,7 +228,7 @@ TEST(WriteFaults, ASaveThatFailsKeepsThePreviousFileAndTheModelAndSaysWhy) {
       return mf.empty() ? std::string() : "model: " + mf;
     });
     if (u.overgeslagen) {
-      std::printf("[  SKIPPED ] %s: not possible here\n", f.naam);
+      std::printf("(case not run here: %s)\n", f.naam);
       continue;
     }
     EXPECT_EQ(u.fout, "");
@@ -293,7 +293,7 @@ TEST(WriteFaults, AHistoryEntryThatFailsIsReportedOnceAndUndoReturnsToTheLastEnt
       return {};
     });
     if (u.overgeslagen) {
-      std::printf("[  SKIPPED ] %s: not possible here\n", f.naam);
+      std::printf("(case not run here: %s)\n", f.naam);
       continue;
     }
     EXPECT_EQ(u.fout, "");
@@ -341,7 +341,7 @@ TEST(WriteFaults, ASettingsRecordThatCannotBeWrittenLeavesTheFileAndHoldsForTheR
       return {};
     });
     if (u.overgeslagen) {
-      std::printf("[  SKIPPED ] read-only settings file: root writes it anyway\n");
+      std::printf("(case not run here: read-only settings file, which root writes anyway)\n");
       continue;
     }
     EXPECT_EQ(u.fout, "");
