@@ -39,15 +39,15 @@ float Berns::bereken_coefficient(float j, float m, float k) const {
 void Berns::maak_coefficienten() {
   const Coord &c = *kurvel_.c;
   const int ord = c.ord();
-  const int grootte = c.rest + c.grd();
   // The storage is kept between rebuilds (one after every split); every
   // entry is reset, so nothing of the old contents survives.
   coefficienten_.resize(static_cast<std::size_t>(ord < 0 ? 0 : ord + 1));
   for (int s = 0; s <= ord; ++s) {
     const int m = c.SPGrd(s);
     auto &kolom = coefficienten_[static_cast<std::size_t>(s)];
-    // Entries above the piece's degree stay (0, 0).
-    const int boven = std::max({grootte, m, 0});
+    // Only the entries up to the degree are held: a file of many one-point
+    // pieces in the largest table must not cost a full column each.
+    const int boven = std::max(m, 0);
     kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
     if (m < 0)
       continue;
