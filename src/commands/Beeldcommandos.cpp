@@ -1,3 +1,4 @@
+#include "commands/Detailniveau.h"
 #include "commands/Herteken.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
@@ -84,35 +85,18 @@ void Kurvel::mntBeeldNormaal_Click() {
   Doek.Refresh();
 }
 
-// Each detail level clears one other mark, chosen by a single test, so that
-// exactly one level carries a mark afterwards even when none did before.
 void Kurvel::mntOptiesDetailLow_Click() {
-  if (mnt("mntOptiesDetailMedium").Checked())
-    mnt("mntOptiesDetailMedium").setChecked(false);
-  else
-    mnt("mntOptiesDetailHigh").setChecked(false);
-  mnt("mntOptiesDetailLow").setChecked(true);
-  cast->STAP = 0.03;
+  kiesDetailniveau(*this, "mntOptiesDetailLow", "mntOptiesDetailMedium", "mntOptiesDetailHigh", 0.03);
   hertekenPerModus(*this);
 }
 
 void Kurvel::mntOptiesDetailMedium_Click() {
-  if (mnt("mntOptiesDetailLow").Checked())
-    mnt("mntOptiesDetailLow").setChecked(false);
-  else
-    mnt("mntOptiesDetailHigh").setChecked(false);
-  mnt("mntOptiesDetailMedium").setChecked(true);
-  cast->STAP = 0.01;
+  kiesDetailniveau(*this, "mntOptiesDetailMedium", "mntOptiesDetailLow", "mntOptiesDetailHigh", 0.01);
   hertekenPerModus(*this);
 }
 
 void Kurvel::mntOptiesDetailHigh_Click() {
-  if (mnt("mntOptiesDetailMedium").Checked())
-    mnt("mntOptiesDetailMedium").setChecked(false);
-  else
-    mnt("mntOptiesDetailLow").setChecked(false);
-  mnt("mntOptiesDetailHigh").setChecked(true);
-  cast->STAP = 0.005;
+  kiesDetailniveau(*this, "mntOptiesDetailHigh", "mntOptiesDetailMedium", "mntOptiesDetailLow", 0.005);
   hertekenPerModus(*this);
 }
 

@@ -1,3 +1,4 @@
+#include "commands/Detailniveau.h"
 #include "commands/Herteken.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
@@ -23,13 +24,8 @@ std::string metExtensie(const std::string& naam) {
 void Kurvel::mntBestandNieuw_Click() {
   c->restart();
   mntBeeldNormaal_Click();
-  // Back to Medium: one test decides which other mark to clear.
-  if (mnt("mntOptiesDetailLow").Checked())
-    mnt("mntOptiesDetailLow").setChecked(false);
-  else
-    mnt("mntOptiesDetailHigh").setChecked(false);
-  mnt("mntOptiesDetailMedium").setChecked(true);
-  cast->STAP = 0.01;
+  // Back to Medium, by the same one-test rule as the menu's own choice.
+  kiesDetailniveau(*this, "mntOptiesDetailMedium", "mntOptiesDetailLow", "mntOptiesDetailHigh", 0.01);
   mengstat = false;
   meng.Move(0, 0, 0, 0);
   meng.Refresh();
