@@ -2,7 +2,9 @@
 // commands from the menus and the toolbar, from a fixed seed. After every
 // step the model must be consistent, the state shown must be the history
 // entry it claims to be (unless a Delete made it newer), and one undo
-// followed by one redo must bring back the same file bytes.
+// followed by one redo must bring back the same file bytes. Saves into a
+// directory, damaged files opened, and now and then a history entry that
+// cannot be written are part of the session.
 //
 // KURVEL_SOAK_STAPPEN sets the number of steps (default 100000),
 // KURVEL_SOAK_ZAAD the seed.
@@ -120,9 +122,16 @@ public:
       doe("mntBestandOpenen");
       laatste_ += " " + pad;
     } else if (w < 90) {
-      t_.venster.openAntwoorden.push_back(std::nullopt);
-      doe("mntBestandOpenen");
-      laatste_ += " (cancelled)";
+      if (kies(2)) {
+        t_.venster.openAntwoorden.push_back(std::nullopt);
+        doe("mntBestandOpenen");
+        laatste_ += " (cancelled)";
+      } else {
+        // A directory where the file should go: the save fails and says so.
+        t_.venster.bewaarAntwoorden.push_back(beschadigd_[2]);
+        doe("mntBestandBewaren");
+        laatste_ += " " + beschadigd_[2];
+      }
     } else if (w < 94) {
       static const char* const zoom[] = {"mntBeeldInzoemen", "mntBeeldUitzoemen", "mntBeeldNormaal"};
       doe(zoom[kies(3)]);
@@ -140,6 +149,20 @@ public:
 
   // What a recorded history holds now; empty when the state shown is newer.
   B bytesVanModel() const { return codeer(t_.k->ops->beschrijving()); }
+
+  // Now and then the next history entry cannot be written (a directory
+  // stands in its place) for one step.
+  void hindernis(bool aan) {
+    std::error_code ec;
+    if (aan) {
+      hindernis_ = t_.k->ops->entryPad(t_.k->ops->versie + 1);
+      fsys::remove(hindernis_, ec); // an entry of an earlier, longer history
+      fsys::create_directories(hindernis_ + "/inhoud", ec);
+    } else if (!hindernis_.empty()) {
+      fsys::remove_all(hindernis_, ec);
+      hindernis_.clear();
+    }
+  }
 
   // Drops what the headless windows recorded, so that memory stays flat.
   void vergeet() {
@@ -220,6 +243,7 @@ private:
   std::mt19937 rnd_;
   std::vector<std::string> bestanden_, beschadigd_;
   std::string laatste_;
+  std::string hindernis_;
 };
 
 TEST(Soak, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
@@ -228,14 +252,20 @@ TEST(Soak, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
   Sessie s(zaad);
   Kurvel& k = s.k();
   Opslag& ops = *k.ops;
-  long gecontroleerdeTerugstappen = 0, gesplitsteStappen = 0;
+  long gecontroleerdeTerugstappen = 0, gesplitsteStappen = 0, mislukteEntries = 0;
+  bool onvastgelegd = false;
   // With KURVEL_SOAK_SPOOR set every step is written out as it is done, to
   // find the way to a crash.
   const bool spoor = std::getenv("KURVEL_SOAK_SPOOR") != nullptr;
 
   for (long i = 1; i <= stappen; ++i) {
     const int versieVoor = ops.versie, maxVoor = ops.maxversie;
+    const bool hindernis = i % 500 == 0;
+    if (hindernis)
+      s.hindernis(true);
     s.stap();
+    if (hindernis)
+      s.hindernis(false);
     const std::string waar = "step " + std::to_string(i) + " (" + s.laatste() + ")";
     if (spoor)
       std::fprintf(stderr, "%s grd %d ord %d segment %d versie %d/%d\n", waar.c_str(), k.c->grd(), k.c->ord(),
@@ -254,8 +284,23 @@ TEST(Soak, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
       s.vergeet();
       continue;
     }
+    // A history entry that could not be written (the obstacle): the state
+    // shown is newer than entry versie until the history moves on.
+    bool geschiedenisFout = false;
+    for (const Bericht& b : s.t().venster.berichten)
+      if (b.tekst.find("Ongedaan maken gaat terug naar de laatste toestand die wel bewaard is.") != std::string::npos)
+        geschiedenisFout = true;
+    if (ops.versie != versieVoor)
+      onvastgelegd = false;
+    if (geschiedenisFout) {
+      ASSERT_TRUE(hindernis) << waar << ": a history write failed without a fault";
+      ASSERT_EQ(ops.versie, versieVoor) << waar;
+      ASSERT_EQ(ops.maxversie, ops.versie) << waar << ": redo would lead past the failed entry";
+      onvastgelegd = true;
+      ++mislukteEntries;
+    }
     const B nu = s.bytesVanModel();
-    if (ops.versie != versieVoor || ops.maxversie != maxVoor) {
+    if (!geschiedenisFout && (ops.versie != versieVoor || ops.maxversie != maxVoor)) {
       ASSERT_EQ(test::leesBytes(ops.entryPad(ops.versie)), nu) << waar << ": the entry is not the state shown";
     }
 
@@ -263,7 +308,7 @@ TEST(Soak, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
     // rectangle is armed (undo would end that mode), and not from a state
     // newer than its entry.
     const bool gewapend = (k.segment && k.c->ord() == 0) || k.Rechthoek;
-    if (ops.versie > 1 && !gewapend && test::leesBytes(ops.entryPad(ops.versie)) == nu) {
+    if (ops.versie > 1 && !gewapend && !onvastgelegd && test::leesBytes(ops.entryPad(ops.versie)) == nu) {
       const int v = ops.versie, m = ops.maxversie;
       s.t().venster.kiesMenu("mntBewerkenUndo");
       ASSERT_EQ(ops.versie, v - 1) << waar;
@@ -279,8 +324,9 @@ TEST(Soak, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
   // The session really went through split states and undo checks.
   EXPECT_GT(gesplitsteStappen, stappen / 20);
   EXPECT_GT(gecontroleerdeTerugstappen, stappen / 4);
-  std::printf("%ld steps, %ld of them split, %ld undo/redo round trips checked\n", stappen, gesplitsteStappen,
-              gecontroleerdeTerugstappen);
+  EXPECT_GT(mislukteEntries, stappen / 2000);
+  std::printf("%ld steps, %ld of them split, %ld undo/redo round trips checked, %ld history entries refused\n", stappen,
+              gesplitsteStappen, gecontroleerdeTerugstappen, mislukteEntries);
 }
 
 } // namespace
