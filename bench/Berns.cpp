@@ -19,13 +19,13 @@ struct Stuk {
 // 64 pieces of degree 13 (a wave of 14 control points halved six times),
 // crossed by all four edge lines of the rectangle; the table is restored
 // before every search, as a split changes it.
-void RechthoekZoekenVierenzestigStukken(benchmark::State &state) {
+void RechthoekZoekenVierenzestigStukken(benchmark::State& state) {
   test::Testeditor t;
   t.maakObjecten();
   t.k->maak_undomap();
   for (int i = 0; i < 14; ++i)
     t.c().voeg_toe(nieuwPunt(static_cast<float>(i) * 1000.0f, i % 2 ? 9000.0f : 1000.0f));
-  Coord &c = t.c();
+  Coord& c = t.c();
   c.maak_segmententelsel();
   for (int ronde = 0; ronde < 6; ++ronde) {
     const int stukken = c.ord() + 1;
@@ -45,7 +45,7 @@ void RechthoekZoekenVierenzestigStukken(benchmark::State &state) {
     c.zet_orde(static_cast<int>(bewaard.size()) - 1);
     c.dimensioneer_segmenten(grootte);
     for (int s = 0; s < static_cast<int>(bewaard.size()); ++s) {
-      const Stuk &stuk = bewaard[static_cast<std::size_t>(s)];
+      const Stuk& stuk = bewaard[static_cast<std::size_t>(s)];
       c.zet_SPGraad(s, stuk.graad);
       c.zetrecht(s, true);
       for (int i = 0; i <= stuk.graad; ++i)

@@ -10,7 +10,7 @@ namespace {
 
 // One full redraw of a 100-point curve (degree 99) at High detail: 200
 // samples of 4950 rounded interpolations each, into the recording surface.
-void DrefreshHonderdPuntenHigh(benchmark::State &state) {
+void DrefreshHonderdPuntenHigh(benchmark::State& state) {
   test::Testeditor t;
   t.maakObjecten();
   t.k->maak_undomap();
@@ -29,7 +29,7 @@ BENCHMARK(DrefreshHonderdPuntenHigh)->Unit(benchmark::kMillisecond);
 
 // The piecewise redraw of 1,024 cubic pieces (a cubic halved ten times) at
 // the start-up detail.
-void SplinerefreshDuizendStukken(benchmark::State &state) {
+void SplinerefreshDuizendStukken(benchmark::State& state) {
   test::Testeditor t;
   t.maakObjecten();
   t.k->maak_undomap();

@@ -9,7 +9,7 @@ namespace {
 
 // Fill and outline of a point marker. FillStyle and FillColor are left as
 // set: the split marker drawn later relies on them.
-void teken_schijf(Oppervlak &doek, const Punt &p, std::int32_t straal, Kleur kleur) {
+void teken_schijf(Oppervlak& doek, const Punt& p, std::int32_t straal, Kleur kleur) {
   doek.setFillStyle(Oppervlak::FillSolid);
   doek.setFillColor(kleur);
   doek.Circle(p.X, p.Y, static_cast<float>(straal), kleur);
@@ -36,11 +36,11 @@ void Kurvel::teken_splinepunt(int i, int j, bool data) {
   Kleur kleur = splinekleur;
   if (gemarkeerd)
     kleur = data ? Datakleur : controlkleur;
-  const Punt &p = ongesneden ? *c->Punten(i) : c->stukpunt(i, j);
+  const Punt& p = ongesneden ? *c->Punten(i) : c->stukpunt(i, j);
   teken_schijf(Doek, p, Straal, kleur);
 }
 
-void Kurvel::teken_lijn(const Punt &P1, const Punt &P2, Kleur kleur, std::int32_t dikte) {
+void Kurvel::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte) {
   // A factor below 1 would lose the pen width on the way back.
   const std::int32_t factor = dikte < 1 ? 1 : dikte;
   const std::int64_t breed = static_cast<std::int64_t>(Doek.DrawWidth()) * factor;

@@ -26,7 +26,7 @@ struct Doorgang {
 
 } // namespace
 
-Berns::Berns(Kurvel &kurvel) : kurvel_(kurvel) {}
+Berns::Berns(Kurvel& kurvel) : kurvel_(kurvel) {}
 
 float Berns::bereken_coefficient(float j, float m, float k) const {
   // Formed in this order in Single: the coefficients of high-degree pieces
@@ -37,26 +37,26 @@ float Berns::bereken_coefficient(float j, float m, float k) const {
 }
 
 void Berns::maak_coefficienten() {
-  const Coord &c = *kurvel_.c;
+  const Coord& c = *kurvel_.c;
   const int ord = c.ord();
   // The storage is kept between rebuilds (one after every split); every
   // entry is reset, so nothing of the old contents survives.
   coefficienten_.resize(static_cast<std::size_t>(ord < 0 ? 0 : ord + 1));
   for (int s = 0; s <= ord; ++s) {
     const int m = c.SPGrd(s);
-    auto &kolom = coefficienten_[static_cast<std::size_t>(s)];
+    auto& kolom = coefficienten_[static_cast<std::size_t>(s)];
     // Only the entries up to the degree are held: a file of many one-point
     // pieces in the largest table must not cost a full column each.
     const int boven = std::max(m, 0);
     kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
     if (m < 0)
       continue;
-    const std::vector<float> &binom = binomiaal(m);
+    const std::vector<float>& binom = binomiaal(m);
     for (int j = 0; j <= m; ++j) {
-      Punt &entry = kolom[static_cast<std::size_t>(j)];
+      Punt& entry = kolom[static_cast<std::size_t>(j)];
       for (int k = 0; k <= m - j; ++k) {
         const float coef = binom[static_cast<std::size_t>((m + 1) * j + k)];
-        const Punt &P = c.stukpunt(k, s);
+        const Punt& P = c.stukpunt(k, s);
         // Single arithmetic: entry = control point * coefficient + entry.
         entry.X = P.X * coef + entry.X;
         entry.Y = P.Y * coef + entry.Y;
@@ -65,11 +65,11 @@ void Berns::maak_coefficienten() {
   }
 }
 
-const std::vector<float> &Berns::binomiaal(int m) {
+const std::vector<float>& Berns::binomiaal(int m) {
   const std::size_t i = static_cast<std::size_t>(m);
   if (binomialen_.size() <= i)
     binomialen_.resize(i + 1);
-  std::vector<float> &tabel = binomialen_[i];
+  std::vector<float>& tabel = binomialen_[i];
   if (tabel.empty()) {
     tabel.assign(static_cast<std::size_t>((m + 1) * (m + 1)), 0.0f);
     for (int j = 0; j <= m; ++j)
@@ -80,7 +80,7 @@ const std::vector<float> &Berns::binomiaal(int m) {
   return tabel;
 }
 
-void Berns::polynoomReeks(bool x, int s, const double *ts, std::size_t n, float *uit) const {
+void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) const {
   // Horner's rule as in x_op_spline, for many parameters at once: each
   // sample is its own chain of the same multiplications and additions in
   // double, so the lanes give the same values and the processor overlaps
@@ -116,22 +116,22 @@ double Berns::y_op_spline(double t, int spline) const {
   return v;
 }
 
-void Berns::verschuif_coefficienten(const Punt &P) {
-  const Coord &c = *kurvel_.c;
+void Berns::verschuif_coefficienten(const Punt& P) {
+  const Coord& c = *kurvel_.c;
   const int ord = c.ord();
   for (int s = 0; s <= ord && s < static_cast<int>(coefficienten_.size()); ++s) {
     const int m = c.SPGrd(s);
     if (m < 0)
       continue;
-    Punt &constant = coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
+    Punt& constant = coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
     constant.X = constant.X - P.X;
     constant.Y = constant.Y - P.Y;
   }
 }
 
-bool Berns::teken_alle_segmenten(const Punt &Bron, const Punt &doel) {
-  Coord &c = *kurvel_.c;
-  Casteljau &cast = *kurvel_.cast;
+bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
+  Coord& c = *kurvel_.c;
+  Casteljau& cast = *kurvel_.cast;
   // Without a piece table there is nothing to split.
   if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord())
     return false;
@@ -143,8 +143,8 @@ bool Berns::teken_alle_segmenten(const Punt &Bron, const Punt &doel) {
       {false, false}, // y = Bron.Y, Q.X within the span
       {false, true},  // x = Bron.X, Q.Y within the span
   };
-  for (const Doorgang &d : doorgangen) {
-    const Punt &P = d.doelAftrekken ? doel : Bron;
+  for (const Doorgang& d : doorgangen) {
+    const Punt& P = d.doelAftrekken ? doel : Bron;
     maak_coefficienten();
     verschuif_coefficienten(P);
     // An edge line meets a piece of degree m at most m times, so a pass
@@ -157,7 +157,7 @@ bool Berns::teken_alle_segmenten(const Punt &Bron, const Punt &doel) {
 
     // One sample v of piece s at t; true when it split the piece, after
     // which the scan goes on with the next piece.
-    auto monster = [&](int &s, double t, float v, float &prev) {
+    auto monster = [&](int& s, double t, float v, float& prev) {
       // A strict change of sign; a sample of exactly 0 counts as neither.
       if (!((v < 0 && prev > 0) || (v > 0 && prev < 0))) {
         prev = v;
@@ -217,10 +217,10 @@ bool Berns::teken_alle_segmenten(const Punt &Bron, const Punt &doel) {
   return gesplitst;
 }
 
-const Punt &Berns::coefficient(int j, int s) const {
+const Punt& Berns::coefficient(int j, int s) const {
   if (s < 0 || static_cast<std::size_t>(s) >= coefficienten_.size())
     return geenCoefficient;
-  const auto &kolom = coefficienten_[static_cast<std::size_t>(s)];
+  const auto& kolom = coefficienten_[static_cast<std::size_t>(s)];
   if (j < 0 || static_cast<std::size_t>(j) >= kolom.size())
     return geenCoefficient;
   return kolom[static_cast<std::size_t>(j)];

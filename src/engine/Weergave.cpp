@@ -11,17 +11,17 @@ namespace {
 // Point i of piece j as it is drawn. While nothing has been cut yet (ord 0)
 // the one piece is the curve of the control points: the piece table may be
 // missing, or left over from an earlier split state.
-const Punt &stukpunt(const Coord &c, bool ongesneden, int i, int j) {
+const Punt& stukpunt(const Coord& c, bool ongesneden, int i, int j) {
   return ongesneden ? *c.Punten(i) : c.stukpunt(i, j);
 }
 
 // Menu item names as strings made once: a name longer than the string's
 // inline buffer would otherwise be allocated on every redraw of a drag.
-const std::string &mntMengfuncties() {
+const std::string& mntMengfuncties() {
   static const std::string naam = "mntBewerkenMengfuncties";
   return naam;
 }
-const std::string &mntDelete() {
+const std::string& mntDelete() {
   static const std::string naam = "mntBewerkenDelete";
   return naam;
 }
@@ -29,7 +29,7 @@ const std::string &mntDelete() {
 } // namespace
 
 void Casteljau::teken_kromme() {
-  const Coord &c = *kurvel_.c;
+  const Coord& c = *kurvel_.c;
   // The first segment ends at the unrounded control point 0.
   Punt vorige = *c.Punten(0);
   huidige_graad_ = c.grd();
@@ -41,7 +41,7 @@ void Casteljau::teken_kromme() {
 }
 
 void Casteljau::teken_stuk(int spline) {
-  const Coord &c = *kurvel_.c;
+  const Coord& c = *kurvel_.c;
   const bool ongesneden = c.ord() == 0;
   if (ongesneden) {
     // Nothing cut yet: the piece is the whole curve, drawn as piece 0 looks.
@@ -58,8 +58,8 @@ void Casteljau::teken_stuk(int spline) {
 }
 
 void Casteljau::Drefresh() {
-  Kurvel &k = kurvel_;
-  const Coord &c = *k.c;
+  Kurvel& k = kurvel_;
+  const Coord& c = *k.c;
   huidige_graad_ = c.grd();
   const int g = huidige_graad_;
   k.Doek.Cls();
@@ -92,8 +92,8 @@ void Casteljau::Drefresh() {
 }
 
 void Casteljau::Splinerefresh() {
-  Kurvel &k = kurvel_;
-  const Coord &c = *k.c;
+  Kurvel& k = kurvel_;
+  const Coord& c = *k.c;
   laatste_stuk_ = c.ord();
   const bool ongesneden = laatste_stuk_ == 0;
   if (k.mengstat)
@@ -138,8 +138,8 @@ void Casteljau::Splinerefresh() {
   }
 }
 
-void Casteljau::kleursegmenten(const Punt &Bron, const Punt &eind) {
-  Coord &c = *kurvel_.c;
+void Casteljau::kleursegmenten(const Punt& Bron, const Punt& eind) {
+  Coord& c = *kurvel_.c;
   // Only pieces the table holds: called before any cut (ord 0, no table)
   // there is nothing to mark.
   int laatste = laatste_stuk_;

@@ -16,7 +16,7 @@ constexpr Kleur DATA = 0x0000FF, CONTROL = 0x00FF00, SPLINE = 0x00C0C0;
 
 struct Tekenen : ::testing::Test {
   Testeditor t;
-  HeadlessOppervlak &doek = t.venster.doek;
+  HeadlessOppervlak& doek = t.venster.doek;
 
   void SetUp() override {
     t.maakObjecten();
@@ -27,14 +27,14 @@ struct Tekenen : ::testing::Test {
     for (int i = 0; i < 8; ++i)
       t.k->kleuren[static_cast<std::size_t>(i)] = 0x100 + static_cast<Kleur>(i);
   }
-  const Tekenopdracht &laatste() const { return doek.opdrachten.back(); }
+  const Tekenopdracht& laatste() const { return doek.opdrachten.back(); }
 };
 
 TEST_F(Tekenen, TekenLijnMultipliesThePenWidthAndRestoresIt) {
   struct Geval {
     int breedte, dikte, getekend;
   };
-  for (const Geval &g : {Geval{1, 1, 1}, Geval{1, 3, 3}, Geval{2, 3, 6}, Geval{5, 1, 5}, Geval{4, 3, 12}}) {
+  for (const Geval& g : {Geval{1, 1, 1}, Geval{1, 3, 3}, Geval{2, 3, 6}, Geval{5, 1, 5}, Geval{4, 3, 12}}) {
     SCOPED_TRACE(std::to_string(g.breedte) + "x" + std::to_string(g.dikte));
     doek.setDrawWidth(g.breedte);
     t.k->teken_lijn(Punt(1, 2), Punt(3.5f, 4), 0x123456, g.dikte);
@@ -70,12 +70,12 @@ TEST_F(Tekenen, GekleurdpuntColourRule) {
       {1, false, true, 0x101},    {7, false, true, 0x107}, {8, false, true, 0x100},
       {8, false, false, CONTROL}, {4, true, true, DATA}, // data wins over the table whatever the index
   };
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.i);
     t.k->mengstat = g.mengstat;
     doek.setFillStyle(Oppervlak::FillTransparent);
     t.k->teken_gekleurdpunt(g.i, g.data);
-    const Tekenopdracht &o = laatste();
+    const Tekenopdracht& o = laatste();
     EXPECT_EQ(o.soort, Soort::Cirkel);
     EXPECT_EQ(o.x1, static_cast<float>(g.i));
     EXPECT_EQ(o.y1, static_cast<float>(2 * g.i));
@@ -104,11 +104,11 @@ TEST_F(Tekenen, SplinepuntColourRule) {
     bool data;
     Kleur kleur;
   };
-  for (const Geval &g :
+  for (const Geval& g :
        {Geval{0, 0, true, DATA}, Geval{1, 0, false, CONTROL}, Geval{1, 1, false, SPLINE}, Geval{0, 1, true, SPLINE}}) {
     SCOPED_TRACE(std::to_string(g.i) + "," + std::to_string(g.j));
     t.k->teken_splinepunt(g.i, g.j, g.data);
-    const Tekenopdracht &o = laatste();
+    const Tekenopdracht& o = laatste();
     const Punt p = t.c().segmenten(g.i, g.j);
     EXPECT_EQ(o.x1, p.X);
     EXPECT_EQ(o.y1, p.Y);

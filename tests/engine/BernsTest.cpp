@@ -19,12 +19,12 @@ using test::Testeditor;
 struct BernsFixture : ::testing::Test {
   Testeditor t;
   void SetUp() override { t.maakObjecten(); }
-  Berns &b() { return *t.cast().b; }
+  Berns& b() { return *t.cast().b; }
 
   // One piece: the curve of these control points, as the rectangle
   // selection makes it before it searches.
-  void stuk(const std::vector<Punt> &ps) {
-    for (const Punt &p : ps)
+  void stuk(const std::vector<Punt>& ps) {
+    for (const Punt& p : ps)
       t.c().voeg_toe(nieuwPunt(p.X, p.Y));
     t.c().maak_segmententelsel();
   }
@@ -69,7 +69,7 @@ TEST_F(BernsFixture, BerekenCoefficientSignsAndBinomials) {
   };
   // Entry j of a piece of degree m gathers control point k with
   // (-1)^(m+j+k) C(m,j) C(m-j,k): for degree 2 the t^2 row is 1, -2, 1.
-  for (const Geval &g : {Geval{0, 2, 0, 1}, Geval{0, 2, 1, -2}, Geval{0, 2, 2, 1}, Geval{1, 2, 0, -2},
+  for (const Geval& g : {Geval{0, 2, 0, 1}, Geval{0, 2, 1, -2}, Geval{0, 2, 2, 1}, Geval{1, 2, 0, -2},
                          Geval{1, 2, 1, 2}, Geval{2, 2, 0, 1}, Geval{0, 3, 0, -1}, Geval{0, 3, 3, 1},
                          Geval{1, 3, 1, -6}, Geval{2, 3, 1, 3}, Geval{0, 13, 6, -1716}, Geval{0, 0, 0, 1}}) {
     SCOPED_TRACE(std::to_string(g.j) + " " + std::to_string(g.m) + " " + std::to_string(g.k));
@@ -92,7 +92,7 @@ TEST_F(BernsFixture, CoefficientsOfHandWorkedPieces) {
       {{{4, 8}, {14, -2}}, {{10, -10}, {4, 8}}, 9, 3},
       {{{3, 5}}, {{3, 5}}, 3, 5},
   };
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.ps.size());
     t.c().restart();
     stuk(g.ps);
@@ -142,7 +142,7 @@ TEST_F(BernsFixture, WhatIsSplitAndWhatIsNot) {
       {"the same crossings, corners the other way round", {250, 120}, {150, 0}, true, 2},
       {"crosses y = 120 twice inside the span", {0, 120}, {400, 0}, true, 2},
   };
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     t.k->c = std::make_unique<Coord>(*t.k); // a fresh model for every case
     stuk(boog);

@@ -18,11 +18,11 @@ constexpr Kleur DATA = 0x0000FF, CONTROL = 0x00FF00, LIJN = 0x808080, KROMME = 0
 
 struct Weergave : ::testing::Test {
   Testeditor t;
-  HeadlessOppervlak &doek = t.venster.doek;
+  HeadlessOppervlak& doek = t.venster.doek;
 
   void SetUp() override {
     t.maakObjecten();
-    Kurvel &k = *t.k;
+    Kurvel& k = *t.k;
     k.Datakleur = DATA;
     k.controlkleur = CONTROL;
     k.lijnkleur = LIJN;
@@ -35,14 +35,14 @@ struct Weergave : ::testing::Test {
     t.ops().maxversie = 1;
   }
 
-  void punten(const std::vector<Punt> &ps) {
-    for (const Punt &p : ps)
+  void punten(const std::vector<Punt>& ps) {
+    for (const Punt& p : ps)
       t.c().voeg_toe(nieuwPunt(p.X, p.Y));
   }
 
   std::vector<Tekenopdracht> beeld(Soort soort) const {
     std::vector<Tekenopdracht> r;
-    for (const auto &o : doek.sindsCls())
+    for (const auto& o : doek.sindsCls())
       if (o.soort == soort)
         r.push_back(o);
     return r;
@@ -50,14 +50,14 @@ struct Weergave : ::testing::Test {
   // The curve's polyline: the lines drawn with width factor 3.
   std::vector<Tekenopdracht> kromme() const {
     std::vector<Tekenopdracht> r;
-    for (const auto &o : beeld(Soort::Lijn))
+    for (const auto& o : beeld(Soort::Lijn))
       if (o.drawWidth == 3)
         r.push_back(o);
     return r;
   }
   std::vector<std::string> teksten() const {
     std::vector<std::string> r;
-    for (const auto &o : doek.sindsCls())
+    for (const auto& o : doek.sindsCls())
       r.push_back(o.tekst());
     return r;
   }
@@ -66,7 +66,7 @@ struct Weergave : ::testing::Test {
   // marked, piece 1 not.
   void tweeStukken() {
     punten({{0, 0}, {100, 0}, {100, 100}});
-    Coord &c = t.c();
+    Coord& c = t.c();
     c.Verhoog_orde(0);
     c.bewaar_spline(Punt(50, 0), 1, 0);
     c.bewaar_spline(Punt(75, 25), 2, 0);
@@ -107,7 +107,7 @@ TEST_F(Weergave, OneTwoAndThreePointsDrawDiscsPolygonAndCurveInThatOrder) {
         "Lijn (30,40)-(50,20) k=808080 w=1 m=13"},
        101},
   };
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.ps.size());
     t.c().restart();
     punten(g.ps);
@@ -118,7 +118,7 @@ TEST_F(Weergave, OneTwoAndThreePointsDrawDiscsPolygonAndCurveInThatOrder) {
     EXPECT_EQ(std::vector<std::string>(tekst.begin(), tekst.begin() + static_cast<long>(g.begin.size())), g.begin);
     EXPECT_EQ(kromme().size(), g.krommelijnen);
     EXPECT_EQ(tekst.size(), g.begin.size() + g.krommelijnen);
-    for (const auto &l : kromme())
+    for (const auto& l : kromme())
       EXPECT_EQ(l.kleur, KROMME);
     EXPECT_EQ(doek.DrawWidth(), 1);
   }
@@ -133,7 +133,7 @@ TEST_F(Weergave, SampleCountFollowsTheStepByAccumulatedAddition) {
     std::size_t monsters;
     float laatsteX; // x of the last sample (t = 1, 0.99, 0.99, 0.995)
   };
-  for (const Geval &g :
+  for (const Geval& g :
        {Geval{0.25, 5, 4000}, Geval{0.03, 34, 3960}, Geval{0.01, 100, 3960}, Geval{0.005, 200, 3980}}) {
     SCOPED_TRACE(g.stap);
     t.cast().STAP = g.stap;
@@ -172,7 +172,7 @@ TEST_F(Weergave, PanelOnColoursInnerPointsFromTheTableOffUsesControlColour) {
       {true, {DATA, 0x101, 0x102, 0x103, 0x104, 0x105, 0x106, 0x107, 0x100, DATA}},
       {false, {DATA, CONTROL, CONTROL, CONTROL, CONTROL, CONTROL, CONTROL, CONTROL, CONTROL, DATA}},
   };
-  for (const Geval &g : gevallen) {
+  for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.mengstat);
     t.k->mengstat = g.mengstat;
     t.venster.mengpaneel.wis();
@@ -199,7 +199,7 @@ TEST_F(Weergave, UndoAndRedoFollowTheHistoryCounters) {
     int versie, maxversie;
     bool undo, redo;
   };
-  for (const Geval &g :
+  for (const Geval& g :
        {Geval{1, 1, false, false}, Geval{2, 2, true, false}, Geval{1, 3, false, true}, Geval{2, 3, true, true}}) {
     for (bool gesplitst : {false, true}) {
       SCOPED_TRACE(std::to_string(g.versie) + "/" + std::to_string(g.maxversie) + (gesplitst ? " split" : ""));
@@ -218,7 +218,7 @@ TEST_F(Weergave, UndoAndRedoFollowTheHistoryCounters) {
 // The command states in the order each redraw sets them. Every button starts
 // in the opposite state, so each line of the log shows one change.
 TEST_F(Weergave, CommandStatesInTheirOrderInBothModes) {
-  Werkbalk &tb = t.venster.werkbalk;
+  Werkbalk& tb = t.venster.werkbalk;
   auto zet = [&](bool meng, int puntV, bool puntE, bool recht, bool helft, int graad) {
     tb.Buttons("MengFuncties").setVisible(meng);
     tb.Buttons("SplinePunt").setValue(puntV);
@@ -304,7 +304,7 @@ TEST_F(Weergave, UnmarkedPieceEntirelyInSplineColourAndMarkedEndsDrawnLast) {
   verwacht.insert(verwacht.end(), stuk1.begin(), stuk1.end());
   verwacht.insert(verwacht.end(), eind.begin(), eind.end());
   std::vector<std::string> echt;
-  for (const auto &s : schijven)
+  for (const auto& s : schijven)
     echt.push_back(s.tekst());
   EXPECT_EQ(echt, verwacht);
   // The end points come after every line.
@@ -324,7 +324,7 @@ TEST_F(Weergave, UnmarkedPieceEntirelyInSplineColourAndMarkedEndsDrawnLast) {
     }
   std::size_t lijnen0 = 0, lijnen1 = 0;
   for (std::size_t i = 0; i < alles.size(); ++i) {
-    const auto &o = alles[i];
+    const auto& o = alles[i];
     if (o.soort != Soort::Lijn)
       continue;
     if (i < eersteVan1) {
@@ -339,7 +339,7 @@ TEST_F(Weergave, UnmarkedPieceEntirelyInSplineColourAndMarkedEndsDrawnLast) {
   EXPECT_EQ(lijnen0, 2u + 101u);
   EXPECT_EQ(lijnen1, 2u + 101u);
   // The closing segment of piece 1 ends at its own last point.
-  const auto &sluit = alles[alles.size() - 3];
+  const auto& sluit = alles[alles.size() - 3];
   EXPECT_EQ(sluit.x1, 100);
   EXPECT_EQ(sluit.y1, 100);
   EXPECT_EQ(doek.DrawWidth(), 1);
