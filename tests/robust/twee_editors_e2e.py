@@ -17,28 +17,10 @@ import sys
 import tempfile
 import time
 
-WACHTTIJD = 20.0
-
-
-class Fout(Exception):
-    pass
-
-
-def xdotool(*args, check=True):
-    r = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=WACHTTIJD)
-    if check and r.returncode != 0:
-        raise Fout("xdotool %s: %s" % (" ".join(map(str, args)), r.stderr.strip()))
-    return r.stdout.strip()
-
-
-def wacht_op(beschrijving, conditie, tijd=WACHTTIJD):
-    eind = time.monotonic() + tijd
-    while time.monotonic() < eind:
-        waarde = conditie()
-        if waarde:
-            return waarde
-        time.sleep(0.05)
-    raise Fout("gewacht op " + beschrijving)
+# The helpers for driving the program under Xvfb are those of the editor's
+# own end-to-end test.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
+from kurvel_e2e import WACHTTIJD, Fout, wacht_op, xdotool  # noqa: E402,F401
 
 
 def punten(pad):
