@@ -1,5 +1,6 @@
 #include "platform/posix/PosixBestandssysteem.h"
 
+#include "support/Mountruimte.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
@@ -286,29 +287,13 @@ TEST_F(Bestandssysteem, ASaveKilledHalfwayLeavesThePreviousFileWhole) {
   EXPECT_EQ(test::leesBytes(doel), reeks(100));
 }
 
-// In a child process: a mount namespace of its own (through a user
-// namespace when not root), so that mounts there touch nothing outside.
-bool eigenMountruimte() {
-  uid_t uid = ::getuid();
-  gid_t gid = ::getgid();
-  if (::unshare(CLONE_NEWNS) != 0) {
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-      return false;
-    test::schrijfBytes("/proc/self/setgroups", {'d', 'e', 'n', 'y'});
-    std::string u = "0 " + std::to_string(uid) + " 1", g = "0 " + std::to_string(gid) + " 1";
-    test::schrijfBytes("/proc/self/uid_map", B(u.begin(), u.end()));
-    test::schrijfBytes("/proc/self/gid_map", B(g.begin(), g.end()));
-  }
-  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 TEST_F(Bestandssysteem, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
   // A small tmpfs in a mount namespace of a child process: really full.
   std::string map = pad("klein");
   fsys::create_directory(map);
   PosixBestandssysteem& f = fs;
   Kind k = inKind([&](std::string& uit) {
-    if (!eigenMountruimte() || ::mount("tmpfs", map.c_str(), "tmpfs", 0, "size=64k") != 0)
+    if (!test::eigenMountruimte() || ::mount("tmpfs", map.c_str(), "tmpfs", 0, "size=64k") != 0)
       return 77;
     std::string doel = map + "/x.kvl";
     test::schrijfBytes(doel, reeks(100));
@@ -342,7 +327,7 @@ TEST_F(Bestandssysteem, AReadOnlyFileSystemKeepsThePreviousFile) {
   test::schrijfBytes(map + "/x.kvl", reeks(40));
   PosixBestandssysteem& f = fs;
   Kind k = inKind([&](std::string& uit) {
-    if (!eigenMountruimte() || ::mount(map.c_str(), map.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+    if (!test::eigenMountruimte() || ::mount(map.c_str(), map.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
         ::mount(nullptr, map.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
       return 77;
     Schrijfresultaat r = f.vervangBestand(map + "/x.kvl", reeks(8, 1), true);

@@ -10,6 +10,7 @@
 // Each case runs in a child process, so that limits and mounts stay there.
 #include "persistence/Kurvelbestand.h"
 #include "soak/Modelinvarianten.h"
+#include "support/Mountruimte.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
@@ -46,22 +47,6 @@ std::vector<std::string> namen(const std::string& map) {
   return uit;
 }
 
-// A mount namespace of the calling child's own (through a user namespace
-// when not root), so that its mounts touch nothing outside.
-bool eigenMountruimte() {
-  uid_t uid = ::getuid();
-  gid_t gid = ::getgid();
-  if (::unshare(CLONE_NEWNS) != 0) {
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-      return false;
-    test::schrijfBytes("/proc/self/setgroups", {'d', 'e', 'n', 'y'});
-    std::string u = "0 " + std::to_string(uid) + " 1", g = "0 " + std::to_string(gid) + " 1";
-    test::schrijfBytes("/proc/self/uid_map", B(u.begin(), u.end()));
-    test::schrijfBytes("/proc/self/gid_map", B(g.begin(), g.end()));
-  }
-  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
 void vulSchijf(const std::string& map) {
   FILE* vul = std::fopen((map + "/vulsel").c_str(), "wb");
   B blok(1024, 0xAB);
@@ -93,9 +78,9 @@ const Fout Fouten[] = {
 bool voorbereid(const Fout& f, const std::string& map) {
   switch (f.soort) {
   case Soort::SchijfVol:
-    return eigenMountruimte() && ::mount("tmpfs", map.c_str(), "tmpfs", 0, "size=256k") == 0;
+    return test::eigenMountruimte() && ::mount("tmpfs", map.c_str(), "tmpfs", 0, "size=256k") == 0;
   case Soort::AlleenLezenBestandssysteem:
-    return eigenMountruimte() && ::mount(map.c_str(), map.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    return test::eigenMountruimte() && ::mount(map.c_str(), map.c_str(), nullptr, MS_BIND, nullptr) == 0;
   case Soort::AlleenLezenMap:
     return ::geteuid() != 0; // root writes into read-only directories
   default:

@@ -17,7 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from twee_editors_e2e import Editor, Fout, controleer, punten, wacht_op, xdotool  # noqa: E402
+from twee_editors_e2e import Editor, Fout, controleer, omgeving, punten, wacht_op, xdotool  # noqa: E402
 
 # Bytes: entry n holds n - 1 points, 8 + 8 (n - 1) bytes. Entry 5 (four
 # points, 40 bytes) fits; entry 6 (48 bytes) does not.
@@ -32,15 +32,7 @@ def main():
     werk = tempfile.mkdtemp(prefix="kurvel-limiet-")
     editor = None
     try:
-        config = os.path.join(werk, "config")
-        state = os.path.join(werk, "state")
-        os.makedirs(os.path.join(config, "kurvel"))
-        os.makedirs(state)
-        records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
-        with open(os.path.join(config, "kurvel", "kurvel"), "wb") as f:
-            f.write(b"".join(struct.pack("<i", r) for r in records))
-        env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
-        env.pop("QT_QPA_PLATFORM", None)
+        env, state = omgeving(werk)
         undomap = os.path.join(state, "kurvel", "undoredo")
 
         beperk = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIET, LIMIET))

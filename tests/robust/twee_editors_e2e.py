@@ -23,6 +23,21 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 from kurvel_e2e import WACHTTIJD, Fout, wacht_op, xdotool  # noqa: E402,F401
 
 
+def omgeving(werk):
+    """Private XDG directories under werk with a settings file, and the
+    environment for kurvel on the X server; returns (env, state directory)."""
+    config = os.path.join(werk, "config")
+    state = os.path.join(werk, "state")
+    os.makedirs(os.path.join(config, "kurvel"))
+    os.makedirs(state)
+    records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
+    with open(os.path.join(config, "kurvel", "kurvel"), "wb") as f:
+        f.write(b"".join(struct.pack("<i", r) for r in records))
+    env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
+    env.pop("QT_QPA_PLATFORM", None)
+    return env, state
+
+
 def punten(pad):
     """The control points of an unsplit curve file."""
     with open(pad, "rb") as f:
@@ -109,15 +124,7 @@ def main():
     werk = tempfile.mkdtemp(prefix="kurvel-twee-")
     editors = []
     try:
-        config = os.path.join(werk, "config")
-        state = os.path.join(werk, "state")
-        os.makedirs(os.path.join(config, "kurvel"))
-        os.makedirs(state)
-        records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
-        with open(os.path.join(config, "kurvel", "kurvel"), "wb") as f:
-            f.write(b"".join(struct.pack("<i", r) for r in records))
-        env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
-        env.pop("QT_QPA_PLATFORM", None)
+        env, state = omgeving(werk)
         eerste = os.path.join(state, "kurvel", "undoredo")
         tweede = eerste + "-2"
 
