@@ -32,30 +32,28 @@ if ((${#programmas[@]} == 0)); then
   exit 1
 fi
 
-# The user must reach the programs and the test data: every directory on the
-# way needs search permission for others.
-for p in "${programmas[@]}" "${bron}/tests/data"; do
-  if ! runuser -u "$gebruiker" -- test -r "$p"; then
-    echo "as-user: ${gebruiker} kan ${p} niet lezen" >&2
-    exit 1
-  fi
-done
-
 # A home, temporary and runtime directory of the user's own, removed after.
 werk="$(mktemp -d /tmp/kurvel-als-gebruiker-XXXXXX)"
 trap 'rm -rf "$werk"' EXIT
-mkdir -p "$werk/home" "$werk/tmp" "$werk/run"
+mkdir -p "$werk/home" "$werk/tmp" "$werk/run" "$werk/bin"
+# The clone and its build may lie where the user cannot reach them (a private
+# temporary directory, a home of 0700): the programs and the test data are
+# copied into the work directory, and the tests told where the data is.
+cp -a "${programmas[@]}" "$werk/bin/"
+cp -a "${bron}/tests/data" "$werk/data"
+chmod -R a+rX "$werk/bin" "$werk/data"
 chmod 0700 "$werk/run"
-chown -R "$gebruiker" "$werk"
+chown -R "$gebruiker" "$werk/home" "$werk/tmp" "$werk/run"
 chmod 0755 "$werk"
 
 fout=0
 for p in "${programmas[@]}"; do
   naam="$(basename "$p")"
+  p="$werk/bin/$naam"
   log="$werk/${naam}.log"
   status=0
   runuser -u "$gebruiker" -- env -i PATH=/usr/bin:/bin HOME="$werk/home" TMPDIR="$werk/tmp" \
-    XDG_RUNTIME_DIR="$werk/run" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+    XDG_RUNTIME_DIR="$werk/run" KURVEL_TESTDATA="$werk/data" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
     "$p" >"$log" 2>&1 || status=$?
   if ((status != 0)); then
     echo "as-user: ${naam} faalt als ${gebruiker}:" >&2

@@ -91,6 +91,11 @@ void Testeditor::sleepRechts(float vanX, float vanY, float naarX, float naarY) {
   venster.doek.meldMouseUp(2, 0, naarX, naarY);
 }
 
+const char* testdataMap() {
+  const char* v = std::getenv("KURVEL_TESTDATA");
+  return v && *v ? v : KURVEL_TESTDATA_BRON;
+}
+
 std::vector<std::uint8_t> leesBytes(const std::string& pad) {
   std::ifstream in(pad, std::ios::binary);
   if (!in)

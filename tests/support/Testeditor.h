@@ -74,8 +74,14 @@ struct Testeditor {
   void sleepRechts(float vanX, float vanY, float naarX, float naarY);
 };
 
+// The directory of the test data (golden files): $KURVEL_TESTDATA when set
+// (a copy the unprivileged test run can reach), else the source tree's.
+const char* testdataMap();
+
 // Bytes of a file, empty when it cannot be read.
 std::vector<std::uint8_t> leesBytes(const std::string& pad);
 void schrijfBytes(const std::string& pad, const std::vector<std::uint8_t>& bytes);
 
 } // namespace kurvel::test
+
+#define KURVEL_TESTDATA ::kurvel::test::testdataMap()
