@@ -6,21 +6,18 @@ namespace kurvel {
 void Kurvel::mntBewerkenMengfuncties_Click() {
   if (mengstat) {
     mengstat = false;
-    mnt("mntBewerkenMengfuncties").setChecked(false);
-    Tb.Buttons("MengFuncties").setValue(0);
+    item.Mengfuncties.setChecked(false);
+    knop.MengFuncties.setValue(0);
   } else {
     mengstat = true;
-    mnt("mntBewerkenMengfuncties").setChecked(true);
-    Tb.Buttons("MengFuncties").setValue(1);
+    item.Mengfuncties.setChecked(true);
+    knop.MengFuncties.setValue(1);
   }
   teken_meng();
   // The toolbar dispatch switches the panel off on a split curve too, whose
   // control-point list may not hold the curve any more (a split file does
   // not store it): the redraw of what is shown.
-  if (opStukken())
-    cast->Splinerefresh();
-  else
-    cast->Drefresh();
+  herteken();
 }
 
 void Kurvel::teken_meng() {

@@ -1,5 +1,4 @@
 #include "commands/Detailniveau.h"
-#include "commands/Herteken.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 #include "geometry/Afronding.h"
@@ -86,62 +85,62 @@ void Kurvel::mntBeeldNormaal_Click() {
 }
 
 void Kurvel::mntOptiesDetailLow_Click() {
-  kiesDetailniveau(*this, "mntOptiesDetailLow", "mntOptiesDetailMedium", "mntOptiesDetailHigh", 0.03);
-  hertekenPerModus(*this);
+  kiesDetailniveau(*this, item.DetailLow, item.DetailMedium, item.DetailHigh, 0.03);
+  herteken();
 }
 
 void Kurvel::mntOptiesDetailMedium_Click() {
-  kiesDetailniveau(*this, "mntOptiesDetailMedium", "mntOptiesDetailLow", "mntOptiesDetailHigh", 0.01);
-  hertekenPerModus(*this);
+  kiesDetailniveau(*this, item.DetailMedium, item.DetailLow, item.DetailHigh, 0.01);
+  herteken();
 }
 
 void Kurvel::mntOptiesDetailHigh_Click() {
-  kiesDetailniveau(*this, "mntOptiesDetailHigh", "mntOptiesDetailMedium", "mntOptiesDetailLow", 0.005);
-  hertekenPerModus(*this);
+  kiesDetailniveau(*this, item.DetailHigh, item.DetailMedium, item.DetailLow, 0.005);
+  herteken();
 }
 
 // For the drag options and TekenVierkant the check mark decides, not the flag.
 void Kurvel::mntOptiesSlepenDetail_Click() {
-  MenuItem& item = mnt("mntOptiesSlepenDetail");
-  if (item.Checked()) {
+  MenuItem& optie = item.SlepenDetail;
+  if (optie.Checked()) {
     slependetail = false;
-    item.setChecked(false);
+    optie.setChecked(false);
   } else {
     slependetail = true;
-    item.setChecked(true);
+    optie.setChecked(true);
   }
 }
 
 void Kurvel::mntOptiesSlepen2Punten_Click() {
-  MenuItem& item = mnt("mntOptiesSlepen2Punten");
-  if (item.Checked()) {
+  MenuItem& optie = item.Slepen2Punten;
+  if (optie.Checked()) {
     beideslp = false;
-    item.setChecked(false);
+    optie.setChecked(false);
   } else {
     beideslp = true;
-    item.setChecked(true);
+    optie.setChecked(true);
   }
 }
 
 void Kurvel::mntOptiesTekenVierkant_Click() {
-  MenuItem& item = mnt("mntOptiesTekenVierkant");
-  if (item.Checked()) {
-    item.setChecked(false);
+  MenuItem& optie = item.TekenVierkant;
+  if (optie.Checked()) {
+    optie.setChecked(false);
     tekenvierkant = false;
   } else {
     tekenvierkant = true;
-    item.setChecked(true);
+    optie.setChecked(true);
   }
 }
 
 // Here the flag decides.
 void Kurvel::mntOptiesPrint_Click() {
-  MenuItem& item = mnt("mntOptiesPrint");
+  MenuItem& optie = item.Print;
   if (printt) {
-    item.setChecked(false);
+    optie.setChecked(false);
     printt = false;
   } else {
-    item.setChecked(true);
+    optie.setChecked(true);
     printt = true;
   }
 }

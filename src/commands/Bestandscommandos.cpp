@@ -1,5 +1,4 @@
 #include "commands/Detailniveau.h"
-#include "commands/Herteken.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 
@@ -25,7 +24,7 @@ void Kurvel::mntBestandNieuw_Click() {
   c->restart();
   mntBeeldNormaal_Click();
   // Back to Medium, by the same one-test rule as the menu's own choice.
-  kiesDetailniveau(*this, "mntOptiesDetailMedium", "mntOptiesDetailLow", "mntOptiesDetailHigh", 0.01);
+  kiesDetailniveau(*this, item.DetailMedium, item.DetailLow, item.DetailHigh, 0.01);
   mengstat = false;
   meng.Move(0, 0, 0, 0);
   meng.Refresh();
@@ -34,15 +33,15 @@ void Kurvel::mntBestandNieuw_Click() {
   Doek.Cls();
   segment = false;
   printt = false;
-  mnt("mntOptiesPrint").setChecked(false);
+  item.Print.setChecked(false);
   VerhoogGraad = false;
-  cast->Drefresh();
+  herteken();
   ops->save();
   // The history still reaches the earlier curve through the menu's Undo;
   // only the toolbar button starts disabled.
-  Tb.Buttons("SplinePunt").setEnabled(true);
-  Tb.Buttons("SplinePunt").setValue(0);
-  Tb.Buttons("undo").setEnabled(false);
+  knop.SplinePunt.setEnabled(true);
+  knop.SplinePunt.setValue(0);
+  knop.undo.setEnabled(false);
 }
 
 void Kurvel::mntBestandOpenen_Click() {
@@ -63,7 +62,7 @@ void Kurvel::openBestand(const std::string& pad) {
   ops->versie = 1;
   ops->maxversie = 1;
   ops->save();
-  hertekenPerModus(*this);
+  herteken();
 }
 
 void Kurvel::mntBestandBewaren_Click() {

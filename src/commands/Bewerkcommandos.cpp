@@ -1,4 +1,3 @@
-#include "commands/Herteken.h"
 #include "editor/Kurvel.h"
 
 namespace kurvel {
@@ -7,12 +6,12 @@ namespace kurvel {
 // and runs also when there was no further state.
 void Kurvel::mntBewerkenUndo_Click() {
   ops->undo();
-  hertekenPerModus(*this);
+  herteken();
 }
 
 void Kurvel::mntBewerkenRedo_Click() {
   ops->redo();
-  hertekenPerModus(*this);
+  herteken();
 }
 
 // Removes the last control point without a history entry: the current entry
@@ -23,7 +22,7 @@ void Kurvel::mntBewerkenDelete_Click() {
     return;
   }
   c->verwijder();
-  cast->Drefresh();
+  herteken();
   meng.Refresh();
 }
 

@@ -11,25 +11,25 @@ void Kurvel::mntBewerkenVerhoogGraad_Click() {
     // The entry and the redraw follow also when the model refused at its limit.
     c->toevoegen();
     ops->save();
-    cast->Drefresh();
+    herteken();
   } else {
     berichtZonderTitel("Er moet minstens 1 punt staan");
   }
 
   if (segment && VerhoogGraad) {
-    Tb.Buttons("Graad").setValue(1);
-    Tb.Buttons("SplinePunt").setValue(0);
-    Tb.Buttons("SplineHelft").setEnabled(false);
-    Tb.Buttons("SplineRechthoek").setEnabled(false);
+    knop.Graad.setValue(1);
+    knop.SplinePunt.setValue(0);
+    knop.SplineHelft.setEnabled(false);
+    knop.SplineRechthoek.setEnabled(false);
   }
   if (segment && !VerhoogGraad) {
-    Tb.Buttons("Graad").setValue(0);
-    Tb.Buttons("SplinePunt").setValue(1);
-    Tb.Buttons("SplineHelft").setEnabled(true);
-    Tb.Buttons("SplineRechthoek").setEnabled(true);
+    knop.Graad.setValue(0);
+    knop.SplinePunt.setValue(1);
+    knop.SplineHelft.setEnabled(true);
+    knop.SplineRechthoek.setEnabled(true);
   }
   if (!segment)
-    Tb.Buttons("Graad").setValue(0);
+    knop.Graad.setValue(0);
 }
 
 } // namespace kurvel

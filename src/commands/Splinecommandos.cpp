@@ -12,10 +12,10 @@ void Kurvel::mntBewerkenSplinePunt_Click() {
     mengstat = false;
     // Clears Medium's mark, or else High's: afterwards no detail level may
     // carry a mark while the drawing step stays what it was.
-    if (mnt("mntOptiesDetailMedium").Checked())
-      mnt("mntOptiesDetailMedium").setChecked(false);
+    if (item.DetailMedium.Checked())
+      item.DetailMedium.setChecked(false);
     else
-      mnt("mntOptiesDetailHigh").setChecked(false);
+      item.DetailHigh.setChecked(false);
   } else {
     berichtZonderTitel("Er moet minstens 1 punt zijn");
   }
@@ -32,7 +32,7 @@ void Kurvel::mntBewerkenSplineRechthoek_Click() {
 
   if (weigering) {
     berichtZonderTitel(weigering);
-    Tb.Buttons("SplineRechthoek").setValue(0);
+    knop.SplineRechthoek.setValue(0);
     return;
   }
   // Armed: the next left drag on the canvas selects the rectangle.
@@ -53,7 +53,7 @@ void Kurvel::mntBewerkenSplineHelft_Click() {
     c->zetrecht(c->ord(), c->inrecht(j));
   }
   ops->save();
-  cast->Splinerefresh();
+  herteken();
 }
 
 } // namespace kurvel

@@ -19,23 +19,23 @@ void Kurvel::Tb_ButtonClick(const std::string& Key) {
   } else if (Key == "SplinePunt") {
     if (mengstat)
       mntBewerkenMengfuncties_Click();
-    Tb.Buttons("MengFuncties").setValue(0);
-    Tb.Buttons("MengFuncties").setVisible(false);
-    Tb.Buttons("SplinePunt").setEnabled(false);
+    knop.MengFuncties.setValue(0);
+    knop.MengFuncties.setVisible(false);
+    knop.SplinePunt.setEnabled(false);
     mntBewerkenSplinePunt_Click();
   } else if (Key == "SplineRechthoek") {
     if (mengstat)
       mntBewerkenMengfuncties_Click();
     // The click has already toggled the button: pressed arms, released disarms.
-    if (Tb.Buttons("SplineRechthoek").Value() == 1)
+    if (knop.SplineRechthoek.Value() == 1)
       mntBewerkenSplineRechthoek_Click();
     else
       Rechthoek = false;
   } else if (Key == "SplineHelft") {
     if (mengstat)
       mntBewerkenMengfuncties_Click();
-    Tb.Buttons("MengFuncties").setValue(0);
-    Tb.Buttons("MengFuncties").setVisible(false);
+    knop.MengFuncties.setValue(0);
+    knop.MengFuncties.setVisible(false);
     mntBewerkenSplineHelft_Click();
   } else if (Key == "MengFuncties") {
     if (!segment) {
@@ -44,9 +44,9 @@ void Kurvel::Tb_ButtonClick(const std::string& Key) {
       berichtZonderTitel("Deze functie kan niet bij segmenten opgeroepen worden");
       // The click itself toggled the button; a refusal leaves it showing the
       // panel's real state.
-      Tb.Buttons("MengFuncties").setValue(mengstat ? 1 : 0);
+      knop.MengFuncties.setValue(mengstat ? 1 : 0);
     }
-    mnt("mntBewerkenMengfuncties").setChecked(mengstat);
+    item.Mengfuncties.setChecked(mengstat);
   }
   // The separators and any other key do nothing.
 }

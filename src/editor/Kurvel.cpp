@@ -7,8 +7,20 @@
 
 namespace kurvel {
 
+Werkbalkknoppen::Werkbalkknoppen(Werkbalk& tb)
+    : undo(tb.Buttons("undo")), redo(tb.Buttons("redo")), MengFuncties(tb.Buttons("MengFuncties")),
+      Graad(tb.Buttons("Graad")), SplinePunt(tb.Buttons("SplinePunt")), SplineRechthoek(tb.Buttons("SplineRechthoek")),
+      SplineHelft(tb.Buttons("SplineHelft")) {}
+
+Menuitems::Menuitems(Menubalk& menu)
+    : Mengfuncties(menu.item("mntBewerkenMengfuncties")), Delete(menu.item("mntBewerkenDelete")),
+      DetailLow(menu.item("mntOptiesDetailLow")), DetailMedium(menu.item("mntOptiesDetailMedium")),
+      DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
+      Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
+      TekenVierkant(menu.item("mntOptiesTekenVierkant")) {}
+
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
-    : venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem),
+    : venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem), knop(Tb), item(menu),
       instellingenvenster_(instellingenvenster), mengluisteraar_(*this) {
   venster.zetLuisteraar(this);
   Doek.zetLuisteraar(this);
@@ -101,27 +113,75 @@ void Kurvel::Load() {
 void Kurvel::Resize() {
   // The canvas keeps its logical extent, so the drawing stretches.
   Doek.Move(0, 0, venster.Width(), venster.Height());
-  if (!cast)
-    return;
-  if (segment)
-    cast->Splinerefresh();
-  else
-    cast->Drefresh();
+  herteken();
 }
 
 void Kurvel::Paint() {
   // The window system may ask for a repaint before start-up has made the model.
   if (!c || !cast)
     return;
-  // With at most one piece the table is not what the user sees: the curve is
-  // drawn whole, with the blending panel when it is on.
-  if (c->ord() == 0 || !segment) {
-    cast->Drefresh();
-    if (mengstat)
-      teken_meng();
-  } else {
-    cast->Splinerefresh();
+  if (opStukken()) {
+    herteken();
+    return;
   }
+  // A repaint shows the curve whole until the first cut, also once
+  // splitting has been chosen, with the blending panel when it is on.
+  cast->Drefresh();
+  if (mengstat)
+    teken_meng();
+}
+
+void Kurvel::herteken() {
+  if (!c || !cast)
+    return;
+  // Chosen by the mode: while splitting has been chosen but nothing is cut
+  // yet, the piece view shows the whole curve as its one piece and keeps
+  // the split mode's command states (an armed degree raise stays armed).
+  if (segment)
+    cast->Splinerefresh();
+  else
+    cast->Drefresh();
+}
+
+void Kurvel::legVast() {
+  if (ops)
+    ops->save();
+}
+
+void Kurvel::historieknoppen() {
+  knop.undo.setEnabled(ops->versie != 1);
+  knop.redo.setEnabled(ops->versie != ops->maxversie);
+}
+
+void Kurvel::krommestanden() {
+  item.Mengfuncties.setEnabled(true);
+  item.Delete.setEnabled(true);
+  historieknoppen();
+  if (mengstat)
+    teken_meng();
+  else
+    meng.Move(0, 0, 0, 0);
+  knop.MengFuncties.setVisible(true);
+  knop.SplinePunt.setValue(0);
+  knop.SplinePunt.setEnabled(true);
+  knop.SplineRechthoek.setEnabled(true);
+  knop.SplineHelft.setEnabled(true);
+  knop.Graad.setValue(0);
+  VerhoogGraad = false;
+}
+
+void Kurvel::stukstanden() {
+  if (mengstat)
+    teken_meng();
+  item.Mengfuncties.setEnabled(false);
+  item.Delete.setEnabled(false);
+  historieknoppen();
+  knop.SplinePunt.setValue(VerhoogGraad ? 0 : 1);
+  knop.Graad.setValue(VerhoogGraad ? 1 : 0);
+  knop.SplineHelft.setEnabled(!VerhoogGraad);
+  knop.SplineRechthoek.setEnabled(!VerhoogGraad);
+  knop.MengFuncties.setVisible(false);
+  knop.SplinePunt.setEnabled(false);
 }
 
 void Kurvel::vul_kleuren() {

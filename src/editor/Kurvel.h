@@ -1,9 +1,12 @@
 #pragma once
 #include "engine/Casteljau.h"
+#include "engine/Tekenomgeving.h"
 #include "geometry/Mat.h"
 #include "geometry/Punt.h"
 #include "model/Coord.h"
+#include "model/Modelomgeving.h"
 #include "persistence/Opslag.h"
+#include "persistence/Opslagomgeving.h"
 #include "platform/Platform.h"
 
 #include <array>
@@ -16,11 +19,41 @@ namespace kurvel {
 
 class Kleurtjes;
 
+// The toolbar buttons whose state the editor sets, looked up once.
+struct Werkbalkknoppen {
+  explicit Werkbalkknoppen(Werkbalk& tb);
+  Knop& undo;
+  Knop& redo;
+  Knop& MengFuncties;
+  Knop& Graad;
+  Knop& SplinePunt;
+  Knop& SplineRechthoek;
+  Knop& SplineHelft;
+};
+
+// The menu items whose state the editor sets, looked up once.
+struct Menuitems {
+  explicit Menuitems(Menubalk& menu);
+  MenuItem& Mengfuncties;
+  MenuItem& Delete;
+  MenuItem& DetailLow;
+  MenuItem& DetailMedium;
+  MenuItem& DetailHigh;
+  MenuItem& SlepenDetail;
+  MenuItem& Slepen2Punten;
+  MenuItem& Print;
+  MenuItem& TekenVierkant;
+};
+
 // The main window Kurvel: owner of all editing state. Model, engine and
-// history receive this object at creation and read its public fields and
-// call its drawing operations; no part keeps its own reference to the
-// model, which New replaces.
-class Kurvel : public Vensterluisteraar, public Oppervlakluisteraar {
+// history receive this object at creation through the small interface each
+// names (Modelomgeving, Tekenomgeving, Opslagomgeving); no part keeps its
+// own reference to the model, which New replaces.
+class Kurvel : public Vensterluisteraar,
+               public Oppervlakluisteraar,
+               public Modelomgeving,
+               public Tekenomgeving,
+               public Opslagomgeving {
 public:
   Kurvel(Hoofdvenster& venster, Instellingenvenster& instellingenvenster, Bestandssysteem& fs);
   ~Kurvel() override;
@@ -66,6 +99,8 @@ public:
   Bestandsdialoog CD;
   Bestandssysteem& fs;
   MenuItem& mnt(const std::string& naam) { return menu.item(naam); }
+  Werkbalkknoppen knop;
+  Menuitems item;
 
   // The settings dialog, created (opening the settings file) on first use.
   Kleurtjes& kleurtjes();
@@ -73,8 +108,27 @@ public:
 
   // Messages: with the window's caption as title, or without a title of
   // their own.
-  void bericht(const std::string& tekst);
-  void berichtZonderTitel(const std::string& tekst);
+  void bericht(const std::string& tekst) override;
+  void berichtZonderTitel(const std::string& tekst) override;
+
+  // Redraws what is current: the pieces while the curve is split, the
+  // whole curve otherwise, each with the command states and the blending
+  // panel of its view.
+  void herteken();
+
+  // What the model, the engine and the history ask of the editor.
+  bool segmenteert() const override { return segment; }
+  void zetSegmenteren(bool s) override { segment = s; }
+  void legVast() override;
+  Coord& model() override { return *c; }
+  bool beideSlepen() const override { return beideslp; }
+  std::int32_t straal() const override { return Straal; }
+  Kleur kleurKromme() const override { return krommekleur; }
+  Kleur kleurSpline() const override { return splinekleur; }
+  Kleur kleurLijn() const override { return lijnkleur; }
+  void wisDoek() override { Doek.Cls(); }
+  void krommestanden() override;
+  void stukstanden() override;
 
   // Start-up (Initialize), then the window events.
   void Initialize();
@@ -91,9 +145,9 @@ public:
   void MouseUp(int Button, int Shift, float X, float Y) override;
 
   // Drawing primitives.
-  void teken_gekleurdpunt(int i, bool data);
-  void teken_splinepunt(int i, int j, bool data);
-  void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte);
+  void teken_gekleurdpunt(int i, bool data) override;
+  void teken_splinepunt(int i, int j, bool data) override;
+  void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte) override;
 
   // The blending-function panel.
   void teken_meng();
@@ -135,6 +189,7 @@ public:
 private:
   void vul_kleuren();
   void lees_instellingen();
+  void historieknoppen();
   void rubberband(float X, float Y);
   // The piece table is what the canvas shows: spline mode with at least one
   // cut. Before the first cut the gestures act on the whole curve.

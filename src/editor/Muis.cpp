@@ -60,7 +60,7 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
     }
     if (!segment) {
       c->voeg_toe(nieuwPunt(X, Y));
-      cast->Drefresh();
+      herteken();
       meng.Refresh();
       return;
     }
@@ -84,7 +84,7 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
     // piece view also before the first cut (it then shows the whole curve),
     // so that an armed degree-raise mode stays armed for the next click.
     ops->save();
-    cast->Splinerefresh();
+    herteken();
     return;
   }
 
@@ -147,10 +147,7 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       // The mode was switched off during the drag: only end the rubber band,
       // so that later drawing is not left in invert mode.
       Doek.setDrawMode(Oppervlak::DrawModeCopy);
-      if (opStukken())
-        cast->Splinerefresh();
-      else
-        cast->Drefresh();
+      herteken();
       return;
     }
     rubberband(X, Y); // the last outline stays drawn
@@ -158,20 +155,18 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
     // Before the first cut the whole curve becomes the one piece to search.
     if (!opStukken())
       c->maak_segmententelsel();
-    Tb.Buttons("MengFuncties").setValue(0);
+    knop.MengFuncties.setValue(0);
     // An empty curve has nothing to cross.
     bool ok = c->grd() >= 0 && cast->b->teken_alle_segmenten(*beginpunt, *eindpunt);
     if (ok) {
       segment = true;
       cast->kleursegmenten(*beginpunt, *eindpunt);
-      cast->Splinerefresh();
-      Tb.Buttons("MengFuncties").setVisible(false);
-      Tb.Buttons("SplineRechthoek").setValue(0);
+      herteken();
+      knop.MengFuncties.setVisible(false);
+      knop.SplineRechthoek.setValue(0);
       Rechthoek = false;
-    } else if (opStukken()) {
-      cast->Splinerefresh(); // rectangle mode stays for another try
     } else {
-      cast->Drefresh();
+      herteken(); // rectangle mode stays for another try
     }
     if (tekenvierkant) {
       // Stays on the canvas until the next redraw.
@@ -199,14 +194,11 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       // nothing is stored; the release shows the curve as it is now.
       cast->index2 = -1;
       cast->orde2 = -1;
-      if (opStukken())
-        cast->Splinerefresh();
-      else
-        cast->Drefresh();
+      herteken();
     } else if (!sleepOpStukken_) {
       if (gekozen && cast->index >= 0 && cast->index <= c->grd())
         c->Punten(cast->index)->vulpunt(X, Y);
-      cast->Drefresh();
+      herteken();
     } else {
       Punt p(X, Y);
       c->bewaar_spline(p, cast->index, cast->beweegorde);
@@ -219,9 +211,9 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       if (cast->index == 0 || cast->index == c->SPGrd(cast->beweegorde))
         cast->zoek_datapunt();
       cast->zoek_datapunt();
-      cast->Splinerefresh();
+      herteken();
       beideslp = true;
-      mnt("mntOptiesSlepen2Punten").setChecked(true);
+      item.Slepen2Punten.setChecked(true);
     }
     ops->save();
   }

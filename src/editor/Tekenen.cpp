@@ -28,16 +28,11 @@ void Kurvel::teken_gekleurdpunt(int i, bool data) {
 }
 
 void Kurvel::teken_splinepunt(int i, int j, bool data) {
-  // While nothing has been cut yet (ord 0), the control points are the one
-  // piece the canvas shows, and the piece table may be missing or left over
-  // from an earlier split state: read them from the control points, marked.
-  const bool ongesneden = c->ord() == 0;
-  const bool gemarkeerd = ongesneden || c->inrecht(j);
+  const Getoondstuk stuk = c->getoond(j);
   Kleur kleur = splinekleur;
-  if (gemarkeerd)
+  if (stuk.gemarkeerd())
     kleur = data ? Datakleur : controlkleur;
-  const Punt& p = ongesneden ? *c->Punten(i) : c->stukpunt(i, j);
-  teken_schijf(Doek, p, Straal, kleur);
+  teken_schijf(Doek, stuk.punt(i), Straal, kleur);
 }
 
 void Kurvel::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte) {

@@ -1,7 +1,7 @@
 #include "engine/Berns.h"
 
-#include "editor/Kurvel.h"
 #include "engine/Casteljau.h"
+#include "engine/Tekenomgeving.h"
 #include "model/Coord.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ struct Doorgang {
 
 } // namespace
 
-Berns::Berns(Kurvel& kurvel) : kurvel_(kurvel) {}
+Berns::Berns(Tekenomgeving& omgeving, Casteljau& cast) : omgeving_(omgeving), cast_(cast) {}
 
 float Berns::bereken_coefficient(float j, float m, float k) const {
   // Formed in this order in Single: the coefficients of high-degree pieces
@@ -37,7 +37,7 @@ float Berns::bereken_coefficient(float j, float m, float k) const {
 }
 
 void Berns::maak_coefficienten() {
-  const Coord& c = *kurvel_.c;
+  const Coord& c = omgeving_.model();
   const int ord = c.ord();
   // The storage is kept between rebuilds (one after every split); every
   // entry is reset, so nothing of the old contents survives.
@@ -86,7 +86,7 @@ void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float*
   // double, so the lanes give the same values and the processor overlaps
   // the chains instead of waiting on one.
   constexpr std::size_t Blok = 64;
-  const int m = kurvel_.c->SPGrd(s);
+  const int m = omgeving_.model().SPGrd(s);
   double v[Blok];
   const double c0 = static_cast<double>(x ? coefficient(0, s).X : coefficient(0, s).Y);
   for (std::size_t l = 0; l < n; ++l)
@@ -101,7 +101,7 @@ void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float*
 }
 
 double Berns::x_op_spline(double t, int spline) const {
-  const int m = kurvel_.c->SPGrd(spline);
+  const int m = omgeving_.model().SPGrd(spline);
   double v = static_cast<double>(coefficient(0, spline).X);
   for (int g = 1; g <= m; ++g)
     v = v * t + static_cast<double>(coefficient(g, spline).X);
@@ -109,7 +109,7 @@ double Berns::x_op_spline(double t, int spline) const {
 }
 
 double Berns::y_op_spline(double t, int spline) const {
-  const int m = kurvel_.c->SPGrd(spline);
+  const int m = omgeving_.model().SPGrd(spline);
   double v = static_cast<double>(coefficient(0, spline).Y);
   for (int g = 1; g <= m; ++g)
     v = v * t + static_cast<double>(coefficient(g, spline).Y);
@@ -117,7 +117,7 @@ double Berns::y_op_spline(double t, int spline) const {
 }
 
 void Berns::verschuif_coefficienten(const Punt& P) {
-  const Coord& c = *kurvel_.c;
+  const Coord& c = omgeving_.model();
   const int ord = c.ord();
   for (int s = 0; s <= ord && s < static_cast<int>(coefficienten_.size()); ++s) {
     const int m = c.SPGrd(s);
@@ -130,8 +130,8 @@ void Berns::verschuif_coefficienten(const Punt& P) {
 }
 
 bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
-  Coord& c = *kurvel_.c;
-  Casteljau& cast = *kurvel_.cast;
+  Coord& c = omgeving_.model();
+  Casteljau& cast = cast_;
   // Without a piece table there is nothing to split.
   if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord())
     return false;

@@ -6,14 +6,17 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Casteljau;
+class Tekenomgeving;
 
 // The rectangle crossing search: finds where the pieces cross the four edge
 // lines of a dragged rectangle inside its span, by sampling the power form
 // of each piece for sign changes, and splits them there.
 class Berns {
 public:
-  explicit Berns(Kurvel& kurvel);
+  // The pieces come from the surroundings' current model; cast evaluates and
+  // splits them.
+  Berns(Tekenomgeving& omgeving, Casteljau& cast);
 
   // True when at least one piece was split.
   bool teken_alle_segmenten(const Punt& Bron, const Punt& doel);
@@ -29,7 +32,8 @@ public:
   double zoekstap = 0.001;
 
 private:
-  Kurvel& kurvel_;
+  Tekenomgeving& omgeving_;
+  Casteljau& cast_;
   Mat mat_;
   // coefficienten_[s][j], the table by piece.
   std::vector<std::vector<Punt>> coefficienten_;

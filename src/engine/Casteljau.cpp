@@ -1,6 +1,5 @@
 #include "engine/Casteljau.h"
 
-#include "editor/Kurvel.h"
 #include "engine/Berns.h"
 #include "engine/Evaluatie.h"
 #include "geometry/Mat.h"
@@ -28,9 +27,9 @@ float enkeleAfstand(const Punt& a, const Punt& b) {
 
 } // namespace
 
-Casteljau::Casteljau(Kurvel& kurvel)
-    : b(std::make_unique<Berns>(kurvel)), kurvel_(kurvel), huidige_graad_(kurvel.c->grd()), reeksT_(ReeksBlok),
-      reeksX_(ReeksBlok), reeksY_(ReeksBlok) {}
+Casteljau::Casteljau(Tekenomgeving& omgeving)
+    : b(std::make_unique<Berns>(omgeving, *this)), omgeving_(omgeving), huidige_graad_(omgeving.model().grd()),
+      reeksT_(ReeksBlok), reeksX_(ReeksBlok), reeksY_(ReeksBlok) {}
 
 Casteljau::~Casteljau() = default;
 
@@ -47,23 +46,17 @@ void Casteljau::werkruimte(int g) {
 }
 
 void Casteljau::kopieer_punten(int g) {
-  werkruimte(g);
-  const Coord& c = *kurvel_.c;
-  for (int i = 0; i <= g; ++i) {
-    const Punt& p = *c.Punten(i);
-    werkX_[z(i)] = p.X;
-    werkY_[z(i)] = p.Y;
-  }
+  const Coord& c = omgeving_.model();
+  kopieer(g, [&c](int i) -> const Punt& { return *c.Punten(i); });
 }
 
 void Casteljau::kopieer_stukpunten(int g, int spline) {
-  werkruimte(g);
-  const Coord& c = *kurvel_.c;
-  for (int i = 0; i <= g; ++i) {
-    const Punt& p = c.stukpunt(i, spline);
-    werkX_[z(i)] = p.X;
-    werkY_[z(i)] = p.Y;
-  }
+  const Coord& c = omgeving_.model();
+  kopieer(g, [&c, spline](int i) -> const Punt& { return c.stukpunt(i, spline); });
+}
+
+void Casteljau::kopieer_getoond(int g, const Getoondstuk& stuk) {
+  kopieer(g, [&stuk](int i) -> const Punt& { return stuk.punt(i); });
 }
 
 Punt Casteljau::punt_op_kromme(double t) {
@@ -75,7 +68,7 @@ Punt Casteljau::punt_op_kromme(double t) {
 }
 
 Punt Casteljau::punt_op_spline(double t, int spline) {
-  huidige_graad_ = kurvel_.c->SPGrd(spline);
+  huidige_graad_ = omgeving_.model().SPGrd(spline);
   const int g = huidige_graad_;
   if (g < 0)
     return {};
@@ -91,7 +84,7 @@ void Casteljau::bemonster_stuk(int spline) {
   for (float k = 0.0f; k <= 25.0f; k = k + 1.0f)
     ts[z(static_cast<int>(k))] = static_cast<double>(k) * s;
   // All 26 at once, each exactly as punt_op_spline(ts[k], spline) gives it.
-  huidige_graad_ = kurvel_.c->SPGrd(spline);
+  huidige_graad_ = omgeving_.model().SPGrd(spline);
   const int g = huidige_graad_;
   kopieer_stukpunten(g, spline);
   float xs[26], ys[26];
@@ -115,7 +108,7 @@ Punt Casteljau::teken_reeks(int g, Punt vorige, Kleur kleur) {
     reeks_.evalueer(werkX_.data(), werkY_.data(), g, reeksT_.data(), n, reeksX_.data(), reeksY_.data());
     for (std::size_t k = 0; k < n; ++k) {
       const Punt p(reeksX_[k], reeksY_[k]);
-      kurvel_.teken_lijn(p, vorige, kleur, 3);
+      omgeving_.teken_lijn(p, vorige, kleur, 3);
       vorige = p;
     }
   }
@@ -130,13 +123,13 @@ void Casteljau::zoek_punten(float x, float y) {
   beweegorde = 0;
   index2 = -1;
   orde2 = -1;
-  const Coord& c = *kurvel_.c;
+  const Coord& c = omgeving_.model();
 
-  if (!kurvel_.segment || c.ord() == 0) {
+  if (!omgeving_.segmenteert() || c.ord() == 0) {
     // The whole curve; also while segmenting has been chosen but nothing is
     // cut yet, when the control points are still the only curve there is.
     // The bound never exceeds the points the model holds.
-    const int g = kurvel_.segment ? c.grd() : std::min(huidige_graad_, c.grd());
+    const int g = omgeving_.segmenteert() ? c.grd() : std::min(huidige_graad_, c.grd());
     for (int i = 0; i <= g; ++i)
       if (bereken_afstand(*c.Punten(i), m) < bereken_afstand(*c.Punten(index), m))
         index = i;
@@ -162,10 +155,10 @@ void Casteljau::zoek_punten(float x, float y) {
 }
 
 void Casteljau::partner_zoeken(const Punt& m, float best, int uitgezonderd) {
-  const Coord& c = *kurvel_.c;
+  const Coord& c = omgeving_.model();
   const int g = c.SPGrd(beweegorde);
   const int ord = c.ord();
-  if (!((index == 0 || index == g) && kurvel_.beideslp && beweegorde < ord))
+  if (!((index == 0 || index == g) && omgeving_.beideSlepen() && beweegorde < ord))
     return;
   for (int k = beweegorde + 1; k <= ord; ++k) {
     if (k == uitgezonderd)
@@ -193,7 +186,7 @@ void Casteljau::zoek_punten_voor_splits(float x, float y, int uitgezonderd, int 
   beweegorde = 0;
   index2 = -1;
   orde2 = -1;
-  const Coord& c = *kurvel_.c;
+  const Coord& c = omgeving_.model();
   const int ord = c.ord();
   float best = std::numeric_limits<float>::infinity();
   for (int j = 0; j <= ord; ++j) {
@@ -224,7 +217,7 @@ void Casteljau::circkel_zoeken_voor_spline(float x, float y) {
 }
 
 void Casteljau::beweeg(float x, float y) {
-  Coord& c = *kurvel_.c;
+  Coord& c = omgeving_.model();
   // Without control points nothing is selected and nothing moves.
   if (index >= 0 && index <= c.grd() && c.Punten(index))
     c.Punten(index)->vulpunt(x, y);
@@ -232,7 +225,7 @@ void Casteljau::beweeg(float x, float y) {
 }
 
 void Casteljau::beweeg_spline(float x, float y) {
-  Coord& c = *kurvel_.c;
+  Coord& c = omgeving_.model();
   if (c.ord() == 0) {
     // Segmenting chosen, nothing cut yet: the drag moves a control point.
     if (index >= 0 && index <= c.grd() && c.Punten(index))
@@ -248,10 +241,10 @@ void Casteljau::beweeg_spline(float x, float y) {
 }
 
 void Casteljau::zoek_datapunt() {
-  Coord& c = *kurvel_.c;
+  Coord& c = omgeving_.model();
   if (c.ord() == 0)
     return; // no piece end points to snap onto before the first cut
-  const float r = static_cast<float>(kurvel_.Straal);
+  const float r = static_cast<float>(omgeving_.straal());
   const bool laatste = index == c.SPGrd(beweegorde);
   // The number of pieces is read again before every pass.
   for (int k = 0; k <= c.ord(); ++k) {
@@ -267,7 +260,7 @@ void Casteljau::zoek_datapunt() {
 // --- parameter search ---
 
 int Casteljau::zoek_juiste_spline(const Punt& m) {
-  const Coord& c = *kurvel_.c;
+  const Coord& c = omgeving_.model();
   laatste_stuk_ = c.ord();
   if (laatste_stuk_ <= 0)
     return 0;
@@ -289,7 +282,7 @@ int Casteljau::zoek_juiste_spline(const Punt& m) {
 double Casteljau::zoek_juiste_t0(float x, float y) {
   const Punt m(x, y);
   const int stuk = zoek_juiste_spline(m);
-  kurvel_.c->Verhoog_orde(stuk);
+  omgeving_.model().Verhoog_orde(stuk);
   gekozen_stuk_ = stuk;
   bemonster_stuk(stuk);
 
@@ -342,7 +335,7 @@ double Casteljau::zoek_juiste_t0(float x, float y) {
 // --- subdivision ---
 
 void Casteljau::splits_stuk(double t, int s, int n, bool merk) {
-  Coord& c = *kurvel_.c;
+  Coord& c = omgeving_.model();
   const int g = c.SPGrd(s);
   huidige_graad_ = g;
   kopieer_stukpunten(g, s);
@@ -364,7 +357,7 @@ void Casteljau::splits_stuk(double t, int s, int n, bool merk) {
 }
 
 void Casteljau::splits(double t, float x, float y) {
-  Coord& c = *kurvel_.c;
+  Coord& c = omgeving_.model();
   laatste_stuk_ = c.ord();
   if (laatste_stuk_ <= 0)
     return; // no slot has been appended for the second half
@@ -376,7 +369,7 @@ void Casteljau::splits(double t, float x, float y) {
 }
 
 void Casteljau::splitsspline(double t, int spline) {
-  Coord& c = *kurvel_.c;
+  Coord& c = omgeving_.model();
   c.Verhoog_orde(spline);
   laatste_stuk_ = c.ord();
   splits_stuk(t, spline, laatste_stuk_, c.inrecht(spline));

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Evaluatie.h"
+#include "engine/Tekenomgeving.h"
 #include "geometry/Punt.h"
 #include "platform/Kleur.h"
 
@@ -9,17 +10,16 @@
 
 namespace kurvel {
 
-class Kurvel;
 class Berns;
 
 // The curve engine: rounded de Casteljau evaluation, the two full redraws
 // that also set the command states, nearest-point search and dragging, the
 // parameter search for a clicked point and subdivision. It keeps no
-// reference to the model: every operation asks the editor for its current
-// model, because New replaces it.
+// reference to the model: every operation asks its surroundings for the
+// current model, because New replaces it.
 class Casteljau {
 public:
-  explicit Casteljau(Kurvel& kurvel);
+  explicit Casteljau(Tekenomgeving& omgeving);
   ~Casteljau();
   Casteljau(const Casteljau&) = delete;
   Casteljau& operator=(const Casteljau&) = delete;
@@ -67,12 +67,23 @@ public:
 private:
   void teken_kromme();
   void teken_stuk(int spline);
+  // The polyline of a piece as shown, from its point 0 to its last point.
+  void teken_getoond(const Getoondstuk& stuk, Kleur kleur);
 
   // Evaluation helpers: the working storage holds room for degree g, then
   // the control points 0 .. g of the curve or of a piece are copied in.
   void werkruimte(int g);
   void kopieer_punten(int g);
   void kopieer_stukpunten(int g, int spline);
+  void kopieer_getoond(int g, const Getoondstuk& stuk);
+  template <typename Bron> void kopieer(int g, Bron punt) {
+    werkruimte(g);
+    for (int i = 0; i <= g; ++i) {
+      const Punt& p = punt(i);
+      werkX_[static_cast<std::size_t>(i)] = p.X;
+      werkY_[static_cast<std::size_t>(i)] = p.Y;
+    }
+  }
   // The nearest-point search of a split at a clicked point: every piece but
   // the slot just appended, equal distances going to the piece the
   // parameter search chose.
@@ -81,7 +92,7 @@ private:
   // The two halves of piece s at t into s and the new piece n.
   void splits_stuk(double t, int s, int n, bool merk);
 
-  Kurvel& kurvel_;
+  Tekenomgeving& omgeving_;
   int huidige_graad_;
   // The piece whose parameter the last zoek_juiste_t0 computed, -1 before.
   int gekozen_stuk_ = -1;

@@ -1,7 +1,5 @@
 #include "model/Coord.h"
 
-#include "editor/Kurvel.h"
-
 #include <algorithm>
 #include <string>
 
@@ -40,7 +38,7 @@ template <typename Toegang> void verhoogInPlaats(int m, Toegang p) {
 
 } // namespace
 
-Coord::Coord(Kurvel& kurvel) : kurvel_(kurvel) {
+Coord::Coord(Modelomgeving& omgeving) : omgeving_(omgeving) {
   ord_ = 0;
   punten_.assign(z(kleinsteBovengrens + 1), nullptr);
   spgrd_.assign(z(kleinsteBovengrens + 1), 0);
@@ -57,26 +55,25 @@ const PuntRef& Coord::Punten(int i) const {
 }
 
 void Coord::voeg_toe(PuntRef p) {
-  if (!kurvel_.segment && grd_ + 1 < maxpunten_) {
+  if (!omgeving_.segmenteert() && grd_ + 1 < maxpunten_) {
     grd_ = grd_ + 1;
     spgrd_[0] = grd_;
     if (grd_ > kleinsteBovengrens)
       punten_.resize(z(grd_ + 1));
     punten_[z(grd_)] = std::move(p);
-    if (kurvel_.ops)
-      kurvel_.ops->save();
-  } else if (kurvel_.segment) {
-    kurvel_.berichtZonderTitel("U kan geen knopen meer toevoegen waneer u aan't segmenteren bent...");
+    omgeving_.legVast();
+  } else if (omgeving_.segmenteert()) {
+    omgeving_.berichtZonderTitel("U kan geen knopen meer toevoegen waneer u aan't segmenteren bent...");
   } else {
-    kurvel_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
+    omgeving_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
   }
 }
 
 void Coord::verwijder() {
-  if (kurvel_.segment) {
-    kurvel_.berichtZonderTitel("U kan geen knooppunten verwijderen wanneer u aan't segmenteren bent");
+  if (omgeving_.segmenteert()) {
+    omgeving_.berichtZonderTitel("U kan geen knooppunten verwijderen wanneer u aan't segmenteren bent");
   } else if (grd_ < 0) {
-    kurvel_.bericht("Er zijn geen knooppunten meer");
+    omgeving_.bericht("Er zijn geen knooppunten meer");
   } else {
     grd_ = grd_ - 1;
     if (grd_ > kleinsteBovengrens)
@@ -220,7 +217,7 @@ void Coord::dimensioneer_segmenten(int grootte) {
 
 void Coord::toevoegen() {
   if (grd_ + 1 >= maxpunten_) {
-    kurvel_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
+    omgeving_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
     return;
   }
   if (grd_ < 0)
@@ -241,7 +238,7 @@ void Coord::spline_toevoegen(int spl) {
     return;
   }
   if (!(static_cast<float>(grd_ + rest) > static_cast<float>(SPGrd(spl)))) {
-    kurvel_.bericht("De verhooging van de graad kan maximaal gaan tot: " + std::to_string(rest + grd_));
+    omgeving_.bericht("De verhooging van de graad kan maximaal gaan tot: " + std::to_string(rest + grd_));
     return;
   }
   if (!inTabel(SPGrd(spl) + 1, spl) || !bezet(SPGrd(spl), spl))

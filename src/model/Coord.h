@@ -1,11 +1,12 @@
 #pragma once
 #include "geometry/Punt.h"
+#include "model/Modelomgeving.h"
 
 #include <vector>
 
 namespace kurvel {
 
-class Kurvel;
+class Getoondstuk;
 
 // The curve model: the control points of one curve in Bernstein form and,
 // once the curve is cut, the table of its pieces. Degrees, counts and
@@ -18,7 +19,7 @@ class Kurvel;
 // out copies and bewaar_spline/zet_spline store new objects.
 class Coord {
 public:
-  explicit Coord(Kurvel& kurvel);
+  explicit Coord(Modelomgeving& omgeving);
 
   // Headroom: a piece may be raised to degree grd + rest; also fixes the
   // size of the table's first dimension.
@@ -51,6 +52,10 @@ public:
 
   int maxpunten() const { return maxpunten_; }
 
+  // Piece j as the canvas shows it while the curve is split; before the
+  // first cut that is the whole curve.
+  Getoondstuk getoond(int j) const;
+
   // Read-only access without copying, for the engine's hot paths: point i
   // of piece j as stored.
   const Punt& stukpunt(int i, int j) const {
@@ -72,7 +77,7 @@ private:
   bool inTabel(int i, int j) const;         // element (i, j) lies within the table
   bool bezet(int i, int j) const;           // element (i, j) holds a point object
 
-  Kurvel& kurvel_;
+  Modelomgeving& omgeving_;
   int maxpunten_ = 100;
   int grd_ = -1;
   std::vector<PuntRef> punten_;
@@ -86,5 +91,30 @@ private:
   int ord_ = 0;
   std::vector<bool> inrecht_;
 };
+
+// A piece as it is drawn. While nothing has been cut yet (ord 0) the one
+// piece is the curve of the control points, marked: the piece table may be
+// missing then, or left over from an earlier split state.
+class Getoondstuk {
+public:
+  Getoondstuk(const Coord& c, int j) : c_(c), j_(j), ongesneden_(c.ord() == 0) {}
+  // The whole curve of the control points, whatever the table holds.
+  static Getoondstuk kromme(const Coord& c) { return Getoondstuk(c, 0, true); }
+
+  bool ongesneden() const { return ongesneden_; }
+  int graad() const { return ongesneden_ ? c_.grd() : c_.SPGrd(j_); }
+  bool gemarkeerd() const { return ongesneden_ || c_.inrecht(j_); }
+  const Punt& punt(int i) const { return ongesneden_ ? *c_.Punten(i) : c_.stukpunt(i, j_); }
+
+private:
+  Getoondstuk(const Coord& c, int j, bool ongesneden) : c_(c), j_(j), ongesneden_(ongesneden) {}
+  const Coord& c_;
+  int j_;
+  bool ongesneden_;
+};
+
+inline Getoondstuk Coord::getoond(int j) const {
+  return Getoondstuk(*this, j);
+}
 
 } // namespace kurvel

@@ -1,22 +1,20 @@
 #include "persistence/Opslag.h"
 
-#include "editor/Kurvel.h"
-
 namespace kurvel {
 
 namespace {
 const char* const NietsMeer = "Er is niets anders meer opgeslagen...";
 }
 
-Opslag::Opslag(Kurvel& kurvel, Bestandssysteem& fs) : kurvel_(kurvel), fs_(fs) {}
+Opslag::Opslag(Opslagomgeving& omgeving, Bestandssysteem& fs) : omgeving_(omgeving), fs_(fs) {}
 
 Kurvelbestand Opslag::beschrijving() const {
-  const Coord& c = *kurvel_.c;
+  const Coord& c = omgeving_.model();
   Kurvelbestand k;
   // A window that is split with nothing cut yet (ord 0) still shows the
   // control points; the split form with 0 in record 1 would read back as
   // control points, so such a state is stored in the unsplit form.
-  if (!kurvel_.segment || c.ord() == 0) {
+  if (!omgeving_.segmenteert() || c.ord() == 0) {
     k.gesplitst = false;
     k.grd = c.grd();
     k.punten.reserve(static_cast<std::size_t>(k.grd + 1));
@@ -43,13 +41,13 @@ Kurvelbestand Opslag::beschrijving() const {
 }
 
 void Opslag::pasToe(const Kurvelbestand& k) {
-  Coord& c = *kurvel_.c;
+  Coord& c = omgeving_.model();
   if (!k.gesplitst) {
     // The piece arrays stay as they were, to be re-created by the next cut.
     c.zet_orde(0);
     c.zet_graad(k.grd);
     c.dimensioneer_punten();
-    kurvel_.segment = false;
+    omgeving_.zetSegmenteren(false);
     for (int i = 0; i <= k.grd; ++i)
       c.zet_punt(k.punten[static_cast<std::size_t>(i)], i);
     return;
@@ -57,7 +55,7 @@ void Opslag::pasToe(const Kurvelbestand& k) {
   // The control-point list stays as it was: the split form does not hold it.
   int m = k.ord();
   c.zet_orde(m);
-  kurvel_.segment = true;
+  omgeving_.zetSegmenteren(true);
   c.zet_graad(k.tabelgrootte - c.rest);
   c.dimensioneer_segmenten(k.tabelgrootte);
   for (int s = 0; s <= m; ++s)
@@ -75,19 +73,19 @@ bool Opslag::openen(const std::string& file) {
   case Leesresultaat::Status::Ok:
     break;
   case Leesresultaat::Status::TeGroot:
-    kurvel_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
+    omgeving_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
     return false;
   case Leesresultaat::Status::Ontbreekt:
   case Leesresultaat::Status::Onleesbaar:
   case Leesresultaat::Status::IsMap:
-    kurvel_.bericht("Het bestand " + file + " kan niet gelezen worden.");
+    omgeving_.bericht("Het bestand " + file + " kan niet gelezen worden.");
     return false;
   }
   // Checked as a whole into a description of its own; the model changes
   // only when every record passed.
-  Kurveldecodering d = decodeer(r.inhoud, kurvel_.c->rest, kurvel_.c->maxpunten());
+  Kurveldecodering d = decodeer(r.inhoud, omgeving_.model().rest, omgeving_.model().maxpunten());
   if (!d.ok()) {
-    kurvel_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
+    omgeving_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
     return false;
   }
   pasToe(d.inhoud);
@@ -98,7 +96,7 @@ bool Opslag::schrijf(const std::string& file, bool syncMap, bool meldFout, std::
   Schrijfresultaat r = fs_.vervangBestand(file, codeer(beschrijving()), syncMap);
   if (!r.ok) {
     if (meldFout)
-      kurvel_.bericht(r.fout);
+      omgeving_.bericht(r.fout);
     if (fout)
       *fout = r.fout;
   }
@@ -132,7 +130,7 @@ void Opslag::save() {
     nietVastgelegd_ = true;
     if (!geschiedenisFoutGemeld_) {
       geschiedenisFoutGemeld_ = true;
-      kurvel_.bericht(fout + " Ongedaan maken gaat terug naar de laatste toestand die wel bewaard is.");
+      omgeving_.bericht(fout + " Ongedaan maken gaat terug naar de laatste toestand die wel bewaard is.");
     }
     return;
   }
@@ -152,7 +150,7 @@ void Opslag::undo() {
     if (!openen(entryPad(versie)))
       ++versie; // openen told the user; the model still shows this entry
   } else {
-    kurvel_.berichtZonderTitel(NietsMeer);
+    omgeving_.berichtZonderTitel(NietsMeer);
   }
 }
 
@@ -162,7 +160,7 @@ void Opslag::redo() {
     if (!openen(entryPad(versie)))
       --versie;
   } else {
-    kurvel_.berichtZonderTitel(NietsMeer);
+    omgeving_.berichtZonderTitel(NietsMeer);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "persistence/Kurvelbestand.h"
+#include "persistence/Opslagomgeving.h"
 #include "platform/Bestandssysteem.h"
 
 #include <cstddef>
@@ -8,18 +9,16 @@
 
 namespace kurvel {
 
-class Kurvel;
-
 // Curve files and the undo/redo history on disk. Every recorded change is a
 // whole curve file undoredo/<n>.kvl; memory holds just the two counters.
 class Opslag {
 public:
-  Opslag(Kurvel& kurvel, Bestandssysteem& fs);
+  Opslag(Opslagomgeving& omgeving, Bestandssysteem& fs);
 
   int versie = 0;
   int maxversie = 0;
 
-  // Reads a curve file into the editor's model and sets its segment flag.
+  // Reads a curve file into the current model and sets the segment flag.
   // The whole file is checked first: on any fault the model and the flag
   // stay as they were, the user is told, and the result is false.
   bool openen(const std::string& file);
@@ -57,7 +56,7 @@ public:
 private:
   bool schrijf(const std::string& file, bool syncMap, bool meldFout, std::string* fout);
 
-  Kurvel& kurvel_;
+  Opslagomgeving& omgeving_;
   Bestandssysteem& fs_;
   // The history directory chosen at start-up and its lock, held for the run
   // so that a second running editor takes a directory of its own and

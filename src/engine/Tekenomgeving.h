@@ -1,0 +1,43 @@
+#pragma once
+#include "geometry/Punt.h"
+#include "model/Coord.h"
+#include "platform/Kleur.h"
+
+#include <cstdint>
+
+namespace kurvel {
+
+// What the curve engine asks of the editor: the current model (New replaces
+// it, so it is asked for anew each time), the two flags and the radius its
+// searches read, the colours and drawing primitives of the canvas, and the
+// command states that go with each of the two redraws.
+class Tekenomgeving {
+public:
+  virtual Coord& model() = 0;
+  virtual bool segmenteert() const = 0;
+  // Drag both ends of a joint together.
+  virtual bool beideSlepen() const = 0;
+  // The point radius: the snapping distance of a dragged end point.
+  virtual std::int32_t straal() const = 0;
+
+  virtual Kleur kleurKromme() const = 0;
+  virtual Kleur kleurSpline() const = 0;
+  virtual Kleur kleurLijn() const = 0;
+
+  // Drawing primitives on the canvas.
+  virtual void wisDoek() = 0;
+  virtual void teken_gekleurdpunt(int i, bool data) = 0;
+  virtual void teken_splinepunt(int i, int j, bool data) = 0;
+  virtual void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte) = 0;
+
+  // The command states and the blending panel of the whole-curve view, after
+  // the curve is drawn; those of the piece view, after the pieces are drawn
+  // and before their marked end points go on top.
+  virtual void krommestanden() = 0;
+  virtual void stukstanden() = 0;
+
+protected:
+  ~Tekenomgeving() = default;
+};
+
+} // namespace kurvel
