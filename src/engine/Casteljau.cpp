@@ -340,20 +340,19 @@ void Casteljau::splits_stuk(double t, int s, int n, bool merk) {
   huidige_graad_ = g;
   kopieer_stukpunten(g, s);
   c.zetrecht(n, merk);
-  const Punt eind = c.segmenten(g, s);
-  // After the pass for r the working entries hold level g - r; its first
-  // point is point g - r of the first half, its last point r of the second.
-  // The writes go in this order: 1 and g - 1, 2 and g - 2, ..., g and 0.
-  for (int r = g - 1; r >= 0; --r) {
-    for (int j = 0; j <= r; ++j) {
-      werkX_[z(j)] = interpoleer(t, werkX_[z(j)], werkX_[z(j + 1)]);
-      werkY_[z(j)] = interpoleer(t, werkY_[z(j)], werkY_[z(j + 1)]);
-    }
-    c.bewaar_spline(Punt(werkX_[0], werkY_[0]), g - r, s);
-    c.bewaar_spline(Punt(werkX_[z(r)], werkY_[z(r)]), r, n);
+  if (g < 0)
+    return;
+  // The working entries become the second half, the first half goes to its
+  // own storage; the first half's point 0 is the old piece's and stays.
+  if (linksX_.size() < werkX_.size()) {
+    linksX_.resize(werkX_.size());
+    linksY_.resize(werkY_.size());
   }
-  // The old piece's last point, unrounded, ends the second half.
-  c.bewaar_spline(eind, g, n);
+  verdeel(werkX_.data(), werkY_.data(), g, t, linksX_.data(), linksY_.data());
+  for (int i = 1; i <= g; ++i)
+    c.bewaar_spline(Punt(linksX_[z(i)], linksY_[z(i)]), i, s);
+  for (int i = 0; i <= g; ++i)
+    c.bewaar_spline(Punt(werkX_[z(i)], werkY_[z(i)]), i, n);
 }
 
 void Casteljau::splits(double t, float x, float y) {

@@ -101,6 +101,8 @@ private:
   // Reused working storage of the evaluation, so that drawing allocates
   // nothing per interpolation.
   std::vector<float> werkX_, werkY_;
+  // The first half of a subdivision.
+  std::vector<float> linksX_, linksY_;
   // The drawing evaluates its samples in groups: first the parameters, then
   // all their points at once, then the lines.
   Reeksevaluatie reeks_;

@@ -14,12 +14,8 @@ Punt casteljauInPlaats(float* wx, float* wy, int g, double t) {
     return {};
   // Level by level in place: after the pass for r, entry j holds point j of
   // level g - r, every coordinate rounded to whole units.
-  for (int r = g - 1; r >= 0; --r) {
-    for (int j = 0; j <= r; ++j) {
-      wx[j] = interpoleer(t, wx[j], wx[j + 1]);
-      wy[j] = interpoleer(t, wy[j], wy[j + 1]);
-    }
-  }
+  for (int r = g - 1; r >= 0; --r)
+    casteljauNiveau(wx, wy, r, t);
   return {wx[0], wy[0]};
 }
 

@@ -43,6 +43,36 @@ inline Punt interpoleer(double t, const Punt& A, const Punt& B) {
   return {interpoleer(t, A.X, B.X), interpoleer(t, A.Y, B.Y)};
 }
 
+// One level of the de Casteljau scheme in place: entry j becomes the rounded
+// step from entry j towards j + 1, for j = 0 .. r. Applied for r = g - 1 down
+// to 0, entry j holds point j of level g - r after the pass for r.
+inline void casteljauNiveau(float* wx, float* wy, int r, double t) {
+  for (int j = 0; j <= r; ++j) {
+    wx[j] = interpoleer(t, wx[j], wx[j + 1]);
+    wy[j] = interpoleer(t, wy[j], wy[j + 1]);
+  }
+}
+
+// Subdivision at t of the curve of degree g >= 0 whose control points
+// rx[0..g], ry[0..g] hold: afterwards lx[0..g], ly[0..g] hold the part from
+// t = 0 to t and rx, ry the part from t to 1. Point k of the first part is
+// the first point of level k, point k of the second the last of level
+// g - k; both parts keep the old end points unrounded, and they meet in
+// the same rounded point.
+inline void verdeel(float* rx, float* ry, int g, double t, float* lx, float* ly) {
+  if (g < 0)
+    return;
+  lx[0] = rx[0];
+  ly[0] = ry[0];
+  // The last entry of each level stays in place: later levels only
+  // overwrite the entries below it.
+  for (int r = g - 1; r >= 0; --r) {
+    casteljauNiveau(rx, ry, r, t);
+    lx[g - r] = rx[0];
+    ly[g - r] = ry[0];
+  }
+}
+
 // The point at t of the curve of degree g whose control points wx[0..g],
 // wy[0..g] hold; the arrays serve as working storage and are overwritten.
 // Degree 0 returns the single point unrounded; g < 0 gives (0, 0).

@@ -1,7 +1,10 @@
 #include "model/Coord.h"
 
+#include "geometry/Bernstein.h"
+
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace kurvel {
 
@@ -14,26 +17,19 @@ std::size_t z(int i) {
   return static_cast<std::size_t>(i);
 }
 
-// One degree-elevation step of one coordinate: ((m - h) * c) / m + (h * b) / m
-// in double precision, the two quotients summed in that order and rounded
-// once to Single. Folding the quotients into one changes the last bit.
-float verhoogd(int m, int h, float c, float b) {
-  const double dm = static_cast<double>(m);
-  const double eerste = (static_cast<double>(m - h) * static_cast<double>(c)) / dm;
-  const double tweede = (static_cast<double>(h) * static_cast<double>(b)) / dm;
-  return static_cast<float>(eerste + tweede);
-}
-
-// Raises the degree of the points p[0 .. m - 1] to m in place, walking
-// upward; p[m] must already hold a copy of p[m - 1]. The objects are changed,
-// not replaced, so every holder of a shared point sees the new value.
+// Raises the degree of the points p(0 .. m - 1) to m: the coordinates are
+// raised as plain values, then written back into the objects, which are
+// changed, not replaced, so every holder of a shared point sees the new
+// value. p(m) must already hold a copy of p(m - 1).
 template <typename Toegang> void verhoogInPlaats(int m, Toegang p) {
-  Punt C = *p(0);
-  for (int h = 1; h <= m - 1; ++h) {
-    const Punt B = C;
-    C = *p(h);
-    p(h)->vulpunt(verhoogd(m, h, C.X, B.X), verhoogd(m, h, C.Y, B.Y));
+  std::vector<float> xs(z(m + 1)), ys(z(m + 1));
+  for (int h = 0; h < m; ++h) {
+    xs[z(h)] = p(h)->X;
+    ys[z(h)] = p(h)->Y;
   }
+  verhoogGraad(xs.data(), ys.data(), m);
+  for (int h = 1; h <= m - 1; ++h)
+    p(h)->vulpunt(xs[z(h)], ys[z(h)]);
 }
 
 } // namespace

@@ -73,6 +73,67 @@ TEST(Evaluatie, RondHeelIsBitVoorBitNearbyint) {
   EXPECT_TRUE(std::isnan(rondHeel(NAN)));
 }
 
+struct Verdeling {
+  const char* naam;
+  std::vector<Punt> stuk;
+  double t;
+  std::vector<Punt> links, rechts; // worked out by hand
+};
+
+TEST(Evaluatie, VerdelingVanTabel) {
+  const Verdeling gevallen[] = {
+      // Level 1: (2, 2), (6, 2); level 2: (4, 2).
+      {"parabool", {{0, 0}, {4, 4}, {8, 0}}, 0.5, {{0, 0}, {2, 2}, {4, 2}}, {{4, 2}, {6, 2}, {8, 0}}},
+      // Level 1: 1.5 -> 2 and 4.5 -> 4, halves to even; level 2: 3.
+      {"even", {{0, 0}, {3, 0}, {6, 0}}, 0.5, {{0, 0}, {2, 0}, {3, 0}}, {{3, 0}, {4, 0}, {6, 0}}},
+      // The old end points stay unrounded; (0.75, 0.125) rounds to (1, 0).
+      {"lijn", {{0, 0}, {1.5f, 0.25f}}, 0.5, {{0, 0}, {1, 0}}, {{1, 0}, {1.5f, 0.25f}}},
+      {"punt", {{2.5f, 3}}, 0.3, {{2.5f, 3}}, {{2.5f, 3}}},
+      // At t = 0 the first part shrinks to the first point.
+      {"begin", {{0, 0}, {10, 10}, {20, 0}}, 0, {{0, 0}, {0, 0}, {0, 0}}, {{0, 0}, {10, 10}, {20, 0}}},
+  };
+  for (const Verdeling& g : gevallen) {
+    const int graad = static_cast<int>(g.stuk.size()) - 1;
+    std::vector<float> rx, ry, lx(g.stuk.size()), ly(g.stuk.size());
+    for (const Punt& p : g.stuk) {
+      rx.push_back(p.X);
+      ry.push_back(p.Y);
+    }
+    verdeel(rx.data(), ry.data(), graad, g.t, lx.data(), ly.data());
+    for (std::size_t i = 0; i < g.stuk.size(); ++i) {
+      EXPECT_EQ(Punt(lx[i], ly[i]), g.links[i]) << g.naam << " first part, point " << i;
+      EXPECT_EQ(Punt(rx[i], ry[i]), g.rechts[i]) << g.naam << " second part, point " << i;
+    }
+  }
+}
+
+TEST(Evaluatie, VerdeeldeHelftenOntmoetenElkaarInHetKrommepunt) {
+  // Both parts end and begin in the point the evaluation gives at t, and
+  // the old end points survive, whatever the degree.
+  std::mt19937 gen(1302);
+  std::uniform_real_distribution<float> coord(-5000, 5000);
+  std::uniform_real_distribution<double> param(0, 1);
+  for (int graad = 0; graad <= 12; ++graad) {
+    for (int k = 0; k < 20; ++k) {
+      std::vector<float> xs, ys;
+      for (int i = 0; i <= graad; ++i) {
+        xs.push_back(coord(gen));
+        ys.push_back(coord(gen));
+      }
+      const double t = param(gen);
+      std::vector<float> wx(xs.size()), wy(ys.size());
+      const Punt op = casteljau(xs.data(), ys.data(), graad, t, wx.data(), wy.data());
+      std::vector<float> rx = xs, ry = ys, lx(xs.size()), ly(ys.size());
+      verdeel(rx.data(), ry.data(), graad, t, lx.data(), ly.data());
+      const std::size_t g = static_cast<std::size_t>(graad);
+      EXPECT_EQ(Punt(lx[g], ly[g]), op) << "degree " << graad << " t " << t;
+      EXPECT_EQ(Punt(rx[0], ry[0]), op) << "degree " << graad << " t " << t;
+      EXPECT_EQ(Punt(lx[0], ly[0]), Punt(xs[0], ys[0]));
+      EXPECT_EQ(Punt(rx[g], ry[g]), Punt(xs[g], ys[g]));
+    }
+  }
+}
+
 TEST(Evaluatie, AfgerondeCasteljau) {
   struct Geval {
     std::vector<XY> punten;
