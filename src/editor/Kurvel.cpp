@@ -2,9 +2,6 @@
 
 #include "editor/Kleurtjes.h"
 
-#include <functional>
-#include <map>
-
 namespace kurvel {
 
 Werkbalkknoppen::Werkbalkknoppen(Werkbalk& tb)
@@ -44,37 +41,6 @@ void Kurvel::bericht(const std::string& tekst) {
 }
 void Kurvel::berichtZonderTitel(const std::string& tekst) {
   venster.MsgBox(tekst, std::nullopt);
-}
-
-void Kurvel::menuKlik(const std::string& naam) {
-  static const std::map<std::string, void (Kurvel::*)()> commandos = {
-      {"mntBestandNieuw", &Kurvel::mntBestandNieuw_Click},
-      {"mntBestandOpenen", &Kurvel::mntBestandOpenen_Click},
-      {"mntBestandBewaren", &Kurvel::mntBestandBewaren_Click},
-      {"mntBestandExit", &Kurvel::mntBestandExit_Click},
-      {"mntBewerkenSplinePunt", &Kurvel::mntBewerkenSplinePunt_Click},
-      {"mntBewerkenSplineRechthoek", &Kurvel::mntBewerkenSplineRechthoek_Click},
-      {"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
-      {"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
-      {"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
-      {"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
-      {"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},
-      {"mntBewerkenDelete", &Kurvel::mntBewerkenDelete_Click},
-      {"mntBeeldInzoemen", &Kurvel::mntBeeldInzoemen_Click},
-      {"mntBeeldUitzoemen", &Kurvel::mntBeeldUitzoemen_Click},
-      {"mntBeeldNormaal", &Kurvel::mntBeeldNormaal_Click},
-      {"mntOptiesDetailLow", &Kurvel::mntOptiesDetailLow_Click},
-      {"mntOptiesDetailMedium", &Kurvel::mntOptiesDetailMedium_Click},
-      {"mntOptiesDetailHigh", &Kurvel::mntOptiesDetailHigh_Click},
-      {"mntOptiesSlepenDetail", &Kurvel::mntOptiesSlepenDetail_Click},
-      {"mntOptiesSlepen2Punten", &Kurvel::mntOptiesSlepen2Punten_Click},
-      {"mntOptiesKleuren", &Kurvel::mntOptiesKleuren_Click},
-      {"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
-      {"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
-  };
-  auto it = commandos.find(naam);
-  if (it != commandos.end())
-    (this->*(it->second))();
 }
 
 void Kurvel::Initialize() {

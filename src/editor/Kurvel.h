@@ -136,7 +136,9 @@ public:
   void Resize() override;
   void Paint() override; // the canvas's Paint event
   void menuKlik(const std::string& naam) override;
-  void knopKlik(const std::string& key) override { Tb_ButtonClick(key); }
+  // Both run the command of the name (commands/Commandotabel); a name that
+  // has none is a programming error (std::logic_error).
+  void knopKlik(const std::string& key) override;
   void sluitVerzoek() override { mntBestandExit_Click(); }
 
   // Canvas mouse handling.
@@ -178,6 +180,11 @@ public:
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
   void Tb_ButtonClick(const std::string& Key);
+  // The toolbar's own handlers of the split modes and the blending panel.
+  void knopSplinePunt();
+  void knopSplineRechthoek();
+  void knopSplineHelft();
+  void knopMengFuncties();
   // Open's steps after the dialog: read the file, restart the history with it
   // as entry 2, redraw. Also used for a file named on the command line.
   void openBestand(const std::string& pad);

@@ -1,0 +1,85 @@
+#include "commands/Commandotabel.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace kurvel {
+
+namespace {
+
+constexpr std::array menu = {
+    Commando{"mntBestandNieuw", &Kurvel::mntBestandNieuw_Click},
+    Commando{"mntBestandOpenen", &Kurvel::mntBestandOpenen_Click},
+    Commando{"mntBestandBewaren", &Kurvel::mntBestandBewaren_Click},
+    Commando{"mntBestandExit", &Kurvel::mntBestandExit_Click},
+    Commando{"mntBewerkenSplinePunt", &Kurvel::mntBewerkenSplinePunt_Click},
+    Commando{"mntBewerkenSplineRechthoek", &Kurvel::mntBewerkenSplineRechthoek_Click},
+    Commando{"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
+    Commando{"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
+    Commando{"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
+    Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
+    Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},
+    Commando{"mntBewerkenDelete", &Kurvel::mntBewerkenDelete_Click},
+    Commando{"mntBeeldInzoemen", &Kurvel::mntBeeldInzoemen_Click},
+    Commando{"mntBeeldUitzoemen", &Kurvel::mntBeeldUitzoemen_Click},
+    Commando{"mntBeeldNormaal", &Kurvel::mntBeeldNormaal_Click},
+    Commando{"mntOptiesDetailLow", &Kurvel::mntOptiesDetailLow_Click},
+    Commando{"mntOptiesDetailMedium", &Kurvel::mntOptiesDetailMedium_Click},
+    Commando{"mntOptiesDetailHigh", &Kurvel::mntOptiesDetailHigh_Click},
+    Commando{"mntOptiesSlepenDetail", &Kurvel::mntOptiesSlepenDetail_Click},
+    Commando{"mntOptiesSlepen2Punten", &Kurvel::mntOptiesSlepen2Punten_Click},
+    Commando{"mntOptiesKleuren", &Kurvel::mntOptiesKleuren_Click},
+    Commando{"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
+    Commando{"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
+};
+
+// Most buttons only run their menu command; the four of the split modes and
+// the blending panel first set the toolbar's own state.
+constexpr std::array knoppen = {
+    Commando{"Nieuw", &Kurvel::mntBestandNieuw_Click},       Commando{"Openen", &Kurvel::mntBestandOpenen_Click},
+    Commando{"Save", &Kurvel::mntBestandBewaren_Click},      Commando{"Exit", &Kurvel::mntBestandExit_Click},
+    Commando{"undo", &Kurvel::mntBewerkenUndo_Click},        Commando{"redo", &Kurvel::mntBewerkenRedo_Click},
+    Commando{"MengFuncties", &Kurvel::knopMengFuncties},     Commando{"Graad", &Kurvel::mntBewerkenVerhoogGraad_Click},
+    Commando{"SplinePunt", &Kurvel::knopSplinePunt},         Commando{"SplineRechthoek", &Kurvel::knopSplineRechthoek},
+    Commando{"SplineHelft", &Kurvel::knopSplineHelft},       Commando{"Inzoemen", &Kurvel::mntBeeldInzoemen_Click},
+    Commando{"Uitzoemen", &Kurvel::mntBeeldUitzoemen_Click}, Commando{"Normaal", &Kurvel::mntBeeldNormaal_Click},
+};
+
+const Commando* zoek(std::span<const Commando> tabel, std::string_view naam) {
+  for (const Commando& c : tabel)
+    if (c.naam == naam)
+      return &c;
+  return nullptr;
+}
+
+} // namespace
+
+std::span<const Commando> menucommandos() {
+  return menu;
+}
+
+std::span<const Commando> knopcommandos() {
+  return knoppen;
+}
+
+void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naam))() {
+  if (const Commando* c = zoek(tabel, naam))
+    return c->uitvoeren;
+  throw std::logic_error("geen commando " + std::string(naam));
+}
+
+void Kurvel::menuKlik(const std::string& naam) {
+  (this->*commandoVan(menucommandos(), naam))();
+}
+
+void Kurvel::knopKlik(const std::string& key) {
+  (this->*commandoVan(knopcommandos(), key))();
+}
+
+void Kurvel::Tb_ButtonClick(const std::string& Key) {
+  // The separators and any other key do nothing.
+  if (const Commando* c = zoek(knopcommandos(), Key))
+    (this->*(c->uitvoeren))();
+}
+
+} // namespace kurvel

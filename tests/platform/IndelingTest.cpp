@@ -1,0 +1,122 @@
+#include "platform/Indeling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kurvel::test {
+namespace {
+
+struct KnopVerwacht {
+  const char* key;
+  const char* tooltip;
+  KnopStijl stijl;
+};
+
+// The toolbar as designed, left to right.
+const std::vector<KnopVerwacht> ontwerpWerkbalk = {
+    {"Nieuw", "Herstarten", KnopStijl::Push},
+    {"Openen", "Een curve openen", KnopStijl::Push},
+    {"Save", "Een curve opslaan", KnopStijl::Push},
+    {"Exit", "Afsluiten", KnopStijl::Push},
+    {"ln", "", KnopStijl::Separator},
+    {"undo", "Ongedaan maken", KnopStijl::Push},
+    {"redo", "Herdoen", KnopStijl::Push},
+    {"MengFuncties", "MengFuncties", KnopStijl::Check},
+    {"Graad", "Verhogen van de Graad", KnopStijl::Push},
+    {"n", "", KnopStijl::Separator},
+    {"SplinePunt", "Splitsen in Splines door punt aan te klikken", KnopStijl::Check},
+    {"SplineRechthoek", "Splitsen in Splines door een rechthoek te trekken", KnopStijl::Check},
+    {"SplineHelft", "Splitsen in de helft van elke spline", KnopStijl::Push},
+    {"rf", "", KnopStijl::Separator},
+    {"Inzoemen", "Inzoemen", KnopStijl::Push},
+    {"Uitzoemen", "Uitzoemen", KnopStijl::Push},
+    {"Normaal", "100 %", KnopStijl::Push},
+    {"h", "", KnopStijl::Separator},
+};
+
+TEST(Indeling, WerkbalkZoalsOntworpen) {
+  const std::vector<KnopDef>& indeling = werkbalkIndeling();
+  ASSERT_EQ(indeling.size(), ontwerpWerkbalk.size());
+  for (std::size_t i = 0; i < ontwerpWerkbalk.size(); ++i) {
+    const KnopVerwacht& v = ontwerpWerkbalk[i];
+    SCOPED_TRACE(v.key);
+    EXPECT_EQ(indeling[i].key, v.key);
+    EXPECT_EQ(indeling[i].tooltip, v.tooltip);
+    EXPECT_EQ(indeling[i].stijl, v.stijl);
+  }
+}
+
+struct MenuVerwacht {
+  const char* naam;
+  const char* caption;
+  const char* shortcut;
+  const char* ouder; // "" for the menu bar
+  bool checked;
+};
+
+// The menu bar as designed, in menu order.
+const std::vector<MenuVerwacht> ontwerpMenu = {
+    {"mntBestand", "&Bestand", "", "", false},
+    {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false},
+    {"mntBestandOpenen", "&Openen", "", "mntBestand", false},
+    {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false},
+    {"mntBestandLijn", "-", "", "mntBestand", false},
+    {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false},
+    {"mntBewerken", "Be&werken", "", "", false},
+    {"mntBewerkenSpline", "&Spline", "", "mntBewerken", false},
+    {"mntBewerkenSplinePunt", "&Punt", "", "mntBewerkenSpline", false},
+    {"mntBewerkenSplineRechthoek", "&Rechthoek", "", "mntBewerkenSpline", false},
+    {"mntBewerkenSplineHelft", "&Helft", "F8", "mntBewerkenSpline", false},
+    {"mntBewerkenLijn", "-", "", "mntBewerken", false},
+    {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false},
+    {"mntbewerkenlijn2", "-", "", "mntBewerken", false},
+    {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false},
+    {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false},
+    {"mntbewerkenscheidingslijn3", "-", "", "mntBewerken", false},
+    {"mntBewerkenMengfuncties", "&Mengfuncties", "F3", "mntBewerken", false},
+    {"mntBewerkenLijn4", "-", "", "mntBewerken", false},
+    {"mntBewerkenDelete", "Delete", "Shift+Del", "mntBewerken", false},
+    {"mntBeeld", "Beel&d", "", "", false},
+    {"mntBeeldInzoemen", "&Inzoemen", "", "mntBeeld", false},
+    {"mntBeeldUitzoemen", "&Uitzoemen", "", "mntBeeld", false},
+    {"mntBeeldNormaal", "&Normaal", "", "mntBeeld", false},
+    {"mntOpties", "&Opties", "", "", false},
+    {"mntOptiesDetail", "D&etail", "", "mntOpties", false},
+    {"mntOptiesDetailLow", "&Low ", "", "mntOptiesDetail", false},
+    {"mntOptiesDetailMedium", "&Medium", "", "mntOptiesDetail", true},
+    {"mntOptiesDetailHigh", "&High", "", "mntOptiesDetail", false},
+    {"mntoptieslijn1", "-", "", "mntOpties", false},
+    {"mntOptiesSlepen", "&Slepen", "", "mntOpties", false},
+    {"mntOptiesSlepenDetail", "&Detail", "", "mntOptiesSlepen", true},
+    {"mntOptiesSlepen2Punten", "&2Punten", "", "mntOptiesSlepen", true},
+    {"mntoptieslijn2", "-", "", "mntOpties", false},
+    {"mntOptiesKleuren", "&Kleuren", "", "mntOpties", false},
+    {"mntoptieslijn3", "-", "", "mntOpties", false},
+    {"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false},
+    {"mntoptieslijn4", "-", "", "mntOpties", false},
+    {"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false},
+};
+
+TEST(Indeling, MenuZoalsOntworpen) {
+  const std::vector<MenuDef>& indeling = menuIndeling();
+  ASSERT_EQ(indeling.size(), ontwerpMenu.size());
+  for (std::size_t i = 0; i < ontwerpMenu.size(); ++i) {
+    const MenuVerwacht& v = ontwerpMenu[i];
+    SCOPED_TRACE(v.naam);
+    EXPECT_EQ(indeling[i].naam, v.naam);
+    EXPECT_EQ(indeling[i].caption, v.caption);
+    EXPECT_EQ(indeling[i].shortcut, v.shortcut);
+    EXPECT_EQ(indeling[i].ouder, v.ouder);
+    EXPECT_EQ(indeling[i].checked, v.checked);
+    // A menu or submenu is exactly an item that others name as their holder.
+    bool houder = false;
+    for (const MenuDef& d : indeling)
+      houder = houder || d.ouder == v.naam;
+    EXPECT_EQ(indeling[i].submenu, houder);
+  }
+}
+
+} // namespace
+} // namespace kurvel::test
