@@ -6,6 +6,7 @@
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
+#include "qt/Antwoordvenster.h"
 #include "support/Testeditor.h"
 
 #include <QApplication>
@@ -44,14 +45,14 @@ Punt controlepunt(int i) {
 // The whole editor in a shown Qt window, with its own XDG directories.
 struct QtEditor {
   test::TijdelijkeXdg xdg;
-  std::unique_ptr<QtHoofdvenster> venster;
+  std::unique_ptr<test::Antwoordvenster> venster;
   std::unique_ptr<QtInstellingenvenster> dialoog;
   PosixBestandssysteem fs;
   std::unique_ptr<Kurvel> k;
 
   QtEditor() {
     xdg.schrijfInstellingen(instellingen());
-    venster = std::make_unique<QtHoofdvenster>();
+    venster = std::make_unique<test::Antwoordvenster>();
     dialoog = std::make_unique<QtInstellingenvenster>(venster.get());
     venster->berichtAntwoord = [](const std::string&, const std::string&) {};
     venster->resize(1024, 768);
@@ -153,8 +154,8 @@ BENCHMARK(QtSplinerefreshDuizendStukken)->Unit(benchmark::kMillisecond);
 
 // The whole kurvel program from its start to its first painted frame,
 // offscreen, with a settings file present (no first-run dialog). The
-// program closes itself after that frame when KURVEL_STOP_NA_EERSTE_BEELD is
-// set; the time runs until the process has ended.
+// program closes itself after that frame when started with
+// --stop-na-eerste-beeld; the time runs until the process has ended.
 void QtOpstartTotEersteBeeld(benchmark::State& state) {
   test::TijdelijkeXdg xdg;
   xdg.schrijfInstellingen(instellingen());
@@ -169,13 +170,13 @@ void QtOpstartTotEersteBeeld(benchmark::State& state) {
   omgeving.push_back(std::string("QT_QPA_PLATFORM=") + (platform ? platform : "offscreen"));
   omgeving.push_back("XDG_CONFIG_HOME=" + xdg.config());
   omgeving.push_back("XDG_STATE_HOME=" + xdg.state());
-  omgeving.push_back("KURVEL_STOP_NA_EERSTE_BEELD=1");
   std::vector<char*> envp;
   for (std::string& v : omgeving)
     envp.push_back(v.data());
   envp.push_back(nullptr);
   std::string programma = KURVEL_PROGRAMMA;
-  char* argv[] = {programma.data(), nullptr};
+  std::string stop = "--stop-na-eerste-beeld";
+  char* argv[] = {programma.data(), stop.data(), nullptr};
 
   // Qt's notes on standard error would only clutter the report.
   posix_spawn_file_actions_t acties;
@@ -188,7 +189,7 @@ void QtOpstartTotEersteBeeld(benchmark::State& state) {
       state.SkipWithError("kurvel could not be started");
       break;
     }
-    // A program without the hook would never end: give up after 10 s.
+    // A program without the option would never end: give up after 10 s.
     const auto begin = std::chrono::steady_clock::now();
     int status = 0;
     pid_t klaar = 0;

@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -22,6 +21,9 @@ constexpr const char* Hulp =
     "\n"
     "  -h, --help     deze hulp tonen en stoppen\n"
     "  -v, --version  het versienummer tonen en stoppen\n"
+    "      --stop-na-eerste-beeld\n"
+    "                 sluiten zodra het eerste beeld getekend is (om de\n"
+    "                 opstarttijd te meten)\n"
     "\n"
     "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
     "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
@@ -32,6 +34,7 @@ constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informati
 struct Opdracht {
   bool hulp = false;
   bool versie = false;
+  bool stopNaEersteBeeld = false;
   std::string fout; // for standard error; empty when all is well
   std::vector<std::string> bestanden;
 };
@@ -50,6 +53,8 @@ Opdracht leesOpdracht(const std::vector<std::string>& args, bool qtOptiesWeg) {
       o.hulp = true;
     } else if (a == "-v" || a == "--version") {
       o.versie = true;
+    } else if (a == "--stop-na-eerste-beeld") {
+      o.stopNaEersteBeeld = true;
     } else if (a.size() > 1 && a[0] == '-') {
       if (qtOptiesWeg && o.fout.empty())
         o.fout = "kurvel: onbekende optie '" + a + "'\n" + ProbeerHulp;
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
       k.openBestand(pad);
     });
   }
-  if (const char* stop = std::getenv("KURVEL_STOP_NA_EERSTE_BEELD"); stop && *stop) {
+  if (opdracht.stopNaEersteBeeld) {
     // For measuring start-up: the window closes once the event loop has
     // delivered the first paint. The first turn of the loop handles the
     // window's exposure and queues its paint; the paint is delivered before

@@ -5,6 +5,7 @@
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
+#include "qt/Antwoordvenster.h"
 #include "support/Testeditor.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ struct Bericht {
 struct QtEditor : testing::Test {
   // XDG directories first: the file system and the editor read them.
   test::TijdelijkeXdg xdg;
-  QtHoofdvenster venster;
+  test::Antwoordvenster venster;
   QtInstellingenvenster dialoog{&venster};
   PosixBestandssysteem fs;
   std::unique_ptr<Kurvel> k;

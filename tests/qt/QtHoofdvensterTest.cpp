@@ -2,6 +2,7 @@
 // control states, what a user's click reports, sizes in twips, the order of
 // Load and Resize, closing, and the dialogs' scripted answers.
 #include "platform/qt/QtHoofdvenster.h"
+#include "qt/Antwoordvenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +47,7 @@ struct Logluisteraar : Vensterluisteraar {
 struct Venster : testing::Test {
   Venster() { venster.zetLuisteraar(&luisteraar); }
   ~Venster() override { venster.zetLuisteraar(nullptr); }
-  QtHoofdvenster venster;
+  test::Antwoordvenster venster;
   Logluisteraar luisteraar{venster};
 };
 

@@ -277,12 +277,11 @@ void QtHoofdvenster::Refresh() {
 }
 
 void QtHoofdvenster::MsgBox(const std::string& tekst, const std::optional<std::string>& titel) {
-  const std::string kop = titel.value_or(VensterTitel);
-  if (berichtAntwoord) {
-    berichtAntwoord(tekst, kop);
-    return;
-  }
-  QMessageBox box(QMessageBox::NoIcon, qs(kop), qs(tekst), QMessageBox::Ok, this);
+  toonBericht(tekst, titel.value_or(VensterTitel));
+}
+
+void QtHoofdvenster::toonBericht(const std::string& tekst, const std::string& titel) {
+  QMessageBox box(QMessageBox::NoIcon, qs(titel), qs(tekst), QMessageBox::Ok, this);
   box.exec();
 }
 
@@ -299,19 +298,25 @@ void toonBestand(QFileDialog& d, const Bestandsdialoog& cd) {
 
 } // namespace
 
-bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
-  std::optional<std::string> gekozen;
-  if (bestandAntwoord) {
-    gekozen = bestandAntwoord(false, cd);
-  } else {
-    QFileDialog d(this);
-    d.setAcceptMode(QFileDialog::AcceptOpen);
-    d.setFileMode(QFileDialog::ExistingFile);
-    d.setNameFilters(naarNaamfilters(cd.Filter));
-    toonBestand(d, cd);
-    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-      gekozen = naarPad(d.selectedFiles().constFirst());
+std::optional<std::string> QtHoofdvenster::kiesBestand(bool opslaan, const Bestandsdialoog& cd) {
+  QFileDialog d(this);
+  d.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setNameFilters(naarNaamfilters(cd.Filter));
+  if (opslaan) {
+    QString ext = qs(cd.DefaultExt);
+    while (ext.startsWith(QLatin1Char('.')))
+      ext.remove(0, 1);
+    d.setDefaultSuffix(ext);
   }
+  toonBestand(d, cd);
+  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+    return naarPad(d.selectedFiles().constFirst());
+  return std::nullopt;
+}
+
+bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
+  const std::optional<std::string> gekozen = kiesBestand(false, cd);
   if (!gekozen || gekozen->empty())
     return false;
   cd.FileName = *gekozen;
@@ -319,22 +324,7 @@ bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
 }
 
 bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
-  std::optional<std::string> gekozen;
-  if (bestandAntwoord) {
-    gekozen = bestandAntwoord(true, cd);
-  } else {
-    QFileDialog d(this);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setNameFilters(naarNaamfilters(cd.Filter));
-    QString ext = qs(cd.DefaultExt);
-    while (ext.startsWith(QLatin1Char('.')))
-      ext.remove(0, 1);
-    d.setDefaultSuffix(ext);
-    toonBestand(d, cd);
-    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-      gekozen = naarPad(d.selectedFiles().constFirst());
-  }
+  const std::optional<std::string> gekozen = kiesBestand(true, cd);
   if (!gekozen || gekozen->empty())
     return false;
   cd.FileName = metStandaardextensie(*gekozen, cd.DefaultExt);

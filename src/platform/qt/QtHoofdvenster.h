@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,13 +23,6 @@ class QtHoofdvenster : public QMainWindow, public Hoofdvenster {
 public:
   explicit QtHoofdvenster(QWidget* ouder = nullptr);
   ~QtHoofdvenster() override;
-
-  // For tests: when set, a message box is not shown but handed here
-  // (tekst, titel as it would appear).
-  std::function<void(const std::string& tekst, const std::string& titel)> berichtAntwoord;
-  // For tests: when set, a file dialog is not shown; the answer is the
-  // chosen path, or nothing for cancel.
-  std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
 
   // The widgets, for tests and for the program.
   QtOppervlak& doekWidget() { return *doek_; }
@@ -62,6 +54,13 @@ public:
   void sluit() override;
 
 protected:
+  // The modal dialogs themselves: a message box with its title as it
+  // appears, and the file dialog, answering the chosen path or nothing for
+  // cancel. A window that answers them without showing anything (for tests)
+  // overrides these two.
+  virtual void toonBericht(const std::string& tekst, const std::string& titel);
+  virtual std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd);
+
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/qt/QtHoofdvenster.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kurvel::test {
+
+// The Qt main window with its modal dialogs answered by the test: a message
+// box is handed to berichtAntwoord (text, title as it would appear) and a
+// file dialog answered by bestandAntwoord (the chosen path, or nothing for
+// cancel). Unset, the real dialogs are shown.
+class Antwoordvenster : public QtHoofdvenster {
+public:
+  std::function<void(const std::string& tekst, const std::string& titel)> berichtAntwoord;
+  std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
+
+protected:
+  void toonBericht(const std::string& tekst, const std::string& titel) override {
+    if (berichtAntwoord)
+      berichtAntwoord(tekst, titel);
+    else
+      QtHoofdvenster::toonBericht(tekst, titel);
+  }
+  std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd) override {
+    return bestandAntwoord ? bestandAntwoord(opslaan, cd) : QtHoofdvenster::kiesBestand(opslaan, cd);
+  }
+};
+
+} // namespace kurvel::test
