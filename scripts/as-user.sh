@@ -7,7 +7,8 @@
 #   scripts/as-user.sh [BOUWMAP]      (default build/test, as scripts/test.sh)
 #
 # Every test program of the core and the Qt tests (offscreen) run; a test that
-# still skips because of root rights is a failure here.
+# still skips, for whatever reason, is a failure here: this run exists to run
+# every case.
 set -euo pipefail
 
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -59,8 +60,8 @@ for p in "${programmas[@]}"; do
     echo "as-user: ${naam} faalt als ${gebruiker}:" >&2
     cat "$log" >&2
     fout=1
-  elif grep -q -i "root" < <(grep -A2 -E '^\[  SKIPPED \]|Skipped$' "$log"); then
-    echo "as-user: ${naam} slaat als ${gebruiker} nog tests over wegens root:" >&2
+  elif grep -q -E '^\[  SKIPPED \]' "$log"; then
+    echo "as-user: ${naam} slaat als ${gebruiker} tests over:" >&2
     cat "$log" >&2
     fout=1
   else

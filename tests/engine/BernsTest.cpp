@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -16,7 +19,7 @@ namespace {
 
 using test::Testeditor;
 
-struct BernsFixture : ::testing::Test {
+struct Rechthoekzoeker : ::testing::Test {
   Testeditor t;
   void SetUp() override { t.maakObjecten(); }
   Berns& b() { return *t.cast().b; }
@@ -63,7 +66,7 @@ struct BernsFixture : ::testing::Test {
   }
 };
 
-TEST_F(BernsFixture, BerekenCoefficientSignsAndBinomials) {
+TEST_F(Rechthoekzoeker, BerekenCoefficientSignsAndBinomials) {
   struct Geval {
     float j, m, k, waarde;
   };
@@ -77,7 +80,7 @@ TEST_F(BernsFixture, BerekenCoefficientSignsAndBinomials) {
   }
 }
 
-TEST_F(BernsFixture, CoefficientsOfHandWorkedPieces) {
+TEST_F(Rechthoekzoeker, CoefficientsOfHandWorkedPieces) {
   struct Geval {
     std::vector<Punt> ps;
     std::vector<Punt> coefficienten; // leading first, constant last
@@ -114,7 +117,7 @@ TEST_F(BernsFixture, CoefficientsOfHandWorkedPieces) {
   }
 }
 
-TEST_F(BernsFixture, CoefficientsOfEveryPieceAfterASplit) {
+TEST_F(Rechthoekzoeker, CoefficientsOfEveryPieceAfterASplit) {
   stuk({{0, 0}, {10, 0}, {10, 10}});
   t.cast().splitsspline(0.5, 0); // (0,0),(5,0),(8,2) and (8,2),(10,5),(10,10)
   b().maak_coefficienten();
@@ -126,7 +129,7 @@ TEST_F(BernsFixture, CoefficientsOfEveryPieceAfterASplit) {
   EXPECT_EQ(b().coefficient(1, 0), Punt(10, 0));
 }
 
-TEST_F(BernsFixture, WhatIsSplitAndWhatIsNot) {
+TEST_F(Rechthoekzoeker, WhatIsSplitAndWhatIsNot) {
   const std::vector<Punt> boog = {{0, 200}, {200, 0}, {400, 200}}; // lowest point (200,100); x = 400 t
   struct Geval {
     std::string naam;
@@ -155,7 +158,7 @@ TEST_F(BernsFixture, WhatIsSplitAndWhatIsNot) {
   }
 }
 
-TEST_F(BernsFixture, OnePieceCrossingEachEdgeOnceEndsAsFivePiecesInAndOut) {
+TEST_F(Rechthoekzoeker, OnePieceCrossingEachEdgeOnceEndsAsFivePiecesInAndOut) {
   // Enters through the left edge, leaves through the top, passes round the
   // top-right corner (crossing x = 300 and y = 100 outside the span), enters
   // through the right edge and leaves through the bottom.
@@ -183,7 +186,7 @@ TEST_F(BernsFixture, OnePieceCrossingEachEdgeOnceEndsAsFivePiecesInAndOut) {
   EXPECT_EQ(t.c().segmenten(5, volgorde.back()), Punt(200, 500));
 }
 
-TEST_F(BernsFixture, RoundedSplitPointsNeverSplitWithoutEnd) {
+TEST_F(Rechthoekzoeker, RoundedSplitPointsNeverSplitWithoutEnd) {
   // The split points are rounded to whole units, so the right part of a
   // split can start just on the near side of the edge line and seem to
   // cross it again at once. Random curves and rectangles (fixed seed): the
@@ -214,17 +217,152 @@ TEST_F(BernsFixture, RoundedSplitPointsNeverSplitWithoutEnd) {
   }
 }
 
-TEST_F(BernsFixture, WithoutAPieceTableNothingIsSplit) {
+TEST_F(Rechthoekzoeker, WithoutAPieceTableNothingIsSplit) {
   t.c().voeg_toe(nieuwPunt(0, 0));
   t.c().voeg_toe(nieuwPunt(400, 400));
   EXPECT_FALSE(b().teken_alle_segmenten(Punt(100, 100), Punt(300, 300)));
   EXPECT_EQ(t.c().ord(), 0);
 }
 
-TEST_F(BernsFixture, EmptyCurveIsNotSplit) {
+TEST_F(Rechthoekzoeker, EmptyCurveIsNotSplit) {
   t.c().maak_segmententelsel();
   EXPECT_FALSE(b().teken_alle_segmenten(Punt(100, 100), Punt(300, 300)));
   EXPECT_EQ(t.c().ord(), 0);
+}
+
+} // namespace
+} // namespace kurvel
+
+// The rectangle crossing search evaluates its samples ahead in groups and
+// keeps the binomial factors per degree. Its splits must be exactly those of
+// the plain scan, one Horner sample at a time with the coefficient table
+// rebuilt after every split: same pieces, same points, same order.
+namespace kurvel {
+namespace {
+
+bool tussen(float q, float a, float b) {
+  return (a <= q && q <= b) || (b <= q && q <= a);
+}
+
+// The search read plainly, through the public operations of the engine.
+bool gewoneZoektocht(Kurvel& k, const Punt& Bron, const Punt& doel) {
+  Coord& c = *k.c;
+  Casteljau& cast = *k.cast;
+  Berns& b = *cast.b;
+  bool gesplitst = false;
+  struct Doorgang {
+    bool doelAftrekken, xPolynoom;
+  };
+  for (const Doorgang d :
+       {Doorgang{true, true}, Doorgang{true, false}, Doorgang{false, false}, Doorgang{false, true}}) {
+    const Punt& P = d.doelAftrekken ? doel : Bron;
+    b.maak_coefficienten();
+    b.verschuif_coefficienten(P);
+    int splitsOver = 0;
+    for (int s = 0; s <= c.ord(); ++s)
+      splitsOver += std::max(c.SPGrd(s), 0);
+    for (int s = 0; s <= c.ord(); ++s) {
+      float prev = 0;
+      for (double t = 0; t <= 1; t = t + b.zoekstap) {
+        const float v = static_cast<float>(d.xPolynoom ? b.x_op_spline(t, s) : b.y_op_spline(t, s));
+        if ((v < 0 && prev > 0) || (v > 0 && prev < 0)) {
+          const Punt Q = cast.punt_op_spline(t, s);
+          const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
+          const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
+          if (binnen && !opEinde && splitsOver > 0) {
+            gesplitst = true;
+            --splitsOver;
+            cast.splitsspline(t, s);
+            s = s + 1;
+            t = 0;
+            b.maak_coefficienten();
+            b.verschuif_coefficienten(P);
+            prev = 0;
+          } else {
+            prev = v;
+          }
+        } else {
+          prev = v;
+        }
+      }
+    }
+  }
+  return gesplitst;
+}
+
+// The piece table as bits: degree, mark, then every coordinate.
+std::vector<std::uint32_t> tabel(const Coord& c) {
+  std::vector<std::uint32_t> r;
+  for (int s = 0; s <= c.ord(); ++s) {
+    r.push_back(static_cast<std::uint32_t>(c.SPGrd(s)));
+    r.push_back(c.inrecht(s) ? 1u : 0u);
+    for (int i = 0; i <= c.SPGrd(s); ++i) {
+      r.push_back(std::bit_cast<std::uint32_t>(c.stukpunt(i, s).X));
+      r.push_back(std::bit_cast<std::uint32_t>(c.stukpunt(i, s).Y));
+    }
+  }
+  return r;
+}
+
+// A wave of control points with fractional coordinates, cut into pieces by
+// halving.
+void golf(test::Testeditor& t, const std::vector<Punt>& punten, int halveringen) {
+  t.maakObjecten();
+  for (const Punt& p : punten)
+    t.c().voeg_toe(nieuwPunt(p.X, p.Y));
+  t.c().maak_segmententelsel();
+  for (int r = 0; r < halveringen; ++r) {
+    const int n = t.c().ord();
+    for (int j = 0; j <= n; ++j)
+      t.cast().splitsspline(0.5, j);
+  }
+  t.k->segment = true;
+}
+
+TEST(SnelleRechthoek, SplitsEqualThoseOfThePlainScan) {
+  std::mt19937 gen(13013);
+  std::uniform_real_distribution<float> ruis(-0.5f, 0.5f);
+  struct Geval {
+    int graad, halveringen;
+    Punt Bron, doel;
+    std::vector<Punt> punten = {}; // instead of the wave
+  };
+  // Waves around y 5000 from x 0 to 1000 * degree: rectangles crossed by
+  // all four edges, by some, only touching the span, missed entirely, with
+  // the corners in either order.
+  const std::vector<Geval> gevallen = {
+      {13, 6, {3000, 4990}, {10000, 5010}},
+      {13, 0, {3000, 4990}, {10000, 5010}},
+      {13, 2, {10000, 5010}, {3000, 4990}},
+      {9, 3, {500, 2000}, {8500, 8000}},
+      {5, 1, {1000, 4000}, {4000, 6000}},
+      {3, 4, {-100, 1000}, {200, 9000}},
+      {13, 3, {20000, 0}, {30000, 100}},
+      {7, 2, {2500, 5000}, {2600, 5000}},
+      {2, 0, {0, 0}, {2000, 9000}},
+      {11, 5, {5000.5f, 1000.25f}, {6000.75f, 9000.5f}},
+      // Bumps crossing an edge line twice, 0.03 and 0.025 apart in t: the
+      // second crossing lies on the right part made by the first split.
+      {2, 0, {0, 9990.3f}, {2000, 30000}, {{0, 0}, {1000, 20000}, {2000, 0}}},
+      {3, 0, {-10, 14990.3f}, {3000, -10}, {{0, 0}, {1000, 20000}, {2000, 20000}, {3000, 0}}},
+      // Both crossings of y = 80.3 early in the piece, at t near 0.018 and 0.042.
+      {2, 0, {-10, 80.3f}, {3000, -200000}, {{0, 0}, {1000, 3191.5f}, {2000, -100000}}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << "degree " << g.graad << " halvings " << g.halveringen);
+    std::vector<Punt> punten = g.punten;
+    for (int i = 0; punten.size() < static_cast<std::size_t>(g.graad + 1); ++i)
+      punten.emplace_back(static_cast<float>(i) * 1000.0f + ruis(gen), (i % 2 ? 9000.0f : 1000.0f) + ruis(gen));
+    test::Testeditor snel, gewoon;
+    golf(snel, punten, g.halveringen);
+    golf(gewoon, punten, g.halveringen);
+    ASSERT_EQ(tabel(snel.c()), tabel(gewoon.c()));
+    const bool a = snel.cast().b->teken_alle_segmenten(g.Bron, g.doel);
+    const bool b = gewoneZoektocht(*gewoon.k, g.Bron, g.doel);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(snel.c().ord(), gewoon.c().ord());
+    EXPECT_EQ(tabel(snel.c()), tabel(gewoon.c()));
+  }
 }
 
 } // namespace

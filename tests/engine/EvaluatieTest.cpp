@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Casteljau.h"
+#include "support/Testeditor.h"
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -172,3 +177,261 @@ TEST(Evaluatie, AfgerondeCasteljau) {
 
 } // namespace
 } // namespace kurvel::test
+
+// The grouped evaluation behind the drawing must give exactly the points of
+// the one-sample rounded de Casteljau run, bit for bit: over random curves,
+// every step the editor uses, both vector routes, and the inputs that leave
+// the vector lanes for the one-sample route.
+namespace kurvel {
+namespace {
+
+using Soort = Tekenopdracht::Soort;
+
+constexpr double Stappen[] = {0.03, 0.01, 0.005, 0.25};
+
+std::uint32_t bits(float f) {
+  return std::bit_cast<std::uint32_t>(f);
+}
+
+// The parameters the drawing produces: t = 0, stap, ... by addition while t <= 1.
+std::vector<double> parameters(double stap) {
+  std::vector<double> ts;
+  for (double t = 0; t <= 1; t = t + stap)
+    ts.push_back(t);
+  return ts;
+}
+
+struct Kromme {
+  std::vector<float> xs, ys;
+  int graad() const { return static_cast<int>(xs.size()) - 1; }
+};
+
+// Control points with fractional coordinates in [-grens, grens].
+Kromme willekeurig(std::mt19937& gen, int graad, float grens) {
+  std::uniform_real_distribution<float> d(-grens, grens);
+  Kromme k;
+  for (int i = 0; i <= graad; ++i) {
+    k.xs.push_back(d(gen));
+    k.ys.push_back(d(gen));
+  }
+  return k;
+}
+
+// Each point through the one-sample evaluation.
+std::vector<Punt> eenVoorEen(const Kromme& k, const std::vector<double>& ts) {
+  std::vector<float> wx(k.xs.size() + 1), wy(k.xs.size() + 1);
+  std::vector<Punt> uit;
+  for (double t : ts)
+    uit.push_back(casteljau(k.xs.data(), k.ys.data(), k.graad(), t, wx.data(), wy.data()));
+  return uit;
+}
+
+// The same through the grouped evaluation on the given route, reusing ev.
+void vergelijkReeks(Reeksevaluatie& ev, const Kromme& k, const std::vector<double>& ts) {
+  const std::vector<Punt> verwacht = eenVoorEen(k, ts);
+  std::vector<float> ux(ts.size()), uy(ts.size());
+  ev.evalueer(k.xs.data(), k.ys.data(), k.graad(), ts.data(), ts.size(), ux.data(), uy.data());
+  for (std::size_t i = 0; i < ts.size(); ++i) {
+    ASSERT_EQ(bits(ux[i]), bits(verwacht[i].X))
+        << "sample " << i << " t=" << ts[i] << " x " << ux[i] << " vs " << verwacht[i].X;
+    ASSERT_EQ(bits(uy[i]), bits(verwacht[i].Y))
+        << "sample " << i << " t=" << ts[i] << " y " << uy[i] << " vs " << verwacht[i].Y;
+  }
+}
+
+TEST(SnelleEvaluatie, RandomCurvesOfEveryDegreeAtEveryStepEqualTheOneSampleRun) {
+  std::mt19937 gen(20261222);
+  Reeksevaluatie snel(Reeksevaluatie::Route::Snelst), algemeen(Reeksevaluatie::Route::Algemeen);
+  // Canvas-sized coordinates at every degree, and small ones around zero,
+  // where the rounding produces signed zeros and exact halves, up to degree 40.
+  for (float grens : {30000.0f, 3.0f}) {
+    for (int graad = 0; graad <= (grens > 10.0f ? 110 : 40); ++graad) {
+      const Kromme k = willekeurig(gen, graad, grens);
+      for (double stap : Stappen) {
+        SCOPED_TRACE(testing::Message() << "degree " << graad << " step " << stap << " range " << grens);
+        const std::vector<double> ts = parameters(stap);
+        vergelijkReeks(snel, k, ts);
+        vergelijkReeks(algemeen, k, ts);
+      }
+    }
+  }
+}
+
+TEST(SnelleEvaluatie, InputsOutsideTheLanesTakeTheOneSampleRouteWithTheSameResult) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Geval {
+    const char* naam;
+    Kromme k;
+    std::vector<double> ts;
+  };
+  const std::vector<double> gewoon = parameters(0.03);
+  std::vector<double> gemengd = parameters(0.01); // some groups inside 0 .. 1, some not
+  gemengd[20] = 1.5;
+  gemengd[57] = -0.25;
+  gemengd[99] = std::nan("");
+  const std::vector<Geval> gevallen = {
+      {"at 2^24, where a Single no longer holds every whole number",
+       {{16777215.5f, 16777216.0f, -16777216.0f, 16777218.0f}, {-16777215.0f, 16777217.0f, 3.5f, -16777220.0f}},
+       gewoon},
+      {"just below 2^24", {{16777215.0f, -16777215.0f, 8388607.5f}, {-8388607.5f, 16777215.0f, 0.5f}}, gewoon},
+      {"huge", {{1e30f, -3e38f, 5.5f, 1e20f}, {2.5f, 1e25f, -1e30f, 0}}, gewoon},
+      {"infinite and not a number", {{inf, 0, 10, -inf}, {nan, 1, 2, 3}}, gewoon},
+      {"negative zero and halves", {{-0.0f, 0.5f, -0.5f, 1.5f, -2.5f}, {0.0f, -0.0f, 2.5f, -0.4f, 0.4f}}, gewoon},
+      {"parameters outside 0 .. 1 extrapolate",
+       {{0.25f, 100.75f, -50.5f, 7}, {3.5f, -9.25f, 80, 1}},
+       {-1.0, -0.5, -0.0, 1.0, 1.0000000000000002, 1.5, 2.0, 1e10, -1e10}},
+      {"groups inside and outside 0 .. 1", {{0.25f, 100.75f, -50.5f, 7, 33}, {3.5f, -9.25f, 80, 1, -5}}, gemengd},
+      {"degree 1", {{0.3f, 10.7f}, {-0.6f, 4.5f}}, gewoon},
+      {"degree 0 stays unrounded", {{0.3f}, {-0.6f}}, gewoon},
+      {"no samples", {{1, 2, 3}, {4, 5, 6}}, {}},
+  };
+  Reeksevaluatie snel(Reeksevaluatie::Route::Snelst), algemeen(Reeksevaluatie::Route::Algemeen);
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    vergelijkReeks(snel, g.k, g.ts);
+    vergelijkReeks(algemeen, g.k, g.ts);
+  }
+}
+
+TEST(SnelleEvaluatie, StorageKeptAcrossCallsOfFallingAndRisingDegree) {
+  // The same object serves curves of changing degree, as the engine's does
+  // from piece to piece; stale entries of a higher degree must not leak in.
+  std::mt19937 gen(7);
+  Reeksevaluatie ev;
+  for (int graad : {110, 3, 57, 2, 1, 0, 99, 4}) {
+    SCOPED_TRACE(graad);
+    vergelijkReeks(ev, willekeurig(gen, graad, 5000.0f), parameters(0.005));
+  }
+}
+
+// The editor's drawing against the plain evaluation of the same model.
+struct SnelleWeergave : ::testing::Test {
+  test::Testeditor t;
+  HeadlessOppervlak& doek = t.venster.doek;
+  std::mt19937 gen{424242};
+
+  void SetUp() override {
+    t.maakObjecten();
+    t.k->krommekleur = 0xFF0000;
+    t.k->splinekleur = 0x00C0C0;
+    t.ops().versie = 1;
+    t.ops().maxversie = 1;
+  }
+
+  // The polyline the drawing must produce for one curve: from each sample
+  // back to the previous point, starting at the unrounded first control
+  // point and closing at the unrounded last one.
+  static void verwachtePolylijn(const Kromme& k, double stap, Kleur kleur, std::vector<Tekenopdracht>& uit) {
+    const std::vector<Punt> ps = eenVoorEen(k, parameters(stap));
+    Punt vorige(k.xs.front(), k.ys.front());
+    auto lijn = [&](const Punt& a, const Punt& b) {
+      Tekenopdracht o{Soort::Lijn};
+      o.x1 = a.X;
+      o.y1 = a.Y;
+      o.x2 = b.X;
+      o.y2 = b.Y;
+      o.kleur = kleur;
+      uit.push_back(o);
+    };
+    for (const Punt& p : ps) {
+      lijn(p, vorige);
+      vorige = p;
+    }
+    lijn(Punt(k.xs.back(), k.ys.back()), vorige);
+  }
+
+  // The curve lines drawn (width factor 3 over the base width 1), in order.
+  std::vector<Tekenopdracht> krommelijnen() const {
+    std::vector<Tekenopdracht> r;
+    for (const auto& o : doek.opdrachten)
+      if (o.soort == Soort::Lijn && o.drawWidth == 3)
+        r.push_back(o);
+    return r;
+  }
+
+  static void vergelijk(const std::vector<Tekenopdracht>& echt, const std::vector<Tekenopdracht>& verwacht) {
+    ASSERT_EQ(echt.size(), verwacht.size());
+    for (std::size_t i = 0; i < echt.size(); ++i) {
+      const auto& a = echt[i];
+      const auto& b = verwacht[i];
+      ASSERT_TRUE(bits(a.x1) == bits(b.x1) && bits(a.y1) == bits(b.y1) && bits(a.x2) == bits(b.x2) &&
+                  bits(a.y2) == bits(b.y2) && a.kleur == b.kleur)
+          << "line " << i << ": " << a.tekst() << " expected " << b.tekst();
+    }
+  }
+};
+
+TEST_F(SnelleWeergave, DrefreshDrawsThePlainlyEvaluatedPolylineAtEveryStep) {
+  for (int graad : {2, 3, 7, 20, 64, 99}) {
+    const Kromme k = willekeurig(gen, graad, 20000.0f);
+    Coord& c = t.c();
+    c.zet_graad(graad);
+    c.dimensioneer_punten();
+    for (int i = 0; i <= graad; ++i)
+      c.zet_punt(Punt(k.xs[static_cast<std::size_t>(i)], k.ys[static_cast<std::size_t>(i)]), i);
+    for (double stap : Stappen) {
+      SCOPED_TRACE(testing::Message() << "degree " << graad << " step " << stap);
+      t.cast().STAP = stap;
+      std::vector<Tekenopdracht> verwacht;
+      verwachtePolylijn(k, stap, 0xFF0000, verwacht);
+      doek.wis();
+      t.cast().Drefresh();
+      vergelijk(krommelijnen(), verwacht);
+      // Discs and polygon edges around it: one Cls, g + 1 discs, g edges.
+      EXPECT_EQ(doek.opdrachten.size(), 1 + static_cast<std::size_t>(2 * graad + 1) + verwacht.size());
+      EXPECT_EQ(t.cast().huidige_graad(), graad);
+    }
+  }
+}
+
+TEST_F(SnelleWeergave, SplinerefreshDrawsEveryPieceAsThePlainEvaluationInItsColour) {
+  // Pieces of mixed degree, marked and unmarked, fractional points; degree
+  // 0 and 1 pieces have no curve.
+  const std::vector<int> graden = {3, 0, 12, 1, 2, 40, 5, 3, 99, 2};
+  std::vector<Kromme> stukken;
+  for (int g : graden)
+    stukken.push_back(willekeurig(gen, g, 15000.0f));
+  Coord& c = t.c();
+  t.k->segment = true;
+  c.zet_graad(99);
+  c.dimensioneer_punten();
+  c.zet_orde(static_cast<int>(graden.size()) - 1);
+  c.dimensioneer_segmenten(99 + c.rest);
+  for (std::size_t s = 0; s < stukken.size(); ++s) {
+    const int j = static_cast<int>(s);
+    c.zet_SPGraad(j, graden[s]);
+    c.zetrecht(j, s % 3 != 1);
+    for (int i = 0; i <= graden[s]; ++i)
+      c.zet_spline(i, j, Punt(stukken[s].xs[static_cast<std::size_t>(i)], stukken[s].ys[static_cast<std::size_t>(i)]));
+  }
+  for (double stap : Stappen) {
+    SCOPED_TRACE(stap);
+    t.cast().STAP = stap;
+    std::vector<Tekenopdracht> verwacht;
+    for (std::size_t s = 0; s < stukken.size(); ++s)
+      if (graden[s] > 1)
+        verwachtePolylijn(stukken[s], stap, s % 3 != 1 ? 0xFF0000 : 0x00C0C0, verwacht);
+    doek.wis();
+    t.cast().Splinerefresh();
+    vergelijk(krommelijnen(), verwacht);
+  }
+  // The 26 samples of the parameter search, k * (1/25), likewise.
+  const double s = 1.0 / 25.0;
+  for (std::size_t j = 0; j < stukken.size(); ++j) {
+    SCOPED_TRACE(j);
+    std::vector<double> ts;
+    for (int k = 0; k <= 25; ++k)
+      ts.push_back(k * s);
+    const std::vector<Punt> verwacht = eenVoorEen(stukken[j], ts);
+    t.cast().bemonster_stuk(static_cast<int>(j));
+    EXPECT_EQ(t.cast().huidige_graad(), graden[j]);
+    for (std::size_t k = 0; k <= 25; ++k) {
+      EXPECT_EQ(bits(t.cast().monsterpunten()[k].X), bits(verwacht[k].X)) << k;
+      EXPECT_EQ(bits(t.cast().monsterpunten()[k].Y), bits(verwacht[k].Y)) << k;
+    }
+  }
+}
+
+} // namespace
+} // namespace kurvel

@@ -413,8 +413,14 @@ TEST_F(Weergave, KleursegmentenTestsAllPointsButTheLast) {
 
 TEST_F(Weergave, KleursegmentenWithoutATableDoesNothing) {
   punten({{0, 0}, {10, 10}});
+  ASSERT_EQ(t.c().inrechtBovengrens(), -1);
   t.cast().kleursegmenten(Punt(0, 0), Punt(100, 100));
-  SUCCEED();
+  // No mark appears and no table is made; the curve is untouched.
+  EXPECT_EQ(t.c().inrechtBovengrens(), -1);
+  EXPECT_EQ(t.c().segmentenBovengrens2(), -1);
+  EXPECT_FALSE(t.c().inrecht(0));
+  EXPECT_EQ(t.c().ord(), 0);
+  EXPECT_EQ(*t.c().Punten(1), Punt(10, 10));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ struct Vorm {
   bool melding;                                  // the user is told the file is unusable
 };
 
-TEST(SettingsFileShapes, StartUpNeverFailsAndReadsWhatIsThere) {
+TEST(InstellingenbestandVormen, StartUpNeverFailsAndReadsWhatIsThere) {
   const std::vector<std::int32_t> acht = {0x0000FF, 0xFF0000, 0x00FF00, 0xFFFFFF, 0x808080, 5, 1500, 0x00C0C0};
   B lang = records(acht);
   B staart = {1, 2, 3, 4, 5, 6, 7};

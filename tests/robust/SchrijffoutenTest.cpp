@@ -165,7 +165,7 @@ std::string melding(const std::string& pad, const Fout& f) {
   return "Het bestand " + pad + " kan niet geschreven worden: " + f.reden;
 }
 
-TEST(WriteFaults, ASaveThatFailsKeepsThePreviousFileAndTheModelAndSaysWhy) {
+TEST(Schrijffouten, ASaveThatFailsKeepsThePreviousFileAndTheModelAndSaysWhy) {
   test::TijdelijkeMap werk;
   for (const Fout& f : Fouten) {
     SCOPED_TRACE(f.naam);
@@ -220,7 +220,7 @@ TEST(WriteFaults, ASaveThatFailsKeepsThePreviousFileAndTheModelAndSaysWhy) {
   }
 }
 
-TEST(WriteFaults, AHistoryEntryThatFailsIsReportedOnceAndUndoReturnsToTheLastEntryWritten) {
+TEST(Schrijffouten, AHistoryEntryThatFailsIsReportedOnceAndUndoReturnsToTheLastEntryWritten) {
   test::TijdelijkeMap werk;
   for (const Fout& f : Fouten) {
     SCOPED_TRACE(f.naam);
@@ -285,7 +285,7 @@ TEST(WriteFaults, AHistoryEntryThatFailsIsReportedOnceAndUndoReturnsToTheLastEnt
   }
 }
 
-TEST(WriteFaults, ASettingsRecordThatCannotBeWrittenLeavesTheFileAndHoldsForTheRun) {
+TEST(Schrijffouten, ASettingsRecordThatCannotBeWrittenLeavesTheFileAndHoldsForTheRun) {
   test::TijdelijkeMap werk;
   // A file size limit below the record, and a settings file without write
   // permission (only a user without root's rights is refused).

@@ -10,7 +10,7 @@
 namespace kurvel {
 namespace {
 
-TEST(SplitFileOpened, SwitchingThePanelOffRedrawsThePiecesForEverySplittingButton) {
+TEST(SplitsbestandGeopend, SwitchingThePanelOffRedrawsThePiecesForEverySplittingButton) {
   // Found by the random session: panel on over a one-point curve, a split
   // file opened, then a splitting button, which first switches the panel off.
   for (const char* knop : {"SplineRechthoek", "SplinePunt", "SplineHelft"}) {

@@ -39,7 +39,7 @@ int grdVan(const std::vector<std::uint8_t>& entry) {
   return static_cast<int>(f);
 }
 
-TEST(TwoEditors, EachKeepsAHistoryOfItsOwnAndUndoesOnlyItsOwnChanges) {
+TEST(TweeEditors, EachKeepsAHistoryOfItsOwnAndUndoesOnlyItsOwnChanges) {
   test::Testeditor a;
   a.start();
   auto b = std::make_unique<TweedeEditor>(a);
@@ -78,7 +78,7 @@ TEST(TwoEditors, EachKeepsAHistoryOfItsOwnAndUndoesOnlyItsOwnChanges) {
   EXPECT_EQ(b->t.ops().undomap(), tweede);
 }
 
-TEST(TwoEditors, AnEditorThatEndsLetsTheNextOneUseItsDirectory) {
+TEST(TweeEditors, AnEditorThatEndsLetsTheNextOneUseItsDirectory) {
   test::Testeditor a;
   a.start();
   {
@@ -89,7 +89,7 @@ TEST(TwoEditors, AnEditorThatEndsLetsTheNextOneUseItsDirectory) {
   EXPECT_EQ(c.t.ops().undomap(), a.xdg.undomap() + "-2");
 }
 
-TEST(TwoEditors, MakingTheDirectoryAgainKeepsTheOneChosen) {
+TEST(TweeEditors, MakingTheDirectoryAgainKeepsTheOneChosen) {
   test::Testeditor a;
   a.start();
   a.klik(100, 100);
@@ -102,7 +102,7 @@ TEST(TwoEditors, MakingTheDirectoryAgainKeepsTheOneChosen) {
   EXPECT_TRUE(fsys::exists(a.xdg.undomap() + "/3.kvl"));
 }
 
-TEST(TwoEditors, AHistoryDirectoryMadeAnewDuringTheRunIsLockedAgain) {
+TEST(TweeEditors, AHistoryDirectoryMadeAnewDuringTheRunIsLockedAgain) {
   test::Testeditor a;
   a.start();
   fsys::remove_all(a.xdg.undomap());
@@ -122,7 +122,7 @@ template <class F> int inKind(F f) {
   return status;
 }
 
-TEST(DirectoryLock, HeldAgainstOtherProcessesAndReleasedWhenTheHolderDies) {
+TEST(Mapslot, HeldAgainstOtherProcessesAndReleasedWhenTheHolderDies) {
   test::TijdelijkeMap tmp;
   PosixBestandssysteem fs;
   const std::string map = tmp.pad();
@@ -158,7 +158,7 @@ TEST(DirectoryLock, HeldAgainstOtherProcessesAndReleasedWhenTheHolderDies) {
   EXPECT_NE(fs.vergrendel(map), nullptr);
 }
 
-TEST(DirectoryLock, AMissingDirectoryDoesNotStopTheEditor) {
+TEST(Mapslot, AMissingDirectoryDoesNotStopTheEditor) {
   test::TijdelijkeMap tmp;
   PosixBestandssysteem fs;
   // Nothing to lock: the history write there reports the problem itself.

@@ -246,7 +246,7 @@ private:
   std::string hindernis_;
 };
 
-TEST(Soak, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
+TEST(Duurproef, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) {
   const long stappen = uitOmgeving("KURVEL_SOAK_STAPPEN", 100000);
   const auto zaad = static_cast<std::uint32_t>(uitOmgeving("KURVEL_SOAK_ZAAD", 20261222));
   Sessie s(zaad);
