@@ -114,42 +114,52 @@ void Coord::zet_SPGraad(int i, int waarde) {
 }
 
 bool Coord::inrecht(int i) const {
-  if (i < 0 || z(i) >= inrecht_.size())
+  if (i < 0 || z(i) >= stukken_.size())
     return false;
-  return inrecht_[z(i)];
+  return stukken_[z(i)].merk;
 }
 
 void Coord::zetrecht(int i, bool waarde) {
-  if (i >= 0 && z(i) < inrecht_.size())
-    inrecht_[z(i)] = waarde;
+  if (i >= 0 && z(i) < stukken_.size())
+    stukken_[z(i)].merk = waarde;
 }
 
 bool Coord::inTabel(int i, int j) const {
-  return j >= 0 && z(j) < kolommen_.size() && i >= 0 && i <= tabelGrootte_;
+  return j >= 0 && z(j) < stukken_.size() && i >= 0 && i <= tabelGrootte_;
 }
 
 bool Coord::bezet(int i, int j) const {
-  return inTabel(i, j) && z(i) < kolommen_[z(j)].size() && kolommen_[z(j)][z(i)];
+  return inTabel(i, j) && z(i) < stukken_[z(j)].punten.size() && stukken_[z(j)].punten[z(i)];
 }
 
 Punt Coord::segmenten(int i, int j) const {
   if (!bezet(i, j))
     return {};
-  return *kolommen_[z(j)][z(i)];
+  return *stukken_[z(j)].punten[z(i)];
+}
+
+Bernsteinstuk Coord::stuk(int j) const {
+  Bernsteinstuk uit;
+  uit.merk = inrecht(j);
+  const int g = SPGrd(j);
+  uit.punten.reserve(z(std::max(g + 1, 0)));
+  for (int p = 0; p <= g; ++p)
+    uit.punten.push_back(segmenten(p, j));
+  return uit;
 }
 
 const PuntRef& Coord::stukobject(int i, int j) const {
   static const PuntRef leeg;
-  if (!inTabel(i, j) || z(i) >= kolommen_[z(j)].size())
+  if (!inTabel(i, j) || z(i) >= stukken_[z(j)].punten.size())
     return leeg;
-  return kolommen_[z(j)][z(i)];
+  return stukken_[z(j)].punten[z(i)];
 }
 
 void Coord::bewaar_spline(const Punt& p, int i, int j) {
   // Outside the table (no piece has been cut yet) there is nothing to store.
   if (!inTabel(i, j))
     return;
-  auto& kolom = kolommen_[z(j)];
+  auto& kolom = stukken_[z(j)].punten;
   if (z(i) >= kolom.size())
     kolom.resize(z(i + 1));
   kolom[z(i)] = nieuwPunt(p.X, p.Y);
@@ -165,17 +175,17 @@ void Coord::maakTabel(int grootte, int stukken) {
   // for the degree it might reach, so that a chain of many low pieces (one
   // read from a file included) takes memory in proportion to its points.
   tabelGrootte_ = grootte;
-  kolommen_.assign(z(std::max(stukken, 0)), std::vector<PuntRef>());
+  stukken_.assign(z(std::max(stukken, 0)), Tabelstuk());
 }
 
 void Coord::maak_segmententelsel() {
   spgrd_[0] = grd_;
   maakTabel(rest + grd_, 1);
-  inrecht_.assign(1, true);
+  stukken_[0].merk = true;
   // Piece 0 holds the very objects of the control-point list.
-  kolommen_[0].resize(z(std::max(spgrd_[0] + 1, 0)));
+  stukken_[0].punten.resize(z(std::max(spgrd_[0] + 1, 0)));
   for (int k = 0; k <= spgrd_[0]; ++k)
-    kolommen_[0][z(k)] = punten_[z(k)];
+    stukken_[0].punten[z(k)] = punten_[z(k)];
 }
 
 void Coord::Verhoog_orde(int j) {
@@ -186,18 +196,17 @@ void Coord::Verhoog_orde(int j) {
   if (grootte != tabelGrootte_) {
     // Only reachable when the first dimension and grd + rest disagree; keep
     // what fits rather than lose the table.
-    for (auto& kolom : kolommen_)
-      if (kolom.size() > z(std::max(grootte + 1, 0)))
-        kolom.resize(z(std::max(grootte + 1, 0)));
+    for (Tabelstuk& stuk : stukken_)
+      if (stuk.punten.size() > z(std::max(grootte + 1, 0)))
+        stuk.punten.resize(z(std::max(grootte + 1, 0)));
     tabelGrootte_ = grootte;
   }
   // Appending a column keeps every existing one where it is; the arrays grow
   // by one entry, amortised constant time, so cutting many pieces stays linear.
-  kolommen_.resize(z(ord_ + 1));
-  inrecht_.resize(z(ord_ + 1), false);
+  stukken_.resize(z(ord_ + 1));
   spgrd_.resize(z(ord_ + 1), 0);
   spgrd_[z(ord_)] = spgrd_[z(j)];
-  auto& kolom = kolommen_[z(ord_)];
+  auto& kolom = stukken_[z(ord_)].punten;
   kolom.assign(z(std::max(std::min(spgrd_[z(ord_)], grootte) + 1, 0)), nullptr);
   for (auto& p : kolom)
     p = nieuwPunt();
@@ -206,7 +215,6 @@ void Coord::Verhoog_orde(int j) {
 void Coord::dimensioneer_segmenten(int grootte) {
   maakTabel(grootte, ord_ + 1);
   spgrd_.assign(z(ord_ + 1), 0);
-  inrecht_.assign(z(ord_ + 1), false);
 }
 
 // --- degree elevation ---
@@ -241,7 +249,7 @@ void Coord::spline_toevoegen(int spl) {
     return;
   spgrd_[z(spl)] = spgrd_[z(spl)] + 1;
   const int m = spgrd_[z(spl)];
-  auto& kolom = kolommen_[z(spl)];
+  auto& kolom = stukken_[z(spl)].punten;
   if (z(m) >= kolom.size())
     kolom.resize(z(m + 1));
   kolom[z(m)] = nieuwPunt(kolom[z(m - 1)]->X, kolom[z(m - 1)]->Y);

@@ -1,7 +1,9 @@
 #pragma once
+#include "geometry/Bernstein.h"
 #include "geometry/Punt.h"
 #include "model/Modelomgeving.h"
 
+#include <cassert>
 #include <vector>
 
 namespace kurvel {
@@ -59,8 +61,12 @@ public:
   // Read-only access without copying, for the engine's hot paths: point i
   // of piece j as stored.
   const Punt& stukpunt(int i, int j) const {
-    return *kolommen_[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+    assert(bezet(i, j) && "a point the piece table does not hold");
+    return *stukken_[static_cast<std::size_t>(j)].punten[static_cast<std::size_t>(i)];
   }
+  // Piece j as a value: copies of its points 0 .. SPGrd(j) (the default
+  // point where the table holds none) and its mark.
+  Bernsteinstuk stuk(int j) const;
   // The stored object at (i, j), possibly empty; for the sharing rules.
   const PuntRef& stukobject(int i, int j) const;
 
@@ -68,9 +74,10 @@ public:
   // array, -1 when it is not allocated.
   int puntenBovengrens() const { return static_cast<int>(punten_.size()) - 1; }
   int segmentenBovengrens1() const { return tabelGrootte_; }
-  int segmentenBovengrens2() const { return static_cast<int>(kolommen_.size()) - 1; }
+  int segmentenBovengrens2() const { return static_cast<int>(stukken_.size()) - 1; }
   int SPGrdBovengrens() const { return static_cast<int>(spgrd_.size()) - 1; }
-  int inrechtBovengrens() const { return static_cast<int>(inrecht_.size()) - 1; }
+  // The marks are held with the pieces, so both arrays have the same bounds.
+  int inrechtBovengrens() const { return static_cast<int>(stukken_.size()) - 1; }
 
 private:
   void maakTabel(int grootte, int stukken); // empty table 0..grootte by 0..stukken-1
@@ -81,15 +88,18 @@ private:
   int maxpunten_ = 100;
   int grd_ = -1;
   std::vector<PuntRef> punten_;
-  // The piece table by column: kolommen_[s][k] is point k of piece s, for
-  // k = 0 .. tabelGrootte_. A column stores only the entries up to the
-  // highest one written; those above it are empty. Growing the second
-  // dimension only appends a column.
-  std::vector<std::vector<PuntRef>> kolommen_;
+  // A piece of the table: its point objects and its mark. The points are
+  // k = 0 .. tabelGrootte_, but only the entries up to the highest one
+  // written are stored; those above it are empty. Growing the table only
+  // appends a piece.
+  struct Tabelstuk {
+    std::vector<PuntRef> punten;
+    bool merk = false;
+  };
+  std::vector<Tabelstuk> stukken_;
   int tabelGrootte_ = -1;
   std::vector<int> spgrd_;
   int ord_ = 0;
-  std::vector<bool> inrecht_;
 };
 
 // A piece as it is drawn. While nothing has been cut yet (ord 0) the one

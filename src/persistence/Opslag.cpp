@@ -29,13 +29,10 @@ Kurvelbestand Opslag::beschrijving() const {
   k.merken.reserve(static_cast<std::size_t>(m + 1));
   k.stukken.resize(static_cast<std::size_t>(m + 1));
   for (int s = 0; s <= m; ++s) {
-    int g = c.SPGrd(s);
-    k.graden.push_back(g);
-    k.merken.push_back(c.inrecht(s));
-    auto& stuk = k.stukken[static_cast<std::size_t>(s)];
-    stuk.reserve(static_cast<std::size_t>(g + 1));
-    for (int p = 0; p <= g; ++p)
-      stuk.push_back(c.segmenten(p, s));
+    Bernsteinstuk stuk = c.stuk(s);
+    k.graden.push_back(c.SPGrd(s));
+    k.merken.push_back(stuk.merk);
+    k.stukken[static_cast<std::size_t>(s)] = std::move(stuk.punten);
   }
   return k;
 }
