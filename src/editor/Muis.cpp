@@ -46,7 +46,7 @@ private:
 } // namespace
 
 bool Kurvel::opStukken() const {
-  return segment && c->ord() > 0;
+  return !alsGeheleKromme(segment, *c);
 }
 
 void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {

@@ -125,7 +125,7 @@ void Casteljau::zoek_punten(float x, float y) {
   orde2 = -1;
   const Coord& c = omgeving_.model();
 
-  if (!omgeving_.segmenteert() || c.ord() == 0) {
+  if (alsGeheleKromme(omgeving_.segmenteert(), c)) {
     // The whole curve; also while segmenting has been chosen but nothing is
     // cut yet, when the control points are still the only curve there is.
     // The bound never exceeds the points the model holds.

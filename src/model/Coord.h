@@ -102,6 +102,12 @@ private:
   int ord_ = 0;
 };
 
+// The curve is shown and handled as one whole curve of control points: it is
+// not split, or splitting has been chosen but nothing is cut yet (ord 0).
+inline bool alsGeheleKromme(bool segment, const Coord& c) {
+  return !segment || c.ord() == 0;
+}
+
 // A piece as it is drawn. While nothing has been cut yet (ord 0) the one
 // piece is the curve of the control points, marked: the piece table may be
 // missing then, or left over from an earlier split state.

@@ -14,7 +14,7 @@ Kurvelbestand Opslag::beschrijving() const {
   // A window that is split with nothing cut yet (ord 0) still shows the
   // control points; the split form with 0 in record 1 would read back as
   // control points, so such a state is stored in the unsplit form.
-  if (!omgeving_.segmenteert() || c.ord() == 0) {
+  if (alsGeheleKromme(omgeving_.segmenteert(), c)) {
     k.gesplitst = false;
     k.grd = c.grd();
     k.punten.reserve(static_cast<std::size_t>(k.grd + 1));
