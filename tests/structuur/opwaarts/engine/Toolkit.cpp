@@ -1,3 +1,3 @@
 // An engine file that includes the toolkit.
-#include <QPainter>
 #include "model/Coord.h"
+#include <QPainter>
