@@ -136,22 +136,30 @@ void Casteljau::zoek_punten(float x, float y) {
     return;
   }
 
+  // Strictly smaller: a shared end point is found in the lower piece.
+  dichtste_stukpunt(m, enkeleAfstand(c.segmenten(0, 0), m), -1, -1);
+}
+
+void Casteljau::dichtste_stukpunt(const Punt& m, float best, int uitgezonderd, int voorkeur) {
+  const Coord& c = omgeving_.model();
   const int ord = c.ord();
-  float best = enkeleAfstand(c.segmenten(0, 0), m);
   for (int j = 0; j <= ord; ++j) {
+    if (j == uitgezonderd)
+      continue; // the empty slot waiting for the second half of a split
     huidige_graad_ = c.SPGrd(j);
     const int g = huidige_graad_;
     for (int i = 0; i <= g; ++i) {
       const float d = enkeleAfstand(c.segmenten(i, j), m);
-      // Strictly smaller: a shared end point is found in the lower piece.
-      if (best > d) {
+      // The Single distances can tie where the parameter search, comparing
+      // Doubles, saw its piece strictly nearer: that piece wins the tie.
+      if (best > d || (d == best && j == voorkeur && beweegorde != voorkeur)) {
         index = i;
         beweegorde = j;
         best = d;
       }
     }
   }
-  partner_zoeken(m, best, -1);
+  partner_zoeken(m, best, uitgezonderd);
 }
 
 void Casteljau::partner_zoeken(const Punt& m, float best, int uitgezonderd) {
@@ -181,31 +189,11 @@ void Casteljau::partner_zoeken(const Punt& m, float best, int uitgezonderd) {
 }
 
 void Casteljau::zoek_punten_voor_splits(float x, float y, int uitgezonderd, int voorkeur) {
-  const Punt m(x, y);
   index = 0;
   beweegorde = 0;
   index2 = -1;
   orde2 = -1;
-  const Coord& c = omgeving_.model();
-  const int ord = c.ord();
-  float best = std::numeric_limits<float>::infinity();
-  for (int j = 0; j <= ord; ++j) {
-    if (j == uitgezonderd)
-      continue; // the empty slot waiting for the second half
-    huidige_graad_ = c.SPGrd(j);
-    const int g = huidige_graad_;
-    for (int i = 0; i <= g; ++i) {
-      const float d = enkeleAfstand(c.segmenten(i, j), m);
-      // The Single distances can tie where the parameter search, comparing
-      // Doubles, saw its piece strictly nearer: that piece wins the tie.
-      if (best > d || (d == best && j == voorkeur && beweegorde != voorkeur)) {
-        index = i;
-        beweegorde = j;
-        best = d;
-      }
-    }
-  }
-  partner_zoeken(m, best, uitgezonderd);
+  dichtste_stukpunt(Punt(x, y), std::numeric_limits<float>::infinity(), uitgezonderd, voorkeur);
 }
 
 void Casteljau::circkel_zoeken(float x, float y) {

@@ -89,6 +89,9 @@ private:
   // parameter search chose.
   void zoek_punten_voor_splits(float x, float y, int uitgezonderd, int voorkeur);
   void partner_zoeken(const Punt& m, float best, int uitgezonderd);
+  // The nearest point of every piece but uitgezonderd, nearer than best;
+  // on an equal distance the piece voorkeur wins. Then its partner.
+  void dichtste_stukpunt(const Punt& m, float best, int uitgezonderd, int voorkeur);
   // The two halves of piece s at t into s and the new piece n.
   void splits_stuk(double t, int s, int n, bool merk);
 
