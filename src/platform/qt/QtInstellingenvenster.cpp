@@ -4,7 +4,6 @@
 #include <QColorDialog>
 #include <QFocusEvent>
 #include <QFont>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,8 +23,8 @@ QFont lettertype(const char* familie, int punten, bool vet) {
   return f;
 }
 
-// The text fits the label's box: each line within its width, all lines
-// within its height.
+} // namespace
+
 bool pastInVak(const QLabel& l) {
   const QRect vak = l.contentsRect();
   const QFontMetrics fm(l.font());
@@ -39,8 +38,8 @@ bool pastInVak(const QLabel& l) {
   return fm.horizontalAdvance(l.text()) <= vak.width() && fm.height() <= vak.height();
 }
 
-// The font a face other than the designed one needs to fit: the designed
-// size where it fits, otherwise smaller in half points until it does.
+// The designed size where it fits; a face wider than the designed one gets
+// smaller in half points until it does.
 void maakPassend(QLabel& l) {
   QFont f = l.font();
   constexpr double Kleinste = 4;
@@ -49,8 +48,6 @@ void maakPassend(QLabel& l) {
     l.setFont(f);
   }
 }
-
-} // namespace
 
 QtInstellingenvenster::QtInstellingenvenster(QWidget* ouder) : QDialog(ouder) {
   setObjectName(QStringLiteral("Kleurtjes"));
@@ -85,18 +82,17 @@ QtInstellingenvenster::QtInstellingenvenster(QWidget* ouder) : QDialog(ouder) {
   for (QLabel* l : findChildren<QLabel*>())
     maakPassend(*l);
 
-  // Each colour button shows its colour in a strip along its lower edge.
+  // Each colour button shows its colour in a strip along its lower edge,
+  // below the caption.
   for (const char* naam : {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn", "Rechthoek"}) {
     QPushButton* b = knoppen_.at(naam);
-    auto* strook = new QFrame(b);
-    // Outlined, so that a colour close to the button's own still shows.
-    strook->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* strook = new QWidget(b);
     strook->setObjectName(QLatin1String(naam) + QStringLiteral("Staal"));
     strook->setAttribute(Qt::WA_TransparentForMouseEvents);
-    strook->setAutoFillBackground(true);
-    const int marge = std::max(4, b->height() / 8);
-    const int hoogte = std::max(3, b->height() / 8);
-    strook->setGeometry(marge, b->height() - marge - hoogte, b->width() - 2 * marge, hoogte);
+    strook->setAttribute(Qt::WA_StyledBackground);
+    const int hoogte = std::max(4, b->height() / 6);
+    const int marge = std::max(3, b->height() / 10);
+    strook->setGeometry(2 * marge, b->height() - marge - hoogte, b->width() - 4 * marge, hoogte);
     strook->hide();
     stalen_[naam] = strook;
   }
@@ -261,9 +257,11 @@ void QtInstellingenvenster::toonKleur(const std::string& knop, Kleur kleur) {
   QWidget* strook = staal(knop);
   if (!strook)
     return;
-  QPalette p = strook->palette();
-  p.setColor(QPalette::Window, QColor(int(rood(kleur)), int(groen(kleur)), int(blauw(kleur))));
-  strook->setPalette(p);
+  // Outlined, so that a colour close to the button's own still shows.
+  strook->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border: 1px solid rgb(90, 90, 90);")
+                            .arg(rood(kleur))
+                            .arg(groen(kleur))
+                            .arg(blauw(kleur)));
   strook->show();
 }
 

@@ -76,4 +76,10 @@ private:
   bool sluiten_ = false;
 };
 
+// A label's text fits its box: each line within the width, all lines within
+// the height.
+bool pastInVak(const QLabel& l);
+// Makes the label's font smaller, in half points, until its text fits.
+void maakPassend(QLabel& l);
+
 } // namespace kurvel

@@ -60,12 +60,13 @@ void QtRand::paintEvent(QPaintEvent*) {
     return;
   getekend_ = kleur;
   QPainter p(this);
-  // One pixel wide, on the outermost pixels of the surface.
-  QPen pen(QColor(int(rood(*kleur)), int(groen(*kleur)), int(blauw(*kleur))), 1.0);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+  // One pixel wide, on the outermost pixels of the surface, corners included.
+  const QColor c(int(rood(*kleur)), int(groen(*kleur)), int(blauw(*kleur)));
+  const int w = width(), h = height();
+  p.fillRect(0, 0, w, 1, c);
+  p.fillRect(0, h - 1, w, 1, c);
+  p.fillRect(0, 0, 1, h, c);
+  p.fillRect(w - 1, 0, 1, h, c);
 }
 
 } // namespace kurvel
