@@ -63,6 +63,7 @@ void Kurvel::openBestand(const std::string& pad) {
   ops->maxversie = 1;
   ops->save();
   herteken();
+  toonModus();
 }
 
 void Kurvel::mntBestandBewaren_Click() {

@@ -31,6 +31,8 @@ constexpr std::array menu = {
     Commando{"mntOptiesKleuren", &Kurvel::mntOptiesKleuren_Click},
     Commando{"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
     Commando{"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
+    Commando{"mntHelpSneltoetsen", &Kurvel::mntHelpSneltoetsen_Click},
+    Commando{"mntHelpOver", &Kurvel::mntHelpOver_Click},
 };
 
 // Most buttons only run their menu command; the four of the split modes and
@@ -68,12 +70,15 @@ void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naa
   throw std::logic_error("geen commando " + std::string(naam));
 }
 
+// After every command the pointer and the hint line show the mode it left.
 void Kurvel::menuKlik(const std::string& naam) {
   (this->*commandoVan(menucommandos(), naam))();
+  toonModus();
 }
 
 void Kurvel::knopKlik(const std::string& key) {
   (this->*commandoVan(knopcommandos(), key))();
+  toonModus();
 }
 
 void Kurvel::Tb_ButtonClick(const std::string& Key) {

@@ -68,6 +68,7 @@ void Kurvel::Initialize() {
   // The menu item starts unchecked, so this switches the outline on.
   mntOptiesTekenVierkant_Click();
   Schaal = 2;
+  toonModus();
 }
 
 void Kurvel::Load() {

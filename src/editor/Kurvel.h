@@ -136,8 +136,8 @@ public:
   void Resize() override;
   void Paint() override; // the canvas's Paint event
   void menuKlik(const std::string& naam) override;
-  // Both run the command of the name (commands/Commandotabel); a name that
-  // has none is a programming error (std::logic_error).
+  // Both run the command of the name (commands/Commandotabel), then show
+  // the mode; a name that has none is a programming error (std::logic_error).
   void knopKlik(const std::string& key) override;
   void sluitVerzoek() override { mntBestandExit_Click(); }
 
@@ -179,6 +179,8 @@ public:
   void mntOptiesKleuren_Click();
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
+  void mntHelpSneltoetsen_Click();
+  void mntHelpOver_Click();
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
   void knopSplinePunt();
@@ -189,11 +191,21 @@ public:
   // as entry 2, redraw. Also used for a file named on the command line.
   void openBestand(const std::string& pad);
 
+  // Shows which mode the left button is in: the hint line and the canvas
+  // pointer. Run after every command and gesture that may change a mode.
+  void toonModus();
+
   // The history directory.
   void maak_undomap();
   bool map_bestaat(const std::string& path);
 
 private:
+  // A left click does something else than add a point.
+  bool modusGewapend() const;
+  // A control point's drawn circle covers (X, Y).
+  bool puntOnder(float X, float Y) const;
+  // The canvas pointer for the mouse at (X, Y) with no button held.
+  void toonAanwijzer(float X, float Y);
   void vul_kleuren();
   void lees_instellingen();
   void historieknoppen();

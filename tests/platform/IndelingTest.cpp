@@ -54,16 +54,17 @@ struct MenuVerwacht {
   const char* shortcut;
   const char* ouder; // "" for the menu bar
   bool checked;
+  const char* extra = ""; // further shortcuts after the designed one
 };
 
 // The menu bar as designed, in menu order.
 const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntBestand", "&Bestand", "", "", false},
-    {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false},
-    {"mntBestandOpenen", "&Openen", "", "mntBestand", false},
-    {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false},
+    {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false, "Ctrl+N"},
+    {"mntBestandOpenen", "&Openen", "", "mntBestand", false, "Ctrl+O"},
+    {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false, "Ctrl+S"},
     {"mntBestandLijn", "-", "", "mntBestand", false},
-    {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false},
+    {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false, "Ctrl+Q"},
     {"mntBewerken", "Be&werken", "", "", false},
     {"mntBewerkenSpline", "&Spline", "", "mntBewerken", false},
     {"mntBewerkenSplinePunt", "&Punt", "", "mntBewerkenSpline", false},
@@ -72,8 +73,8 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntBewerkenLijn", "-", "", "mntBewerken", false},
     {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false},
     {"mntbewerkenlijn2", "-", "", "mntBewerken", false},
-    {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false},
-    {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false},
+    {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, "Ctrl+Shift+Z; Ctrl+Y"},
+    {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, "Ctrl+Z"},
     {"mntbewerkenscheidingslijn3", "-", "", "mntBewerken", false},
     {"mntBewerkenMengfuncties", "&Mengfuncties", "F3", "mntBewerken", false},
     {"mntBewerkenLijn4", "-", "", "mntBewerken", false},
@@ -97,6 +98,9 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false},
     {"mntoptieslijn4", "-", "", "mntOpties", false},
     {"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false},
+    {"mntHelp", "&Help", "", "", false},
+    {"mntHelpSneltoetsen", "&Sneltoetsen", "", "mntHelp", false},
+    {"mntHelpOver", "&Over Kurvel", "", "mntHelp", false},
 };
 
 TEST(Indeling, MenuZoalsOntworpen) {
@@ -110,6 +114,7 @@ TEST(Indeling, MenuZoalsOntworpen) {
     EXPECT_EQ(indeling[i].shortcut, v.shortcut);
     EXPECT_EQ(indeling[i].ouder, v.ouder);
     EXPECT_EQ(indeling[i].checked, v.checked);
+    EXPECT_EQ(indeling[i].extraShortcuts, v.extra);
     // A menu or submenu is exactly an item that others name as their holder.
     bool houder = false;
     for (const MenuDef& d : indeling)

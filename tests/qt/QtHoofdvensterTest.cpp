@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -54,7 +55,9 @@ struct Venster : testing::Test {
 TEST_F(Venster, CaptionAndDesignedSizeInTwips) {
   EXPECT_EQ(venster.windowTitle(), QStringLiteral("Kurvel"));
   EXPECT_NEAR(venster.width() * venster.twipsPerPixelX(), 8880, venster.twipsPerPixelX());
-  EXPECT_NEAR(venster.height() * venster.twipsPerPixelY(), 8310, venster.twipsPerPixelY());
+  // The hint line below the client area comes on top of the designed height.
+  EXPECT_NEAR((venster.height() - venster.statusBar()->sizeHint().height()) * venster.twipsPerPixelY(), 8310,
+              venster.twipsPerPixelY());
   EXPECT_FALSE(venster.windowIcon().isNull());
 }
 
@@ -123,7 +126,13 @@ TEST_F(Venster, MenuBarHoldsEveryItemWithCaptionShortcutAndMark) {
     EXPECT_FALSE(a->isSeparator());
     // The & stays in the text: Qt shows it as the mnemonic.
     EXPECT_EQ(a->text().toStdString(), v.caption);
-    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromStdString(v.shortcut)));
+    // The designed shortcut first (the menu shows it), then the desktop's.
+    QList<QKeySequence> toetsen;
+    if (!v.shortcut.empty())
+      toetsen << QKeySequence(QString::fromStdString(v.shortcut));
+    if (!v.extraShortcuts.empty())
+      toetsen += QKeySequence::listFromString(QString::fromStdString(v.extraShortcuts));
+    EXPECT_EQ(a->shortcuts(), toetsen);
     EXPECT_EQ(a->isChecked(), v.checked);
     EXPECT_EQ(venster.menu().item(v.naam).Checked(), v.checked);
   }
@@ -131,6 +140,7 @@ TEST_F(Venster, MenuBarHoldsEveryItemWithCaptionShortcutAndMark) {
   EXPECT_EQ(venster.menuActie("mntBestandNieuw")->shortcut(), QKeySequence(Qt::Key_Delete));
   EXPECT_EQ(venster.menuActie("mntBestandExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(venster.menuActie("mntBewerkenDelete")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  EXPECT_EQ(venster.menuActie("mntBewerkenRedo")->shortcuts().value(2), QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
 
 TEST_F(Venster, CoreChangesToButtonsAndItemsShowOnTheWidgets) {
@@ -250,8 +260,9 @@ TEST_F(Venster, SizesInTwipsAndTheClientAreaBelowMenuAndToolbar) {
   EXPECT_DOUBLE_EQ(venster.ScaleWidth(), breedteVooraf);
   EXPECT_DOUBLE_EQ(venster.ScaleHeight(), hoogteVooraf);
   EXPECT_DOUBLE_EQ(venster.ScaleWidth(), venster.centralWidget()->width() * tx);
-  EXPECT_DOUBLE_EQ(venster.ScaleHeight(),
-                   (venster.height() - venster.menuBar()->height() - venster.werkbalkWidget().height()) * ty);
+  EXPECT_DOUBLE_EQ(venster.ScaleHeight(), (venster.height() - venster.menuBar()->height() -
+                                           venster.werkbalkWidget().height() - venster.statusBar()->height()) *
+                                              ty);
   EXPECT_DOUBLE_EQ(venster.Width(), venster.frameGeometry().width() * tx);
   EXPECT_DOUBLE_EQ(venster.Height(), venster.frameGeometry().height() * ty);
 
