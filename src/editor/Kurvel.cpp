@@ -59,6 +59,7 @@ void Kurvel::menuKlik(const std::string& naam) {
       {"mntOptiesKleuren", &Kurvel::mntOptiesKleuren_Click},
       {"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
       {"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
+      {"mntOptiesGladdeLijnen", &Kurvel::mntOptiesGladdeLijnen_Click},
   };
   auto it = commandos.find(naam);
   if (it != commandos.end())
@@ -85,6 +86,10 @@ void Kurvel::Initialize() {
   Rechthoek = false;
   slependetail = true;
   beideslp = true;
+  // Smooth drawing is on; its menu item carries the mark in the design.
+  gladdelijnen = true;
+  Doek.setGlad(true);
+  meng.setGlad(true);
   CD.DefaultExt = ".kvl";
   CD.Filter = BestandsFilter;
   // The menu item starts unchecked, so this switches the outline on.

@@ -64,6 +64,11 @@ public:
   void setDrawMode(int m) { drawMode_ = m; }
   int DrawWidth() const { return drawWidth_; }
   void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+  // Smooth (anti-aliased) drawing in copy mode. The invert mode always sets
+  // whole pixels, so that a shape drawn twice restores the picture exactly.
+  // Off on a new surface: the editor switches it on for its canvas and panel.
+  bool Glad() const { return glad_; }
+  void setGlad(bool g) { glad_ = g; }
 
   // Conversions between device pixels of a surface of the given pixel size
   // and the logical system.
@@ -94,6 +99,7 @@ private:
   float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
   Kleur backColor_ = 0xFFFFFF, fillColor_ = 0;
   int fillStyle_ = FillTransparent, drawMode_ = DrawModeCopy, drawWidth_ = 1;
+  bool glad_ = false;
 };
 
 } // namespace kurvel

@@ -167,6 +167,8 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false},
     {"mntoptieslijn4", "-", "", "mntOpties", false},
     {"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false},
+    {"mntoptieslijn5", "-", "", "mntOpties", false},
+    {"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", true},
 };
 
 // Every action of the menu bar, depth first, with the name of the menu holding it.

@@ -1,10 +1,12 @@
 #include "platform/qt/QtOppervlak.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -53,10 +55,19 @@ QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
   toonTimer_.setSingleShot(true);
   toonTimer_.setInterval(0);
   connect(&toonTimer_, &QTimer::timeout, this, &QtOppervlak::toonVuil);
+  // The part that can be seen changes also when the parent is resized.
+  if (ouder)
+    ouder->installEventFilter(this);
+  // Room made once, so that a long redraw allocates nothing on the way.
+  keten_.reserve(MaxKetenpunten);
+  stempels_.reserve(MaxStempels);
+  pennen_.reserve(MaxPennen);
+  kwasten_.reserve(MaxPennen);
   pasBeeldAan();
 }
 
 Kleur QtOppervlak::pixel(int x, int y) const {
+  spoel();
   const qreal dpr = beeld_.devicePixelRatio();
   const QPoint p(int(std::floor((x - oorsprong_.x()) * dpr)), int(std::floor((y - oorsprong_.y()) * dpr)));
   if (!beeld_.valid(p))
@@ -85,12 +96,15 @@ QRect QtOppervlak::zichtbaarDeel() const {
 }
 
 void QtOppervlak::pasBeeldAan() {
+  // Asking the widget its pixel ratio goes through the window system, so
+  // this runs when a redraw begins or the geometry changes, never per shape.
   const qreal dpr = devicePixelRatioF();
   const QRect deel = zichtbaarDeel();
   const QSize pixels(std::max(1, int(std::lround(deel.width() * dpr))),
                      std::max(1, int(std::lround(deel.height() * dpr))));
   if (!beeld_.isNull() && beeld_.size() == pixels && beeld_.devicePixelRatio() == dpr && oorsprong_ == deel.topLeft())
     return;
+  spoel();
   if (schilder_.isActive())
     schilder_.end();
   QImage nieuw(pixels, QImage::Format_RGB32);
@@ -106,98 +120,270 @@ void QtOppervlak::pasBeeldAan() {
 }
 
 QPointF QtOppervlak::naarPixel(float x, float y) const {
+  const double px = naarPixelX(x, width()), py = naarPixelY(y, height());
+  // Smooth lines keep their exact place; the pixels they cover share it.
+  if (glad())
+    return QPointF(px, py);
   // Snapped to whole device pixels: without antialiasing a coordinate a hair
   // below a pixel's edge would land on the pixel before, so a point drawn
   // where the mouse was would miss it by one.
   const qreal dpr = beeld_.devicePixelRatio();
-  return QPointF(std::round(naarPixelX(x, width()) * dpr) / dpr, std::round(naarPixelY(y, height()) * dpr) / dpr);
+  return QPointF(std::round(px * dpr) / dpr, std::round(py * dpr) / dpr);
 }
 
-QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen) {
-  pasBeeldAan();
+QPainter& QtOppervlak::actieveSchilder() {
   if (!schilder_.isActive()) {
     schilder_.begin(&beeld_);
     // Drawing stays in widget coordinates; the image starts at oorsprong_.
     schilder_.translate(-oorsprong_.x(), -oorsprong_.y());
-    // No antialiasing anywhere: an inverted shape must hit exactly the same
-    // pixels when it is drawn again, and the picture stays crisp.
     schilder_.setRenderHint(QPainter::Antialiasing, false);
+    gladInGebruik_ = false;
     penKleur_ = -1;
     kwastKleur_ = -2;
     invertMode_ = false;
   }
-  // Pen and brush are built only when the state in force changes, so that a
-  // curve drawn segment by segment in one colour allocates nothing per segment.
   const bool invert = DrawMode() == DrawModeInvert;
-  const std::int64_t pk = invert ? -3 : std::int64_t(kleur);
-  if (pk != penKleur_ || DrawWidth() != penBreedte_) {
-    QPen pen(invert ? QColor(Qt::white) : naarQColor(kleur));
-    pen.setWidth(DrawWidth());
-    pen.setCapStyle(DrawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    schilder_.setPen(pen);
-    penKleur_ = pk;
-    penBreedte_ = DrawWidth();
-  }
-  const std::int64_t kk = !(vullen && FillStyle() == FillSolid) ? -1 : invert ? -3 : std::int64_t(FillColor());
-  if (kk != kwastKleur_) {
-    if (kk == -1)
-      schilder_.setBrush(Qt::NoBrush);
-    else
-      schilder_.setBrush(invert ? QColor(Qt::white) : naarQColor(FillColor()));
-    kwastKleur_ = kk;
-  }
   if (invert != invertMode_) {
     // XOR with white turns every pixel drawn into its inverse.
     schilder_.setCompositionMode(invert ? QPainter::RasterOp_SourceXorDestination
                                         : QPainter::CompositionMode_SourceOver);
     invertMode_ = invert;
   }
+  // Antialiasing only in copy mode: an inverted shape must hit exactly the
+  // same pixels when it is drawn again.
+  const bool g = glad();
+  if (g != gladInGebruik_) {
+    schilder_.setRenderHint(QPainter::Antialiasing, g);
+    gladInGebruik_ = g;
+  }
   return schilder_;
 }
 
-void QtOppervlak::toonGebied(const QRectF& r) {
+QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek) {
+  actieveSchilder();
+  // Pen and brush change only when the state in force changes, and come
+  // from a few kept ones: a pen or brush made anew allocates, and a redraw
+  // switches between the point, polygon and curve colours all the time.
+  const bool invert = DrawMode() == DrawModeInvert;
+  const std::int64_t pk = invert ? -3 : std::int64_t(kleur);
+  if (pk != penKleur_ || DrawWidth() != penBreedte_ || hoek != hoekInGebruik_) {
+    schilder_.setPen(pen(pk, DrawWidth(), hoek));
+    penKleur_ = pk;
+    penBreedte_ = DrawWidth();
+    hoekInGebruik_ = hoek;
+  }
+  const std::int64_t kk = !(vullen && FillStyle() == FillSolid) ? -1 : invert ? -3 : std::int64_t(FillColor());
+  if (kk != kwastKleur_) {
+    if (kk == -1)
+      schilder_.setBrush(Qt::NoBrush);
+    else
+      schilder_.setBrush(kwast(kk));
+    kwastKleur_ = kk;
+  }
+  return schilder_;
+}
+
+const QPen& QtOppervlak::pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek) {
+  for (const Pen& p : pennen_)
+    if (p.kleur == kleur && p.breedte == breedte && p.hoek == hoek)
+      return p.pen;
+  if (pennen_.size() >= MaxPennen)
+    pennen_.clear();
+  // -3: the invert mode's white, whose XOR inverts.
+  QPen nieuw(kleur == -3 ? QColor(Qt::white) : naarQColor(Kleur(kleur)));
+  nieuw.setWidth(breedte);
+  nieuw.setCapStyle(breedte > 1 ? Qt::RoundCap : Qt::SquareCap);
+  nieuw.setJoinStyle(hoek);
+  pennen_.push_back({kleur, breedte, hoek, nieuw});
+  return pennen_.back().pen;
+}
+
+const QBrush& QtOppervlak::kwast(std::int64_t kleur) {
+  for (const Kwast& k : kwasten_)
+    if (k.kleur == kleur)
+      return k.kwast;
+  if (kwasten_.size() >= MaxPennen)
+    kwasten_.clear();
+  kwasten_.push_back({kleur, QBrush(kleur == -3 ? QColor(Qt::white) : naarQColor(Kleur(kleur)))});
+  return kwasten_.back().kwast;
+}
+
+void QtOppervlak::toonGebied(const QRectF& r, int breedte) {
   // Changes are gathered and shown together once control returns to the
   // event loop: one repaint of their bounding box, not one per segment.
-  const int marge = DrawWidth() + 2;
+  const int marge = breedte + 2;
   vuil_ = vuil_.united(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
   if (!toonTimer_.isActive())
     toonTimer_.start();
 }
 
 void QtOppervlak::toonVuil() {
+  spoel();
   if (!vuil_.isEmpty())
     update(vuil_);
   vuil_ = QRect();
 }
 
 void QtOppervlak::doeCls() {
+  // What was still to be drawn is cleared away with the rest.
+  keten_.clear();
   pasBeeldAan();
   if (schilder_.isActive())
     schilder_.end();
   beeld_.fill(naarQColor(BackColor()));
-  toonGebied(QRectF(rect()));
+  toonGebied(QRectF(rect()), DrawWidth());
 }
 
 void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
   const QPointF a = naarPixel(x1, y1), b = naarPixel(x2, y2);
+  // Segments that continue one another become one polyline. Without
+  // antialiasing that gives the same pixels only for a wide pen, whose
+  // round joins cover what the round caps of its segments covered; a thin
+  // polyline sets other pixels at its joints, so thin lines go one by one.
+  const bool g = glad();
+  if (DrawMode() == DrawModeCopy && (g || DrawWidth() > 1)) {
+    if (!keten_.empty() && kleur == ketenKleur_ && DrawWidth() == ketenBreedte_ && g == ketenGlad_ &&
+        keten_.size() < (g ? MaxKetenpunten : MaxKetenpuntenScherp)) {
+      auto zelfde = [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); };
+      // A chain of one segment may still be turned round: a curve is drawn
+      // from each new sample back to the one before.
+      if (keten_.size() == 2 && !zelfde(a, keten_[1]) && !zelfde(b, keten_[1]) &&
+          (zelfde(a, keten_[0]) || zelfde(b, keten_[0])))
+        std::swap(keten_[0], keten_[1]);
+      if (zelfde(a, keten_.back())) {
+        voegToeAanKeten(b);
+        return;
+      }
+      if (zelfde(b, keten_.back())) {
+        voegToeAanKeten(a);
+        return;
+      }
+    }
+    spoel();
+    schilder(kleur, false, Qt::RoundJoin);
+    keten_.push_back(a);
+    keten_.push_back(b);
+    ketenKleur_ = kleur;
+    ketenBreedte_ = DrawWidth();
+    ketenGlad_ = g;
+    ketenMinX_ = std::min(a.x(), b.x());
+    ketenMaxX_ = std::max(a.x(), b.x());
+    ketenMinY_ = std::min(a.y(), b.y());
+    ketenMaxY_ = std::max(a.y(), b.y());
+    if (!toonTimer_.isActive())
+      toonTimer_.start();
+    return;
+  }
+  spoel();
   schilder(kleur, false).drawLine(a, b);
-  toonGebied(QRectF(a, b));
+  toonGebied(QRectF(a, b), DrawWidth());
+}
+
+void QtOppervlak::voegToeAanKeten(QPointF p) {
+  ketenMinX_ = std::min(ketenMinX_, p.x());
+  ketenMaxX_ = std::max(ketenMaxX_, p.x());
+  ketenMinY_ = std::min(ketenMinY_, p.y());
+  ketenMaxY_ = std::max(ketenMaxY_, p.y());
+  const std::size_t n = keten_.size();
+  if (ketenGlad_ && n >= 2) {
+    // A smooth line gains nothing visible from a vertex within a quarter of
+    // a device pixel of the one before it: the new point takes its place.
+    // Every point left out lies that close to a vertex kept, so the line
+    // strays no further from the samples.
+    const qreal tol = 0.25 / beeld_.devicePixelRatio();
+    const QPointF& voor = keten_[n - 2];
+    const QPointF& laatste = keten_[n - 1];
+    if (std::abs(laatste.x() - voor.x()) <= tol && std::abs(laatste.y() - voor.y()) <= tol) {
+      keten_[n - 1] = p;
+      return;
+    }
+  }
+  keten_.push_back(p);
+}
+
+void QtOppervlak::spoel() const {
+  if (!keten_.empty())
+    // Drawing what is pending changes the picture, not what it means: the
+    // surface behaves as if every segment had been drawn at once.
+    const_cast<QtOppervlak*>(this)->tekenKeten();
+}
+
+void QtOppervlak::tekenKeten() {
+  // The painter still holds the pen the chain began with: everything else
+  // that draws ends the chain first.
+  schilder_.drawPolyline(keten_.data(), int(keten_.size()));
+  toonGebied(QRectF(QPointF(ketenMinX_, ketenMinY_), QPointF(ketenMaxX_, ketenMaxY_)), ketenBreedte_);
+  keten_.clear();
 }
 
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {
+  spoel();
   const QRectF r = QRectF(naarPixel(x1, y1), naarPixel(x2, y2)).normalized();
   schilder(kleur, true).drawRect(r);
-  toonGebied(r);
+  toonGebied(r, DrawWidth());
+}
+
+const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int faseX, int faseY) {
+  const qreal dpr = beeld_.devicePixelRatio();
+  const bool g = glad();
+  const std::int64_t vulling = FillStyle() == FillSolid ? std::int64_t(FillColor()) : -1;
+  const int breedte = DrawWidth();
+  for (const Stempel& s : stempels_)
+    if (s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
+        s.glad == g && s.faseX == faseX && s.faseY == faseY)
+      return &s;
+  // The cache stays small; when it is full (many colours or radii in one
+  // run) it starts again.
+  if (stempels_.size() >= MaxStempels)
+    stempels_.clear();
+  Stempel s{kleur, vulling, breedte, straal, dpr, g, faseX, faseY, 0, QImage()};
+  s.half = int(std::ceil((straal + breedte) * dpr)) + 2;
+  const int zijde = 2 * s.half + 2;
+  s.beeld = QImage(zijde, zijde, QImage::Format_ARGB32_Premultiplied);
+  s.beeld.fill(Qt::transparent);
+  s.beeld.setDevicePixelRatio(dpr);
+  {
+    // The same pen, fill and outline as a circle drawn directly, at the same
+    // place within its device pixel: the rasteriser sets the same pixels.
+    QPainter p(&s.beeld);
+    p.setRenderHint(QPainter::Antialiasing, g);
+    QPen pen(naarQColor(kleur));
+    pen.setWidth(breedte);
+    pen.setCapStyle(breedte > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    if (vulling < 0)
+      p.setBrush(Qt::NoBrush);
+    else
+      p.setBrush(naarQColor(Kleur(vulling)));
+    p.drawEllipse(QPointF((s.half + faseX / 4.0) / dpr, (s.half + faseY / 4.0) / dpr), straal, straal);
+  }
+  stempels_.push_back(std::move(s));
+  return &stempels_.back();
 }
 
 void QtOppervlak::doeCirkel(float x, float y, float straal, Kleur kleur) {
-  const QPointF m = naarPixel(x, y);
+  spoel();
   // The radius counts in horizontal units, so the circle stays round when
   // the two axes have different scales.
   const double r = ScaleWidth() == 0 ? 0 : std::abs(double(straal) * width() / ScaleWidth());
+  const qreal dpr = beeld_.devicePixelRatio();
+  const double px = naarPixelX(x, width()) * dpr, py = naarPixelY(y, height()) * dpr;
+  if (DrawMode() == DrawModeCopy && r * dpr <= MaxStempelStraal && std::abs(px) < 1e7 && std::abs(py) < 1e7) {
+    // The centre in quarters of a device pixel: whole pixels unless smooth.
+    const int kwart = glad() ? 1 : 4;
+    const double qx = std::round(px * 4 / kwart) * kwart, qy = std::round(py * 4 / kwart) * kwart;
+    const double hx = std::floor(qx / 4), hy = std::floor(qy / 4);
+    const Stempel* s = stempel(kleur, r, int(qx - hx * 4), int(qy - hy * 4));
+    QPainter& p = actieveSchilder();
+    const QPointF hoek((hx - s->half) / dpr, (hy - s->half) / dpr);
+    p.drawImage(hoek, s->beeld);
+    toonGebied(QRectF(hoek, s->beeld.deviceIndependentSize()), 0);
+    return;
+  }
+  const QPointF m = naarPixel(x, y);
   schilder(kleur, true).drawEllipse(m, r, r);
-  toonGebied(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r));
+  toonGebied(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r), DrawWidth());
 }
 
 void QtOppervlak::doeVerplaats() {
@@ -216,10 +402,12 @@ void QtOppervlak::doeVerplaats() {
 }
 
 void QtOppervlak::doeToon() {
+  spoel();
   update();
 }
 
 void QtOppervlak::paintEvent(QPaintEvent* e) {
+  spoel();
   QPainter p(this);
   const QRect gebied = QRect(oorsprong_, beeld_.deviceIndependentSize().toSize());
   // Outside the image (only until the next redraw after a resize) the surface
@@ -235,6 +423,17 @@ void QtOppervlak::paintEvent(QPaintEvent* e) {
 void QtOppervlak::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   pasBeeldAan();
+}
+
+void QtOppervlak::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  pasBeeldAan();
+}
+
+bool QtOppervlak::eventFilter(QObject* o, QEvent* e) {
+  if (o == parentWidget() && e->type() == QEvent::Resize)
+    pasBeeldAan();
+  return QWidget::eventFilter(o, e);
 }
 
 void QtOppervlak::mousePressEvent(QMouseEvent* e) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 namespace kurvel {
 
@@ -23,7 +24,10 @@ public:
 
   // The picture as it is now, in device pixels: the part of the widget that
   // lies inside its parent, whose top-left corner is beeldOorsprong().
-  const QImage& beeld() const { return beeld_; }
+  const QImage& beeld() const {
+    spoel();
+    return beeld_;
+  }
   QPoint beeldOorsprong() const { return oorsprong_; }
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
@@ -42,6 +46,8 @@ protected:
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -53,11 +59,57 @@ private:
   // size typed in the settings) so costs no more memory than the window.
   void pasBeeldAan();
   QRect zichtbaarDeel() const;
+  // A logical point in widget pixels, on the grid the drawing uses: whole
+  // device pixels, or for smooth lines the exact place.
   QPointF naarPixel(float x, float y) const;
+  bool glad() const { return Glad() && DrawMode() != DrawModeInvert; }
   // The painter on the image, with the pen, fill and mode in force.
-  QPainter& schilder(Kleur kleur, bool vullen);
-  void toonGebied(const QRectF& r);
+  QPainter& schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek = Qt::MiterJoin);
+  // The painter on the image with the mode in force, pen and fill as they are.
+  QPainter& actieveSchilder();
+  struct Pen {
+    std::int64_t kleur;
+    int breedte;
+    Qt::PenJoinStyle hoek;
+    QPen pen;
+  };
+  struct Kwast {
+    std::int64_t kleur;
+    QBrush kwast;
+  };
+  const QPen& pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek);
+  const QBrush& kwast(std::int64_t kleur);
+  static constexpr std::size_t MaxPennen = 32;
+  void toonGebied(const QRectF& r, int breedte);
   void toonVuil();
+
+  // Lines that continue one another in one pen are gathered into one
+  // polyline, drawn when anything else is drawn or the picture is read.
+  void voegToeAanKeten(QPointF p);
+  void spoel() const;
+  void tekenKeten();
+
+  // A filled circle drawn once into a small image per colour, fill, pen
+  // width, radius and position within the pixel, and stamped from then on.
+  struct Stempel {
+    Kleur pen;
+    std::int64_t vulling; // -1: transparent
+    int breedte;
+    double straal; // widget pixels
+    qreal dpr;
+    bool glad;
+    int faseX, faseY; // quarters of a device pixel
+    int half;         // device pixels from the image's corner to the centre
+    QImage beeld;
+  };
+  const Stempel* stempel(Kleur kleur, double straal, int faseX, int faseY);
+  // Longer chains are drawn in parts that overlap in one point. Qt's scan
+  // converter for aliased shapes takes memory for every call once a shape
+  // has more edges than a few hundred; the parts stay below that.
+  static constexpr std::size_t MaxKetenpunten = 4096;
+  static constexpr std::size_t MaxKetenpuntenScherp = 256;
+  static constexpr std::size_t MaxStempels = 128;
+  static constexpr double MaxStempelStraal = 24; // device pixels; larger circles are drawn directly
 
   // The image first: the painter on it must end before the image goes.
   QImage beeld_;
@@ -66,8 +118,18 @@ private:
   std::int64_t penKleur_ = -1, kwastKleur_ = -2; // what the painter holds; negative: none or invert
   int penBreedte_ = 0;
   bool invertMode_ = false;
+  bool gladInGebruik_ = false;
+  Qt::PenJoinStyle hoekInGebruik_ = Qt::MiterJoin;
   QRect vuil_;
   QTimer toonTimer_;
+  std::vector<QPointF> keten_; // the polyline not drawn yet, in widget pixels
+  Kleur ketenKleur_ = 0;
+  int ketenBreedte_ = 0;
+  bool ketenGlad_ = false;
+  qreal ketenMinX_ = 0, ketenMinY_ = 0, ketenMaxX_ = 0, ketenMaxY_ = 0;
+  std::vector<Stempel> stempels_;
+  std::vector<Pen> pennen_;
+  std::vector<Kwast> kwasten_;
 };
 
 } // namespace kurvel
