@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace kurvel {
 
@@ -60,8 +61,10 @@ QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
     ouder->installEventFilter(this);
   // Room made once, so that a long redraw allocates nothing on the way.
   keten_.reserve(MaxKetenpunten);
+  ketenLijnen_.reserve(MaxKetenpunten);
   stempels_.reserve(MaxStempels);
   pennen_.reserve(MaxPennen);
+  berekenOmrekening();
   kwasten_.reserve(MaxPennen);
   pasBeeldAan();
 }
@@ -116,14 +119,24 @@ void QtOppervlak::pasBeeldAan() {
   }
   nieuw.setDevicePixelRatio(dpr);
   beeld_ = std::move(nieuw);
+  laatsteGeldig_ = false;
   oorsprong_ = deel.topLeft();
+  // The stretched picture lies anywhere in the new image.
+  heelWissen_ = true;
+}
+
+void QtOppervlak::berekenOmrekening() {
+  omrekeningX_ = ScaleWidth() == 0 ? 0 : width() / double(ScaleWidth());
+  omrekeningY_ = ScaleHeight() == 0 ? 0 : height() / double(ScaleHeight());
+  laatsteGeldig_ = false;
 }
 
 QPointF QtOppervlak::naarPixel(float x, float y) const {
-  const double px = naarPixelX(x, width()), py = naarPixelY(y, height());
-  // Smooth lines keep their exact place; the pixels they cover share it.
+  // Smooth lines keep their exact place, through factors worked out when
+  // the scale or size changes: one multiplication a coordinate.
   if (glad())
-    return QPointF(px, py);
+    return QPointF((double(x) - ScaleLeft()) * omrekeningX_, (double(y) - ScaleTop()) * omrekeningY_);
+  const double px = naarPixelX(x, width()), py = naarPixelY(y, height());
   // Snapped to whole device pixels: without antialiasing a coordinate a hair
   // below a pixel's edge would land on the pixel before, so a point drawn
   // where the mouse was would miss it by one.
@@ -159,18 +172,20 @@ QPainter& QtOppervlak::actieveSchilder() {
   return schilder_;
 }
 
-QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek) {
+QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek, std::optional<Qt::PenCapStyle> kap) {
   actieveSchilder();
   // Pen and brush change only when the state in force changes, and come
   // from a few kept ones: a pen or brush made anew allocates, and a redraw
   // switches between the point, polygon and curve colours all the time.
   const bool invert = DrawMode() == DrawModeInvert;
   const std::int64_t pk = invert ? -3 : std::int64_t(kleur);
-  if (pk != penKleur_ || DrawWidth() != penBreedte_ || hoek != hoekInGebruik_) {
-    schilder_.setPen(pen(pk, DrawWidth(), hoek));
+  const Qt::PenCapStyle einde = kap ? *kap : DrawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap;
+  if (pk != penKleur_ || DrawWidth() != penBreedte_ || hoek != hoekInGebruik_ || einde != kapInGebruik_) {
+    schilder_.setPen(pen(pk, DrawWidth(), hoek, einde));
     penKleur_ = pk;
     penBreedte_ = DrawWidth();
     hoekInGebruik_ = hoek;
+    kapInGebruik_ = einde;
   }
   const std::int64_t kk = !(vullen && FillStyle() == FillSolid) ? -1 : invert ? -3 : std::int64_t(FillColor());
   if (kk != kwastKleur_) {
@@ -183,18 +198,18 @@ QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek)
   return schilder_;
 }
 
-const QPen& QtOppervlak::pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek) {
+const QPen& QtOppervlak::pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek, Qt::PenCapStyle kap) {
   for (const Pen& p : pennen_)
-    if (p.kleur == kleur && p.breedte == breedte && p.hoek == hoek)
+    if (p.kleur == kleur && p.breedte == breedte && p.hoek == hoek && p.kap == kap)
       return p.pen;
   if (pennen_.size() >= MaxPennen)
     pennen_.clear();
   // -3: the invert mode's white, whose XOR inverts.
   QPen nieuw(kleur == -3 ? QColor(Qt::white) : naarQColor(Kleur(kleur)));
   nieuw.setWidth(breedte);
-  nieuw.setCapStyle(breedte > 1 ? Qt::RoundCap : Qt::SquareCap);
+  nieuw.setCapStyle(kap);
   nieuw.setJoinStyle(hoek);
-  pennen_.push_back({kleur, breedte, hoek, nieuw});
+  pennen_.push_back({kleur, breedte, hoek, kap, nieuw});
   return pennen_.back().pen;
 }
 
@@ -211,8 +226,18 @@ const QBrush& QtOppervlak::kwast(std::int64_t kleur) {
 void QtOppervlak::toonGebied(const QRectF& r, int breedte) {
   // Changes are gathered and shown together once control returns to the
   // event loop: one repaint of their bounding box, not one per segment.
-  const int marge = breedte + 2;
-  vuil_ = vuil_.united(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
+  // Far outside the widget the box is the whole widget, so that no integer
+  // overflows.
+  const QRectF n = r.normalized();
+  constexpr double grens = 1e7;
+  QRect gebied = rect();
+  if (std::abs(n.left()) < grens && std::abs(n.right()) < grens && std::abs(n.top()) < grens &&
+      std::abs(n.bottom()) < grens) {
+    const int marge = breedte + 2;
+    gebied = n.toAlignedRect().adjusted(-marge, -marge, marge, marge).intersected(rect());
+  }
+  vuil_ = vuil_.united(gebied);
+  getekend_ = getekend_.united(gebied);
   if (!toonTimer_.isActive())
     toonTimer_.start();
 }
@@ -230,17 +255,53 @@ void QtOppervlak::doeCls() {
   pasBeeldAan();
   if (schilder_.isActive())
     schilder_.end();
-  beeld_.fill(naarQColor(BackColor()));
-  toonGebied(QRectF(rect()), DrawWidth());
+  // Outside the box of what was drawn since the last clear the image holds
+  // the background already: only that box is cleared and shown again,
+  // unless the background changed or the image was made anew.
+  QRect wis = getekend_;
+  if (heelWissen_ || BackColor() != gewistMet_)
+    wis = rect();
+  getekend_ = QRect();
+  heelWissen_ = false;
+  gewistMet_ = BackColor();
+  if (wis.isEmpty())
+    return;
+  const qreal dpr = beeld_.devicePixelRatio();
+  const QRect apparaat = QRect(QPoint(int(std::floor((wis.left() - oorsprong_.x()) * dpr)),
+                                      int(std::floor((wis.top() - oorsprong_.y()) * dpr))),
+                               QPoint(int(std::ceil((wis.right() + 1 - oorsprong_.x()) * dpr)) - 1,
+                                      int(std::ceil((wis.bottom() + 1 - oorsprong_.y()) * dpr)) - 1))
+                             .intersected(beeld_.rect());
+  const QRgb achter = naarQColor(BackColor()).rgb();
+  if (apparaat == beeld_.rect()) {
+    beeld_.fill(achter);
+  } else {
+    for (int y = apparaat.top(); y <= apparaat.bottom(); ++y) {
+      QRgb* regel = reinterpret_cast<QRgb*>(beeld_.scanLine(y));
+      std::fill(regel + apparaat.left(), regel + apparaat.right() + 1, achter);
+    }
+  }
+  vuil_ = vuil_.united(wis);
+  if (!toonTimer_.isActive())
+    toonTimer_.start();
 }
 
 void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
-  const QPointF a = naarPixel(x1, y1), b = naarPixel(x2, y2);
+  // A curve is drawn from each sample back to the one before: the end of
+  // this segment is mostly the start of the one before.
+  const bool g = glad();
+  const QPointF b =
+      laatsteGeldig_ && g == laatsteGlad_ && x2 == laatsteX_ && y2 == laatsteY_ ? laatste_ : naarPixel(x2, y2);
+  const QPointF a = naarPixel(x1, y1);
+  laatsteX_ = x1;
+  laatsteY_ = y1;
+  laatste_ = a;
+  laatsteGlad_ = g;
+  laatsteGeldig_ = true;
   // Segments that continue one another become one polyline. Without
   // antialiasing that gives the same pixels only for a wide pen, whose
   // round joins cover what the round caps of its segments covered; a thin
   // polyline sets other pixels at its joints, so thin lines go one by one.
-  const bool g = glad();
   if (DrawMode() == DrawModeCopy && (g || DrawWidth() > 1)) {
     if (!keten_.empty() && kleur == ketenKleur_ && DrawWidth() == ketenBreedte_ && g == ketenGlad_ &&
         keten_.size() < (g ? MaxKetenpunten : MaxKetenpuntenScherp)) {
@@ -260,7 +321,11 @@ void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
       }
     }
     spoel();
-    schilder(kleur, false, Qt::RoundJoin);
+    // See tekenKeten for the square caps of smooth wide lines.
+    if (g && DrawWidth() > 1)
+      schilder(kleur, false, Qt::MiterJoin, Qt::SquareCap);
+    else
+      schilder(kleur, false, Qt::RoundJoin);
     keten_.push_back(a);
     keten_.push_back(b);
     ketenKleur_ = kleur;
@@ -311,7 +376,19 @@ void QtOppervlak::spoel() const {
 void QtOppervlak::tekenKeten() {
   // The painter still holds the pen the chain began with: everything else
   // that draws ends the chain first.
-  schilder_.drawPolyline(keten_.data(), int(keten_.size()));
+  if (ketenGlad_ && ketenBreedte_ > 1) {
+    // Qt strokes a smooth wide polyline through its general path stroker,
+    // several times slower than separate segments with square caps, which
+    // its line rasteriser draws directly. At the joints the square ends
+    // overlap only in pixels the line already covers, apart from a trace
+    // at the rims.
+    ketenLijnen_.clear();
+    for (std::size_t i = 1; i < keten_.size(); ++i)
+      ketenLijnen_.emplace_back(keten_[i - 1], keten_[i]);
+    schilder_.drawLines(ketenLijnen_.data(), int(ketenLijnen_.size()));
+  } else {
+    schilder_.drawPolyline(keten_.data(), int(keten_.size()));
+  }
   toonGebied(QRectF(QPointF(ketenMinX_, ketenMinY_), QPointF(ketenMaxX_, ketenMaxY_)), ketenBreedte_);
   keten_.clear();
 }
@@ -423,6 +500,11 @@ void QtOppervlak::paintEvent(QPaintEvent* e) {
 void QtOppervlak::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   pasBeeldAan();
+  berekenOmrekening();
+}
+
+void QtOppervlak::doeSchaal() {
+  berekenOmrekening();
 }
 
 void QtOppervlak::moveEvent(QMoveEvent* e) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kurvel {
@@ -43,6 +44,7 @@ protected:
   void doeCirkel(float x, float y, float straal, Kleur kleur) override;
   void doeVerplaats() override;
   void doeToon() override;
+  void doeSchaal() override;
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -62,22 +64,26 @@ private:
   // A logical point in widget pixels, on the grid the drawing uses: whole
   // device pixels, or for smooth lines the exact place.
   QPointF naarPixel(float x, float y) const;
+  void berekenOmrekening();
   bool glad() const { return Glad() && DrawMode() != DrawModeInvert; }
   // The painter on the image, with the pen, fill and mode in force.
-  QPainter& schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek = Qt::MiterJoin);
+  // The pen's ends: round for a wide pen, square for a thin one, unless given.
+  QPainter& schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek = Qt::MiterJoin,
+                     std::optional<Qt::PenCapStyle> kap = std::nullopt);
   // The painter on the image with the mode in force, pen and fill as they are.
   QPainter& actieveSchilder();
   struct Pen {
     std::int64_t kleur;
     int breedte;
     Qt::PenJoinStyle hoek;
+    Qt::PenCapStyle kap;
     QPen pen;
   };
   struct Kwast {
     std::int64_t kleur;
     QBrush kwast;
   };
-  const QPen& pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek);
+  const QPen& pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek, Qt::PenCapStyle kap);
   const QBrush& kwast(std::int64_t kleur);
   static constexpr std::size_t MaxPennen = 32;
   void toonGebied(const QRectF& r, int breedte);
@@ -120,9 +126,19 @@ private:
   bool invertMode_ = false;
   bool gladInGebruik_ = false;
   Qt::PenJoinStyle hoekInGebruik_ = Qt::MiterJoin;
-  QRect vuil_;
+  Qt::PenCapStyle kapInGebruik_ = Qt::SquareCap;
+  double omrekeningX_ = 0, omrekeningY_ = 0; // widget pixels per logical unit
+  // The last start point doeLijn converted, with the grid it used.
+  float laatsteX_ = 0, laatsteY_ = 0;
+  QPointF laatste_;
+  bool laatsteGlad_ = false, laatsteGeldig_ = false;
+  QRect vuil_;     // changed and not shown yet, widget pixels
+  QRect getekend_; // drawn on since the last clear, widget pixels
+  bool heelWissen_ = true;
+  Kleur gewistMet_ = 0;
   QTimer toonTimer_;
   std::vector<QPointF> keten_; // the polyline not drawn yet, in widget pixels
+  std::vector<QLineF> ketenLijnen_;
   Kleur ketenKleur_ = 0;
   int ketenBreedte_ = 0;
   bool ketenGlad_ = false;
