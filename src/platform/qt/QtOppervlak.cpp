@@ -125,17 +125,22 @@ void QtOppervlak::pasBeeldAan() {
   heelWissen_ = true;
 }
 
-void QtOppervlak::berekenOmrekening() {
+void QtOppervlak::berekenOmrekening() const {
   omrekeningX_ = ScaleWidth() == 0 ? 0 : width() / double(ScaleWidth());
   omrekeningY_ = ScaleHeight() == 0 ? 0 : height() / double(ScaleHeight());
+  omrekeningGrootte_ = size();
   laatsteGeldig_ = false;
 }
 
 QPointF QtOppervlak::naarPixel(float x, float y) const {
   // Smooth lines keep their exact place, through factors worked out when
   // the scale or size changes: one multiplication a coordinate.
-  if (glad())
+  if (glad()) {
+    // A hidden widget is resized without a resize event.
+    if (size() != omrekeningGrootte_)
+      berekenOmrekening();
     return QPointF((double(x) - ScaleLeft()) * omrekeningX_, (double(y) - ScaleTop()) * omrekeningY_);
+  }
   const double px = naarPixelX(x, width()), py = naarPixelY(y, height());
   // Snapped to whole device pixels: without antialiasing a coordinate a hair
   // below a pixel's edge would land on the pixel before, so a point drawn

@@ -64,7 +64,7 @@ private:
   // A logical point in widget pixels, on the grid the drawing uses: whole
   // device pixels, or for smooth lines the exact place.
   QPointF naarPixel(float x, float y) const;
-  void berekenOmrekening();
+  void berekenOmrekening() const;
   bool glad() const { return Glad() && DrawMode() != DrawModeInvert; }
   // The painter on the image, with the pen, fill and mode in force.
   // The pen's ends: round for a wide pen, square for a thin one, unless given.
@@ -127,11 +127,13 @@ private:
   bool gladInGebruik_ = false;
   Qt::PenJoinStyle hoekInGebruik_ = Qt::MiterJoin;
   Qt::PenCapStyle kapInGebruik_ = Qt::SquareCap;
-  double omrekeningX_ = 0, omrekeningY_ = 0; // widget pixels per logical unit
+  mutable double omrekeningX_ = 0, omrekeningY_ = 0; // widget pixels per logical unit
+  mutable QSize omrekeningGrootte_;
   // The last start point doeLijn converted, with the grid it used.
   float laatsteX_ = 0, laatsteY_ = 0;
   QPointF laatste_;
-  bool laatsteGlad_ = false, laatsteGeldig_ = false;
+  bool laatsteGlad_ = false;
+  mutable bool laatsteGeldig_ = false;
   QRect vuil_;     // changed and not shown yet, widget pixels
   QRect getekend_; // drawn on since the last clear, widget pixels
   bool heelWissen_ = true;
