@@ -18,12 +18,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -255,9 +255,27 @@ std::vector<std::string> programmaomgeving(const test::TijdelijkeXdg& xdg) {
   return omgeving;
 }
 
+// The peak resident memory of a running process in KiB (VmHWM), 0 once it
+// has ended. The rusage of a spawned child does not tell it: the child
+// starts as a copy of this large process, and Linux keeps that copy's peak
+// in the child's figure across exec.
+double piekKiB(pid_t pid) {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+  if (!f)
+    return 0;
+  char regel[256];
+  double kib = 0;
+  while (std::fgets(regel, sizeof regel, f))
+    if (std::sscanf(regel, "VmHWM: %lf kB", &kib) == 1)
+      break;
+  std::fclose(f);
+  return kib;
+}
+
 // Runs kurvel with these arguments to its end (killed after 10 s); the
 // empty string when it closed by itself without error, else what went wrong.
-std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> omgeving, rusage* gebruik) {
+// With piek, the highest peak memory read while it ran, in KiB.
+std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> omgeving, double* piek = nullptr) {
   std::vector<char*> envp;
   for (std::string& v : omgeving)
     envp.push_back(v.data());
@@ -279,12 +297,15 @@ std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> 
   const auto begin = std::chrono::steady_clock::now();
   int status = 0;
   pid_t klaar = 0;
-  while ((klaar = wait4(pid, &status, WNOHANG, gebruik)) == 0 &&
-         std::chrono::steady_clock::now() - begin < std::chrono::seconds(10))
+  while ((klaar = waitpid(pid, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() - begin < std::chrono::seconds(10)) {
+    if (piek)
+      *piek = std::max(*piek, piekKiB(pid));
     std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
   if (klaar == 0) {
     kill(pid, SIGKILL);
-    wait4(pid, &status, 0, gebruik);
+    waitpid(pid, &status, 0);
     return "kurvel did not close after its first frame";
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -293,7 +314,9 @@ std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> 
 }
 
 // Peak memory (maximum resident set) of the kurvel program started on a
-// curve file of 16,384 cubic pieces, to its first painted frame.
+// curve file of 16,384 cubic pieces, to its first painted frame, read from
+// /proc while it runs (every 0.1 ms; the peak only grows, so the last
+// reading before it ends is the figure).
 void QtGeheugenZestienduizendStukken(benchmark::State& state) {
   std::string bestand;
   std::unique_ptr<test::TijdelijkeXdg> xdg;
@@ -310,13 +333,13 @@ void QtGeheugenZestienduizendStukken(benchmark::State& state) {
   }
   double mib = 0;
   for (auto _ : state) {
-    rusage gebruik{};
-    const std::string fout = draaiKurvel({KURVEL_PROGRAMMA, bestand}, programmaomgeving(*xdg), &gebruik);
+    double kib = 0;
+    const std::string fout = draaiKurvel({KURVEL_PROGRAMMA, bestand}, programmaomgeving(*xdg), &kib);
     if (!fout.empty()) {
       state.SkipWithError(fout.c_str());
       break;
     }
-    mib = std::max(mib, static_cast<double>(gebruik.ru_maxrss) / 1024.0); // ru_maxrss is in KiB
+    mib = std::max(mib, kib / 1024.0);
   }
   state.counters["MiB"] = mib;
   state.SetLabel("target <= 40 MiB");
@@ -332,8 +355,7 @@ void QtOpstartTotEersteBeeld(benchmark::State& state) {
   xdg.schrijfInstellingen(instellingen());
   const std::vector<std::string> omgeving = programmaomgeving(xdg);
   for (auto _ : state) {
-    rusage gebruik{};
-    const std::string fout = draaiKurvel({KURVEL_PROGRAMMA}, omgeving, &gebruik);
+    const std::string fout = draaiKurvel({KURVEL_PROGRAMMA}, omgeving);
     if (!fout.empty()) {
       state.SkipWithError(fout.c_str());
       break;

@@ -391,6 +391,9 @@ void QtOppervlak::tekenKeten() {
     for (std::size_t i = 1; i < keten_.size(); ++i)
       ketenLijnen_.emplace_back(keten_[i - 1], keten_[i]);
     schilder_.drawLines(ketenLijnen_.data(), int(ketenLijnen_.size()));
+  } else if (keten_.size() == 2) {
+    // A lone segment (a polygon edge between two discs) costs less as a line.
+    schilder_.drawLine(keten_[0], keten_[1]);
   } else {
     schilder_.drawPolyline(keten_.data(), int(keten_.size()));
   }
@@ -410,10 +413,19 @@ const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int
   const bool g = glad();
   const std::int64_t vulling = FillStyle() == FillSolid ? std::int64_t(FillColor()) : -1;
   const int breedte = DrawWidth();
-  for (const Stempel& s : stempels_)
+  // The disc before is mostly the one asked for again.
+  if (laatsteStempel_ < stempels_.size()) {
+    const Stempel& s = stempels_[laatsteStempel_];
     if (s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
         s.glad == g && s.faseX == faseX && s.faseY == faseY)
       return &s;
+  }
+  for (const Stempel& s : stempels_)
+    if (s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
+        s.glad == g && s.faseX == faseX && s.faseY == faseY) {
+      laatsteStempel_ = std::size_t(&s - stempels_.data());
+      return &s;
+    }
   // The cache stays small; when it is full (many colours or radii in one
   // run) it starts again.
   if (stempels_.size() >= MaxStempels)
@@ -441,6 +453,7 @@ const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int
     p.drawEllipse(QPointF((s.half + faseX / 4.0) / dpr, (s.half + faseY / 4.0) / dpr), straal, straal);
   }
   stempels_.push_back(std::move(s));
+  laatsteStempel_ = stempels_.size() - 1;
   return &stempels_.back();
 }
 

@@ -146,6 +146,7 @@ private:
   bool ketenGlad_ = false;
   qreal ketenMinX_ = 0, ketenMinY_ = 0, ketenMaxX_ = 0, ketenMaxY_ = 0;
   std::vector<Stempel> stempels_;
+  std::size_t laatsteStempel_ = 0;
   std::vector<Pen> pennen_;
   std::vector<Kwast> kwasten_;
 };
