@@ -143,7 +143,7 @@ void QtSleepstapHonderdPunten(benchmark::State& state) {
     const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
     ++n;
     e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().repaint();
+    e.doek().toonNu();
   }
   e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
   QApplication::processEvents();
@@ -162,7 +162,7 @@ void QtSplinerefresh(benchmark::State& state) {
     e.k->menuKlik("mntOptiesGladdeLijnen");
   for (auto _ : state) {
     e.k->cast->Splinerefresh();
-    e.doek().repaint();
+    e.doek().toonNu();
   }
   state.counters["stukken"] = e.k->c->ord() + 1;
   state.counters["us_per_stuk"] = benchmark::Counter(
@@ -190,7 +190,7 @@ double msSplinerefresh(int stukken, int keer) {
   for (int i = 0; i < keer; ++i) {
     const auto begin = std::chrono::steady_clock::now();
     e.k->cast->Splinerefresh();
-    e.doek().repaint();
+    e.doek().toonNu();
     tijden.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
   }
   std::sort(tijden.begin(), tijden.end());
@@ -228,7 +228,7 @@ void QtSleepstapKetenDuizendStukken(benchmark::State& state) {
     const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
     ++n;
     e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().repaint();
+    e.doek().toonNu();
   }
   e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
   QApplication::processEvents();

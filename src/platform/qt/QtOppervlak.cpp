@@ -247,6 +247,13 @@ void QtOppervlak::toonGebied(const QRectF& r, int breedte) {
     toonTimer_.start();
 }
 
+void QtOppervlak::toonNu() {
+  spoel();
+  if (!vuil_.isEmpty())
+    repaint(vuil_);
+  vuil_ = QRect();
+}
+
 void QtOppervlak::toonVuil() {
   spoel();
   if (!vuil_.isEmpty())

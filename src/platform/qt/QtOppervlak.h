@@ -33,6 +33,10 @@ public:
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
 
+  // Paints what changed since it was last shown at once, as the event loop
+  // would once control returns to it.
+  void toonNu();
+
   // Twips per pixel of the screen, to turn the parent's twips into pixels.
   double twipsPerPixelX() const;
   double twipsPerPixelY() const;
