@@ -364,10 +364,11 @@ void QtOppervlak::voegToeAanKeten(QPointF p) {
   const std::size_t n = keten_.size();
   if (ketenGlad_ && n >= 2) {
     // A smooth line gains nothing visible from a vertex within a quarter of
-    // a device pixel of the one before it: the new point takes its place.
-    // Every point left out lies that close to a vertex kept, so the line
-    // strays no further from the samples.
-    const qreal tol = 0.25 / beeld_.devicePixelRatio();
+    // a device pixel of the one before it (half a pixel for a wide line,
+    // whose rims lie further out): the new point takes its place. Every
+    // point left out lies that close to a vertex kept, so the line strays
+    // no further from the samples.
+    const qreal tol = (ketenBreedte_ > 1 ? 0.5 : 0.25) / beeld_.devicePixelRatio();
     const QPointF& voor = keten_[n - 2];
     const QPointF& laatste = keten_[n - 1];
     if (std::abs(laatste.x() - voor.x()) <= tol && std::abs(laatste.y() - voor.y()) <= tol) {
