@@ -343,10 +343,7 @@ void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
     ketenKleur_ = kleur;
     ketenBreedte_ = DrawWidth();
     ketenGlad_ = g;
-    ketenMinX_ = std::min(a.x(), b.x());
-    ketenMaxX_ = std::max(a.x(), b.x());
-    ketenMinY_ = std::min(a.y(), b.y());
-    ketenMaxY_ = std::max(a.y(), b.y());
+    ketenTol_ = (DrawWidth() > 1 ? 0.5 : 0.25) / beeld_.devicePixelRatio();
     if (!toonTimer_.isActive())
       toonTimer_.start();
     return;
@@ -357,10 +354,6 @@ void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
 }
 
 void QtOppervlak::voegToeAanKeten(QPointF p) {
-  ketenMinX_ = std::min(ketenMinX_, p.x());
-  ketenMaxX_ = std::max(ketenMaxX_, p.x());
-  ketenMinY_ = std::min(ketenMinY_, p.y());
-  ketenMaxY_ = std::max(ketenMaxY_, p.y());
   const std::size_t n = keten_.size();
   if (ketenGlad_ && n >= 2) {
     // A smooth line gains nothing visible from a vertex within a quarter of
@@ -368,7 +361,7 @@ void QtOppervlak::voegToeAanKeten(QPointF p) {
     // whose rims lie further out): the new point takes its place. Every
     // point left out lies that close to a vertex kept, so the line strays
     // no further from the samples.
-    const qreal tol = (ketenBreedte_ > 1 ? 0.5 : 0.25) / beeld_.devicePixelRatio();
+    const qreal tol = ketenTol_;
     const QPointF& voor = keten_[n - 2];
     const QPointF& laatste = keten_[n - 1];
     if (std::abs(laatste.x() - voor.x()) <= tol && std::abs(laatste.y() - voor.y()) <= tol) {
@@ -405,7 +398,16 @@ void QtOppervlak::tekenKeten() {
   } else {
     schilder_.drawPolyline(keten_.data(), int(keten_.size()));
   }
-  toonGebied(QRectF(QPointF(ketenMinX_, ketenMinY_), QPointF(ketenMaxX_, ketenMaxY_)), ketenBreedte_);
+  // The box of the vertices drawn, worked out once here rather than for
+  // every segment that arrived.
+  qreal minX = keten_[0].x(), maxX = minX, minY = keten_[0].y(), maxY = minY;
+  for (const QPointF& p : keten_) {
+    minX = std::min(minX, p.x());
+    maxX = std::max(maxX, p.x());
+    minY = std::min(minY, p.y());
+    maxY = std::max(maxY, p.y());
+  }
+  toonGebied(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)), ketenBreedte_);
   keten_.clear();
 }
 
@@ -438,7 +440,7 @@ const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int
   // run) it starts again.
   if (stempels_.size() >= MaxStempels)
     stempels_.clear();
-  Stempel s{kleur, vulling, breedte, straal, dpr, g, faseX, faseY, 0, QImage()};
+  Stempel s{kleur, vulling, breedte, straal, dpr, g, faseX, faseY, 0, QPoint(), QImage()};
   s.half = int(std::ceil((straal + breedte) * dpr)) + 2;
   const int zijde = 2 * s.half + 2;
   s.beeld = QImage(zijde, zijde, QImage::Format_ARGB32_Premultiplied);
@@ -460,6 +462,26 @@ const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int
       p.setBrush(naarQColor(Kleur(vulling)));
     p.drawEllipse(QPointF((s.half + faseX / 4.0) / dpr, (s.half + faseY / 4.0) / dpr), straal, straal);
   }
+  // Only the pixels the circle touched: every transparent pixel stamped
+  // costs a blend for nothing.
+  int links = zijde, rechts = -1, boven = zijde, onder = -1;
+  for (int y = 0; y < zijde; ++y) {
+    const QRgb* regel = reinterpret_cast<const QRgb*>(s.beeld.constScanLine(y));
+    for (int x = 0; x < zijde; ++x)
+      if (qAlpha(regel[x]) != 0) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        boven = std::min(boven, y);
+        onder = std::max(onder, y);
+      }
+  }
+  if (rechts < 0) {
+    links = boven = 0;
+    rechts = onder = 0;
+  }
+  s.beeld = s.beeld.copy(links, boven, rechts - links + 1, onder - boven + 1);
+  s.beeld.setDevicePixelRatio(dpr);
+  s.linksBoven = QPoint(links, boven);
   stempels_.push_back(std::move(s));
   laatsteStempel_ = stempels_.size() - 1;
   return &stempels_.back();
@@ -479,7 +501,7 @@ void QtOppervlak::doeCirkel(float x, float y, float straal, Kleur kleur) {
     const double hx = std::floor(qx / 4), hy = std::floor(qy / 4);
     const Stempel* s = stempel(kleur, r, int(qx - hx * 4), int(qy - hy * 4));
     QPainter& p = actieveSchilder();
-    const QPointF hoek((hx - s->half) / dpr, (hy - s->half) / dpr);
+    const QPointF hoek((hx - s->half + s->linksBoven.x()) / dpr, (hy - s->half + s->linksBoven.y()) / dpr);
     p.drawImage(hoek, s->beeld);
     toonGebied(QRectF(hoek, s->beeld.deviceIndependentSize()), 0);
     return;

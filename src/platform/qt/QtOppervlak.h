@@ -108,8 +108,9 @@ private:
     double straal; // widget pixels
     qreal dpr;
     bool glad;
-    int faseX, faseY; // quarters of a device pixel
-    int half;         // device pixels from the image's corner to the centre
+    int faseX, faseY;  // quarters of a device pixel
+    int half;          // device pixels from the drawn square's corner to the centre
+    QPoint linksBoven; // where the image, trimmed to what was drawn, lies in that square
     QImage beeld;
   };
   const Stempel* stempel(Kleur kleur, double straal, int faseX, int faseY);
@@ -148,7 +149,7 @@ private:
   Kleur ketenKleur_ = 0;
   int ketenBreedte_ = 0;
   bool ketenGlad_ = false;
-  qreal ketenMinX_ = 0, ketenMinY_ = 0, ketenMaxX_ = 0, ketenMaxY_ = 0;
+  qreal ketenTol_ = 0; // widget pixels within which a vertex is merged
   std::vector<Stempel> stempels_;
   std::size_t laatsteStempel_ = 0;
   std::vector<Pen> pennen_;
