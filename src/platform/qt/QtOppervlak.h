@@ -13,9 +13,10 @@
 
 namespace kurvel {
 
-// A drawing surface as a widget. Every drawing call paints at once into a
-// backing image in the surface's background colour; paintEvent only copies
-// the exposed area of that image to the screen. Logical units map to the
+// A drawing surface as a widget. Drawing calls paint into a backing image in
+// the surface's background colour, lines that continue one another gathered
+// into one polyline until anything else is drawn or the picture is read;
+// paintEvent only copies the exposed area of that image to the screen. Logical units map to the
 // widget's pixels through the surface's Scale, so the drawing stretches when
 // the widget is resized.
 class QtOppervlak : public QWidget, public Oppervlak {
