@@ -2,9 +2,11 @@
 
 #include "editor/Kurvel.h"
 #include "engine/Casteljau.h"
+#include "engine/Evaluatie.h"
 #include "model/Coord.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kurvel {
 
@@ -129,6 +131,34 @@ void Berns::verschuif_coefficienten(const Punt& P) {
   }
 }
 
+bool Berns::rechterdeelIsStuk(double t, int s) {
+  const Coord& c = *kurvel_.c;
+  const int g = c.SPGrd(s);
+  // Point 0 of the right part is the split point, rounded; unless it is the
+  // piece's own first point the parts differ.
+  const std::size_t n = static_cast<std::size_t>(g + 1);
+  if (werkX_.size() < n) {
+    werkX_.resize(n);
+    werkY_.resize(n);
+  }
+  for (int i = 0; i <= g; ++i) {
+    werkX_[static_cast<std::size_t>(i)] = c.stukpunt(i, s).X;
+    werkY_[static_cast<std::size_t>(i)] = c.stukpunt(i, s).Y;
+  }
+  // The right part as the split makes it: point r is the last point of
+  // de Casteljau level g - r, point g the piece's own last point.
+  for (int r = g - 1; r >= 0; --r) {
+    for (int j = 0; j <= r; ++j) {
+      const std::size_t a = static_cast<std::size_t>(j);
+      werkX_[a] = interpoleer(t, werkX_[a], werkX_[a + 1]);
+      werkY_[a] = interpoleer(t, werkY_[a], werkY_[a + 1]);
+    }
+    if (!(Punt(werkX_[static_cast<std::size_t>(r)], werkY_[static_cast<std::size_t>(r)]) == c.stukpunt(r, s)))
+      return false;
+  }
+  return true;
+}
+
 bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
   Coord& c = *kurvel_.c;
   Casteljau& cast = *kurvel_.cast;
@@ -137,6 +167,7 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
     return false;
 
   bool gesplitst = false;
+  bool vol = false; // the piece table reached its capacity
   static constexpr Doorgang doorgangen[] = {
       {true, true},   // x = doel.X, Q.Y within the span
       {true, false},  // y = doel.Y, Q.X within the span
@@ -144,16 +175,11 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
       {false, true},  // x = Bron.X, Q.Y within the span
   };
   for (const Doorgang& d : doorgangen) {
+    if (vol)
+      break;
     const Punt& P = d.doelAftrekken ? doel : Bron;
     maak_coefficienten();
     verschuif_coefficienten(P);
-    // An edge line meets a piece of degree m at most m times, so a pass
-    // never needs more splits than the degrees of its pieces add up to. The
-    // bound stops a pass that the rounding of the splits would otherwise
-    // keep feeding with new pieces.
-    int splitsOver = 0;
-    for (int s = 0; s <= c.ord(); ++s)
-      splitsOver += std::max(c.SPGrd(s), 0);
 
     // One sample v of piece s at t; true when it split the piece, after
     // which the scan goes on with the next piece.
@@ -165,17 +191,20 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
       }
       const Punt Q = cast.punt_op_spline(t, s);
       const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
-      // The split point is rounded to whole units and can fall back on
-      // the near side of the line; the right part then starts there and
-      // "crosses" again at once. Splitting it at its own end point would
-      // only add pieces of no length, without end.
-      const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
-      if (!(binnen && !opEinde && splitsOver > 0)) {
+      // The split point is rounded to whole units and can fall back on the
+      // near side of the line, onto the piece's first point. The right part,
+      // scanned later in this pass, would then be the piece itself and be
+      // split the same way without end: such a split makes no progress and
+      // is not made. Every other split is.
+      if (!binnen || (Q == c.stukpunt(0, s) && rechterdeelIsStuk(t, s))) {
         prev = v;
         return false;
       }
+      if (c.ord() + 1 >= c.maxstukken) {
+        vol = true;
+        return false;
+      }
       gesplitst = true;
-      --splitsOver;
       cast.splitsspline(t, s);
       // The right part, appended at the end, is scanned from its start later.
       s = s + 1;
@@ -187,7 +216,7 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
 
     // ord is read again before every piece: pieces appended by a split in
     // this pass are scanned too.
-    for (int s = 0; s <= c.ord(); ++s) {
+    for (int s = 0; s <= c.ord() && !vol; ++s) {
       float prev = 0;
       // t accumulates by addition, so the last sample lies just below 1.
       // The samples are evaluated ahead in groups; a split changes the piece
@@ -196,14 +225,14 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
       double ts[Groep];
       float vs[Groep];
       double t = 0;
-      while (t <= 1) {
+      while (t <= 1 && !vol) {
         std::size_t n = 0;
         while (n < Groep && t <= 1) {
           ts[n++] = t;
           t = t + zoekstap;
         }
         polynoomReeks(d.xPolynoom, s, ts, n, vs);
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < n && !vol; ++i) {
           if (monster(s, ts[i], vs[i], prev)) {
             // The next piece from its second sample: t was set to 0 and
             // then advanced by one step.
@@ -214,6 +243,8 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
       }
     }
   }
+  if (vol)
+    kurvel_.bericht("Het maximaal aantal splines is: " + std::to_string(c.maxstukken));
   return gesplitst;
 }
 

@@ -40,6 +40,10 @@ private:
   // The pass's polynomial of piece s at the parameters ts[0..n-1], each as
   // x_op_spline or y_op_spline gives it, converted to Single.
   void polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) const;
+  // True when the right part of a split of piece s at t, the part the pass
+  // scans later, would equal the piece point for point.
+  bool rechterdeelIsStuk(double t, int s);
+  std::vector<float> werkX_, werkY_;
 };
 
 } // namespace kurvel

@@ -4,6 +4,7 @@
 // rebuilt after every split: same pieces, same points, same order.
 #include "engine/Berns.h"
 #include "engine/Casteljau.h"
+#include "engine/Rechthoekreferentie.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
@@ -17,70 +18,6 @@
 
 namespace kurvel {
 namespace {
-
-bool tussen(float q, float a, float b) {
-  return (a <= q && q <= b) || (b <= q && q <= a);
-}
-
-// The search read plainly, through the public operations of the engine.
-bool gewoneZoektocht(Kurvel& k, const Punt& Bron, const Punt& doel) {
-  Coord& c = *k.c;
-  Casteljau& cast = *k.cast;
-  Berns& b = *cast.b;
-  bool gesplitst = false;
-  struct Doorgang {
-    bool doelAftrekken, xPolynoom;
-  };
-  for (const Doorgang d :
-       {Doorgang{true, true}, Doorgang{true, false}, Doorgang{false, false}, Doorgang{false, true}}) {
-    const Punt& P = d.doelAftrekken ? doel : Bron;
-    b.maak_coefficienten();
-    b.verschuif_coefficienten(P);
-    int splitsOver = 0;
-    for (int s = 0; s <= c.ord(); ++s)
-      splitsOver += std::max(c.SPGrd(s), 0);
-    for (int s = 0; s <= c.ord(); ++s) {
-      float prev = 0;
-      for (double t = 0; t <= 1; t = t + b.zoekstap) {
-        const float v = static_cast<float>(d.xPolynoom ? b.x_op_spline(t, s) : b.y_op_spline(t, s));
-        if ((v < 0 && prev > 0) || (v > 0 && prev < 0)) {
-          const Punt Q = cast.punt_op_spline(t, s);
-          const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
-          const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
-          if (binnen && !opEinde && splitsOver > 0) {
-            gesplitst = true;
-            --splitsOver;
-            cast.splitsspline(t, s);
-            s = s + 1;
-            t = 0;
-            b.maak_coefficienten();
-            b.verschuif_coefficienten(P);
-            prev = 0;
-          } else {
-            prev = v;
-          }
-        } else {
-          prev = v;
-        }
-      }
-    }
-  }
-  return gesplitst;
-}
-
-// The piece table as bits: degree, mark, then every coordinate.
-std::vector<std::uint32_t> tabel(const Coord& c) {
-  std::vector<std::uint32_t> r;
-  for (int s = 0; s <= c.ord(); ++s) {
-    r.push_back(static_cast<std::uint32_t>(c.SPGrd(s)));
-    r.push_back(c.inrecht(s) ? 1u : 0u);
-    for (int i = 0; i <= c.SPGrd(s); ++i) {
-      r.push_back(std::bit_cast<std::uint32_t>(c.stukpunt(i, s).X));
-      r.push_back(std::bit_cast<std::uint32_t>(c.stukpunt(i, s).Y));
-    }
-  }
-  return r;
-}
 
 // A wave of control points with fractional coordinates, cut into pieces by
 // halving.
@@ -134,12 +71,12 @@ TEST(SnelleRechthoek, SplitsEqualThoseOfThePlainScan) {
     test::Testeditor snel, gewoon;
     golf(snel, punten, g.halveringen);
     golf(gewoon, punten, g.halveringen);
-    ASSERT_EQ(tabel(snel.c()), tabel(gewoon.c()));
+    ASSERT_EQ(test::tabelbits(snel.c()), test::tabelbits(gewoon.c()));
     const bool a = snel.cast().b->teken_alle_segmenten(g.Bron, g.doel);
-    const bool b = gewoneZoektocht(*gewoon.k, g.Bron, g.doel);
+    const bool b = test::Referentie{}.zoek(*gewoon.k, g.Bron, g.doel);
     EXPECT_EQ(a, b);
     EXPECT_EQ(snel.c().ord(), gewoon.c().ord());
-    EXPECT_EQ(tabel(snel.c()), tabel(gewoon.c()));
+    EXPECT_EQ(test::tabelbits(snel.c()), test::tabelbits(gewoon.c()));
   }
 }
 
