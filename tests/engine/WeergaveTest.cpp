@@ -421,7 +421,9 @@ TEST_F(Weergave, KleursegmentenWithoutATableDoesNothing) {
   t.cast().Splinerefresh();
   ASSERT_EQ(t.cast().laatste_stuk(), 2);
   t.k->c = std::make_unique<Coord>(*t.k);
+  t.k->segment = false;
   punten({{0, 0}, {10, 10}});
+  ASSERT_EQ(t.c().grd(), 1);
   doek.wis();
   t.cast().kleursegmenten(Punt(-100, -100), Punt(100, 100));
   EXPECT_EQ(t.c().inrechtBovengrens(), -1);
