@@ -41,29 +41,60 @@ float Berns::bereken_coefficient(float j, float m, float k) const {
 void Berns::maak_coefficienten() {
   const Coord& c = *kurvel_.c;
   const int ord = c.ord();
-  // The storage is kept between rebuilds (one after every split); every
-  // entry is reset, so nothing of the old contents survives.
+  // The storage is kept between rebuilds; every entry is reset, so nothing
+  // of the old contents survives.
   coefficienten_.resize(static_cast<std::size_t>(ord < 0 ? 0 : ord + 1));
-  for (int s = 0; s <= ord; ++s) {
-    const int m = c.SPGrd(s);
-    auto& kolom = coefficienten_[static_cast<std::size_t>(s)];
-    // Only the entries up to the degree are held: a file of many one-point
-    // pieces in the largest table must not cost a full column each.
-    const int boven = std::max(m, 0);
-    kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
-    if (m < 0)
-      continue;
-    const std::vector<float>& binom = binomiaal(m);
-    for (int j = 0; j <= m; ++j) {
-      Punt& entry = kolom[static_cast<std::size_t>(j)];
-      for (int k = 0; k <= m - j; ++k) {
-        const float coef = binom[static_cast<std::size_t>((m + 1) * j + k)];
-        const Punt& P = c.stukpunt(k, s);
-        // Single arithmetic: entry = control point * coefficient + entry.
-        entry.X = P.X * coef + entry.X;
-        entry.Y = P.Y * coef + entry.Y;
-      }
+  for (int s = 0; s <= ord; ++s)
+    maak_stukcoefficienten(s);
+}
+
+void Berns::maak_stukcoefficienten(int s) {
+  const Coord& c = *kurvel_.c;
+  const int m = c.SPGrd(s);
+  auto& kolom = coefficienten_[static_cast<std::size_t>(s)];
+  // Only the entries up to the degree are held: a file of many one-point
+  // pieces in the largest table must not cost a full column each.
+  const int boven = std::max(m, 0);
+  kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
+  if (m < 0)
+    return;
+  const std::vector<float>& binom = binomiaal(m);
+  for (int j = 0; j <= m; ++j) {
+    Punt& entry = kolom[static_cast<std::size_t>(j)];
+    for (int k = 0; k <= m - j; ++k) {
+      const float coef = binom[static_cast<std::size_t>((m + 1) * j + k)];
+      const Punt& P = c.stukpunt(k, s);
+      // Single arithmetic: entry = control point * coefficient + entry.
+      entry.X = P.X * coef + entry.X;
+      entry.Y = P.Y * coef + entry.Y;
     }
+  }
+}
+
+void Berns::verschuif_stukcoefficienten(int s, const Punt& P) {
+  const int m = kurvel_.c->SPGrd(s);
+  if (m < 0)
+    return;
+  Punt& constant = coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
+  constant.X = constant.X - P.X;
+  constant.Y = constant.Y - P.Y;
+}
+
+void Berns::na_splitsing(int s, const Punt& P, bool eersteSnede) {
+  const Coord& c = *kurvel_.c;
+  if (eersteSnede) {
+    // The first cut makes the table anew from the control points: all of it.
+    maak_coefficienten();
+    verschuif_coefficienten(P);
+    return;
+  }
+  // A split rewrites piece s and appends the new last piece; every other
+  // piece keeps its points, so its coefficients, built and shifted the same
+  // way, are already what a full rebuild would give, bit for bit.
+  coefficienten_.resize(static_cast<std::size_t>(c.ord() + 1));
+  for (int j : {s, c.ord()}) {
+    maak_stukcoefficienten(j);
+    verschuif_stukcoefficienten(j, P);
   }
 }
 
@@ -119,16 +150,9 @@ double Berns::y_op_spline(double t, int spline) const {
 }
 
 void Berns::verschuif_coefficienten(const Punt& P) {
-  const Coord& c = *kurvel_.c;
-  const int ord = c.ord();
-  for (int s = 0; s <= ord && s < static_cast<int>(coefficienten_.size()); ++s) {
-    const int m = c.SPGrd(s);
-    if (m < 0)
-      continue;
-    Punt& constant = coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
-    constant.X = constant.X - P.X;
-    constant.Y = constant.Y - P.Y;
-  }
+  const int ord = kurvel_.c->ord();
+  for (int s = 0; s <= ord && s < static_cast<int>(coefficienten_.size()); ++s)
+    verschuif_stukcoefficienten(s, P);
 }
 
 bool Berns::rechterdeelIsStuk(double t, int s) {
@@ -205,11 +229,12 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
         return false;
       }
       gesplitst = true;
+      const bool eersteSnede = c.ord() == 0;
       cast.splitsspline(t, s);
+      // Only the two parts have new coefficients.
+      na_splitsing(s, P, eersteSnede);
       // The right part, appended at the end, is scanned from its start later.
       s = s + 1;
-      maak_coefficienten();
-      verschuif_coefficienten(P);
       prev = 0;
       return true;
     };
