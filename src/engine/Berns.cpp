@@ -190,6 +190,14 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
   if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord())
     return false;
 
+  // The parameters of every scan: t = 0, then zoekstap added while t <= 1,
+  // so the last one lies just below 1. The sum is the same for every piece
+  // and is formed once; after a split the scan resumes at its second entry,
+  // 0 + zoekstap.
+  parameters_.clear();
+  for (double t = 0; t <= 1; t = t + zoekstap)
+    parameters_.push_back(t);
+
   bool gesplitst = false;
   bool vol = false; // the piece table reached its capacity
   static constexpr Doorgang doorgangen[] = {
@@ -241,27 +249,24 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
 
     // ord is read again before every piece: pieces appended by a split in
     // this pass are scanned too.
+    const std::size_t aantal = parameters_.size();
     for (int s = 0; s <= c.ord() && !vol; ++s) {
       float prev = 0;
-      // t accumulates by addition, so the last sample lies just below 1.
       // The samples are evaluated ahead in groups; a split changes the piece
       // and its coefficients, and the rest of the group is dropped.
       constexpr std::size_t Groep = 64;
-      double ts[Groep];
       float vs[Groep];
-      double t = 0;
-      while (t <= 1 && !vol) {
-        std::size_t n = 0;
-        while (n < Groep && t <= 1) {
-          ts[n++] = t;
-          t = t + zoekstap;
-        }
+      std::size_t k = 0;
+      while (k < aantal && !vol) {
+        const std::size_t n = std::min(Groep, aantal - k);
+        const double* ts = parameters_.data() + k;
         polynoomReeks(d.xPolynoom, s, ts, n, vs);
+        k += n;
         for (std::size_t i = 0; i < n && !vol; ++i) {
           if (monster(s, ts[i], vs[i], prev)) {
             // The next piece from its second sample: t was set to 0 and
-            // then advanced by one step.
-            t = 0 + zoekstap;
+            // then advanced by one step, the second parameter of the list.
+            k = 1;
             break;
           }
         }

@@ -52,6 +52,7 @@ private:
   // scans later, would equal the piece point for point.
   bool rechterdeelIsStuk(double t, int s);
   std::vector<float> werkX_, werkY_;
+  std::vector<double> parameters_;
 };
 
 } // namespace kurvel
