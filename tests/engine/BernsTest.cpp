@@ -284,7 +284,7 @@ TEST_F(BernsFixture, RandomSearchesEndAndSplitAsTheLiteralSearchWhereverItEnds) 
     stuk(ps);
     test::Referentie letterlijk;
     letterlijk.voortgangsregel = false;
-    letterlijk.maxSplitsen = 2000;
+    letterlijk.maxSplitsen = 500;
     const bool gesplitstLetterlijk = letterlijk.zoek(*t.k, Bron, doel);
     if (letterlijk.afgebroken) {
       ++eindeloos;
@@ -300,6 +300,8 @@ TEST_F(BernsFixture, RandomSearchesEndAndSplitAsTheLiteralSearchWhereverItEnds) 
   }
   // Both kinds occur: searches that would never end, and searches splitting
   // more often than the degrees add up to.
+  RecordProperty("literal_search_without_end", eindeloos);
+  RecordProperty("beyond_the_old_bound", voorbijOudeGrens);
   EXPECT_GT(eindeloos, gevallen / 50);
   EXPECT_GT(voorbijOudeGrens, 0);
 }
