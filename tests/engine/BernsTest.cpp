@@ -25,9 +25,12 @@ struct BernsFixture : ::testing::Test {
 
   // One piece: the curve of these control points, as the rectangle
   // selection makes it before it searches.
+  // Set as the file reader sets them, so that no history entry is written.
   void stuk(const std::vector<Punt>& ps) {
-    for (const Punt& p : ps)
-      t.c().voeg_toe(nieuwPunt(p.X, p.Y));
+    t.c().zet_graad(static_cast<int>(ps.size()) - 1);
+    t.c().dimensioneer_punten();
+    for (std::size_t i = 0; i < ps.size(); ++i)
+      t.c().zet_punt(ps[i], static_cast<int>(i));
     t.c().maak_segmententelsel();
   }
 
