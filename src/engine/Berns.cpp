@@ -186,8 +186,9 @@ bool Berns::rechterdeelIsStuk(double t, int s) {
 bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
   Coord& c = *kurvel_.c;
   Casteljau& cast = *kurvel_.cast;
-  // Without a piece table there is nothing to split.
-  if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord())
+  // Without a piece table there is nothing to split; without a positive
+  // step the parameters would never pass 1.
+  if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord() || !(zoekstap > 0))
     return false;
 
   // The parameters of every scan: t = 0, then zoekstap added while t <= 1,
