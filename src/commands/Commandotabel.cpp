@@ -31,6 +31,7 @@ constexpr std::array menu = {
     Commando{"mntOptiesKleuren", &Kurvel::mntOptiesKleuren_Click},
     Commando{"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
     Commando{"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
+    Commando{"mntOptiesGladdeLijnen", &Kurvel::mntOptiesGladdeLijnen_Click},
     Commando{"mntHelpSneltoetsen", &Kurvel::mntHelpSneltoetsen_Click},
     Commando{"mntHelpOver", &Kurvel::mntHelpOver_Click},
 };

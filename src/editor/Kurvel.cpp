@@ -14,7 +14,7 @@ Menuitems::Menuitems(Menubalk& menu)
       DetailLow(menu.item("mntOptiesDetailLow")), DetailMedium(menu.item("mntOptiesDetailMedium")),
       DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
       Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
-      TekenVierkant(menu.item("mntOptiesTekenVierkant")) {}
+      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
     : venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem), knop(Tb), item(menu),
@@ -63,6 +63,10 @@ void Kurvel::Initialize() {
   Rechthoek = false;
   slependetail = true;
   beideslp = true;
+  // Smooth drawing is on; its menu item carries the mark in the design.
+  gladdelijnen = true;
+  Doek.setGlad(true);
+  meng.setGlad(true);
   CD.DefaultExt = ".kvl";
   CD.Filter = BestandsFilter;
   // The menu item starts unchecked, so this switches the outline on.

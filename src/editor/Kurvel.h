@@ -43,6 +43,7 @@ struct Menuitems {
   MenuItem& Slepen2Punten;
   MenuItem& Print;
   MenuItem& TekenVierkant;
+  MenuItem& GladdeLijnen;
 };
 
 // The main window Kurvel: owner of all editing state. Model, engine and
@@ -84,6 +85,7 @@ public:
   bool slependetail = false;
   bool printt = false;
   bool tekenvierkant = false;
+  bool gladdelijnen = false; // smooth drawing of canvas and panel; on at start-up
   float graad = -1;
   std::optional<Punt> beginpunt;
   std::optional<Punt> eindpunt;
@@ -181,6 +183,7 @@ public:
   void mntOptiesTekenVierkant_Click();
   void mntHelpSneltoetsen_Click();
   void mntHelpOver_Click();
+  void mntOptiesGladdeLijnen_Click();
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
   void knopSplinePunt();

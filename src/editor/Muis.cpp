@@ -168,7 +168,9 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       knop.SplineRechthoek.setValue(0);
       Rechthoek = false;
     } else {
-      herteken(); // rectangle mode stays for another try
+      // Rectangle mode stays for another try. Spline mode chosen before the
+      // first cut redraws as pieces too, as every other gesture in it does.
+      herteken();
     }
     if (tekenvierkant) {
       // Stays on the canvas until the next redraw.

@@ -4,12 +4,13 @@
 #include "platform/Kleur.h"
 
 #include <cstdint>
+#include <string>
 
 namespace kurvel {
 
 // What the curve engine asks of the editor: the current model (New replaces
 // it, so it is asked for anew each time), the two flags and the radius its
-// searches read, the colours and drawing primitives of the canvas, and the
+// searches read, a refusal message, the colours and drawing primitives of the canvas, and the
 // command states that go with each of the two redraws.
 class Tekenomgeving {
 public:
@@ -19,6 +20,8 @@ public:
   virtual bool beideSlepen() const = 0;
   // The point radius: the snapping distance of a dragged end point.
   virtual std::int32_t straal() const = 0;
+  // A refusal with the window's caption as title.
+  virtual void bericht(const std::string& tekst) = 0;
 
   virtual Kleur kleurKromme() const = 0;
   virtual Kleur kleurSpline() const = 0;

@@ -80,7 +80,7 @@ bool Opslag::openen(const std::string& file) {
   }
   // Checked as a whole into a description of its own; the model changes
   // only when every record passed.
-  Kurveldecodering d = decodeer(r.inhoud, omgeving_.model().rest, omgeving_.model().maxpunten());
+  Kurveldecodering d = decodeer(r.inhoud);
   if (!d.ok()) {
     omgeving_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
     return false;

@@ -40,8 +40,9 @@ TEST(Evaluatie, InterpolatieRondtHalvenNaarEven) {
     EXPECT_EQ(interpoleer(g.t, g.a, g.b), g.uit) << g.a << " -> " << g.b << " at " << g.t;
 }
 
-TEST(Evaluatie, RondHeelIsBitVoorBitNearbyint) {
-  // Signed zeros matter: a coordinate of -0 is stored with its own bytes.
+TEST(Evaluatie, RondHeelIsNearbyintWithZeroAlwaysPositive) {
+  // A whole number has no sign of zero: everything that rounds to zero,
+  // from either side, is +0, so a stored coordinate reads 00 00 00 00.
   std::vector<double> waarden = {0.0,
                                  -0.0,
                                  0.3,
@@ -72,10 +73,44 @@ TEST(Evaluatie, RondHeelIsBitVoorBitNearbyint) {
     waarden.push_back(std::floor(x) + 0.5); // exact halves
   }
   for (double x : waarden) {
-    const double verwacht = std::nearbyint(x), kreeg = rondHeel(x);
+    double verwacht = std::nearbyint(x);
+    if (verwacht == 0)
+      verwacht = 0.0;
+    const double kreeg = rondHeel(x);
     EXPECT_EQ(std::memcmp(&verwacht, &kreeg, sizeof(double)), 0) << x << ": " << verwacht << " vs " << kreeg;
   }
   EXPECT_TRUE(std::isnan(rondHeel(NAN)));
+}
+
+TEST(Evaluatie, ZeroFromTheNegativeSideIsPositiveOnEveryRoute) {
+  // (0, 0) -> (-1, 0) at t = 0.3 gives -0.3, rounded to zero; likewise
+  // -0 - (-0 - -0) t. One sample, the grouped evaluation on both routes, in
+  // full groups and in a short last group: all +0.
+  const std::vector<std::vector<float>> krommen = {{0, -1}, {-0.0f, -0.0f}, {0.4f, -1, -0.2f}, {-0.3f, 0.2f, -0.4f, 0}};
+  std::vector<double> ts;
+  for (int k = 0; k < 37; ++k)
+    ts.push_back(0.3 + 0.001 * k);
+  for (const auto& xs : krommen) {
+    SCOPED_TRACE(xs.size());
+    const int g = static_cast<int>(xs.size()) - 1;
+    std::vector<float> wx(xs.size()), wy(xs.size());
+    for (double t : ts) {
+      const Punt p = casteljau(xs.data(), xs.data(), g, t, wx.data(), wy.data());
+      ASSERT_EQ(p.X, 0.0f) << t;
+      EXPECT_FALSE(std::signbit(p.X)) << t;
+    }
+    for (auto route : {Reeksevaluatie::Route::Snelst, Reeksevaluatie::Route::Algemeen}) {
+      Reeksevaluatie ev(route);
+      for (std::size_t n : {ts.size(), std::size_t{5}}) {
+        std::vector<float> ux(n), uy(n);
+        ev.evalueer(xs.data(), xs.data(), g, ts.data(), n, ux.data(), uy.data());
+        for (std::size_t i = 0; i < n; ++i) {
+          EXPECT_FALSE(std::signbit(ux[i])) << "sample " << i;
+          EXPECT_FALSE(std::signbit(uy[i])) << "sample " << i;
+        }
+      }
+    }
+  }
 }
 
 struct Verdeling {
@@ -291,6 +326,38 @@ TEST(SnelleEvaluatie, InputsOutsideTheLanesTakeTheOneSampleRouteWithTheSameResul
     SCOPED_TRACE(g.naam);
     vergelijkReeks(snel, g.k, g.ts);
     vergelijkReeks(algemeen, g.k, g.ts);
+  }
+}
+
+TEST(SnelleEvaluatie, CoordinatesBeyondWhatASingleHoldsWholeEqualTheOneSampleRun) {
+  // From 2^24 on a Single no longer holds every whole number, so the levels
+  // must be stored as Singles between the steps, as the one-sample run does;
+  // lanes that kept them in double would give other points. Random curves
+  // with coordinates between 2^24 and 2^31 in magnitude, of either sign,
+  // and curves crossing 2^24 on their way.
+  std::mt19937 gen(24);
+  std::uniform_real_distribution<float> grootte(16777216.0f, 2147483648.0f);
+  std::bernoulli_distribution teken(0.5);
+  Reeksevaluatie snel(Reeksevaluatie::Route::Snelst), algemeen(Reeksevaluatie::Route::Algemeen);
+  const std::vector<double> ts = parameters(0.01);
+  for (int geval = 0; geval < 60; ++geval) {
+    const int graad = 1 + geval % 12;
+    Kromme k;
+    for (int i = 0; i <= graad; ++i) {
+      k.xs.push_back(teken(gen) ? grootte(gen) : -grootte(gen));
+      k.ys.push_back(teken(gen) ? grootte(gen) : -grootte(gen));
+    }
+    SCOPED_TRACE(testing::Message() << "case " << geval << " degree " << graad);
+    vergelijkReeks(snel, k, ts);
+    vergelijkReeks(algemeen, k, ts);
+  }
+  const std::vector<Kromme> over = {
+      {{-60000000.0f, 3.5f, 60000001.0f}, {16777215.0f, 16777217.0f, -16777219.0f}},
+      {{16777000.0f, 16777300.0f, 16777500.0f, 16777001.0f}, {-33554433.0f, 1, 33554431.0f, -7}},
+  };
+  for (const Kromme& k : over) {
+    vergelijkReeks(snel, k, ts);
+    vergelijkReeks(algemeen, k, ts);
   }
 }
 
