@@ -7,6 +7,7 @@
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
+#include "qt/Antwoorddialoog.h"
 #include "qt/Antwoordvenster.h"
 #include "support/Testeditor.h"
 
@@ -50,14 +51,14 @@ Punt controlepunt(int i) {
 struct QtEditor {
   test::TijdelijkeXdg xdg;
   std::unique_ptr<test::Antwoordvenster> venster;
-  std::unique_ptr<QtInstellingenvenster> dialoog;
+  std::unique_ptr<test::Antwoorddialoog> dialoog;
   PosixBestandssysteem fs;
   std::unique_ptr<Kurvel> k;
 
   QtEditor() {
     xdg.schrijfInstellingen(instellingen());
     venster = std::make_unique<test::Antwoordvenster>();
-    dialoog = std::make_unique<QtInstellingenvenster>(venster.get());
+    dialoog = std::make_unique<test::Antwoorddialoog>(venster.get());
     venster->berichtAntwoord = [](const std::string&, const std::string&) {};
     venster->resize(1024, 768);
     k = std::make_unique<Kurvel>(*venster, *dialoog, fs);

@@ -7,6 +7,7 @@
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
+#include "qt/Antwoorddialoog.h"
 #include "support/Testeditor.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ Kleur kleurVan(const QImage& beeld, QPoint p) {
 }
 
 TEST(Instellingenvenster, EveryLabelsTextFitsItsBoxAndNoControlsOverlap) {
-  QtInstellingenvenster dialoog;
+  test::Antwoorddialoog dialoog;
   dialoog.show();
   QApplication::processEvents();
   const QList<QLabel*> labels = dialoog.findChildren<QLabel*>();
@@ -99,7 +100,7 @@ TEST(Instellingenvenster, ALabelTooWideForItsBoxGetsASmallerFont) {
 }
 
 TEST(Instellingenvenster, ColourButtonsShowTheirSwatchAndTheDialogStartsAtIt) {
-  QtInstellingenvenster dialoog;
+  test::Antwoorddialoog dialoog;
   dialoog.show();
   QApplication::processEvents();
   for (const char* naam : {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn", "Rechthoek"}) {
@@ -127,7 +128,7 @@ TEST(Instellingenvenster, ColourButtonsShowTheirSwatchAndTheDialogStartsAtIt) {
 struct Bureaublad : testing::Test {
   test::TijdelijkeXdg xdg;
   QtHoofdvenster venster;
-  QtInstellingenvenster dialoog{&venster};
+  test::Antwoorddialoog dialoog{&venster};
   PosixBestandssysteem fs;
   std::unique_ptr<Kurvel> k;
 

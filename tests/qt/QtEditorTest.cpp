@@ -5,6 +5,7 @@
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
+#include "qt/Antwoorddialoog.h"
 #include "qt/Antwoordvenster.h"
 #include "support/Testeditor.h"
 
@@ -45,7 +46,7 @@ struct QtEditor : testing::Test {
   // XDG directories first: the file system and the editor read them.
   test::TijdelijkeXdg xdg;
   test::Antwoordvenster venster;
-  QtInstellingenvenster dialoog{&venster};
+  test::Antwoorddialoog dialoog{&venster};
   PosixBestandssysteem fs;
   std::unique_ptr<Kurvel> k;
   std::vector<Bericht> berichten;

@@ -1,6 +1,7 @@
 // The Qt settings dialog: its controls as designed, and what each user
 // action reports (Enter, focus leaving a box, Escape, the buttons, closing).
 #include "platform/qt/QtInstellingenvenster.h"
+#include "qt/Antwoorddialoog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -51,7 +52,7 @@ struct Dialoog : testing::Test {
                  int(std::lround(h * py)));
   }
 
-  QtInstellingenvenster dialoog;
+  test::Antwoorddialoog dialoog;
   Logluisteraar luisteraar{dialoog};
 };
 

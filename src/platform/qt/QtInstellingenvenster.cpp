@@ -177,13 +177,7 @@ void QtInstellingenvenster::toonModaal() {
   sluiten_ = false;
   if (luisteraar_)
     luisteraar_->Load();
-  if (bijModaal) {
-    QTimer::singleShot(0, this, [this] {
-      bijModaal(*this);
-      if (isVisible())
-        sluit();
-    });
-  }
+  QTimer::singleShot(0, this, [this] { modaalGeopend(); });
   setModal(true);
   exec();
   setModal(false);
@@ -245,8 +239,10 @@ void QtInstellingenvenster::plaatsNaastOuder() {
 
 std::optional<Kleur> QtInstellingenvenster::ShowColor(Kleur begin) {
   laatsteBegin_ = QColor(int(rood(begin)), int(groen(begin)), int(blauw(begin)));
-  if (kleurAntwoord)
-    return kleurAntwoord();
+  return kiesKleur();
+}
+
+std::optional<Kleur> QtInstellingenvenster::kiesKleur() {
   const QColor c = QColorDialog::getColor(laatsteBegin_, this);
   if (!c.isValid())
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QDialog>
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,13 +21,6 @@ class QtInstellingenvenster : public QDialog, public Instellingenvenster {
   Q_OBJECT
 public:
   explicit QtInstellingenvenster(QWidget* ouder = nullptr);
-
-  // For tests: when set, the colour dialog is not shown; the answer is the
-  // chosen colour (0x00BBGGRR) or nothing for cancel.
-  std::function<std::optional<Kleur>()> kleurAntwoord;
-  // For tests: runs inside a modal showing, once its event loop runs; the
-  // dialog closes afterwards unless the function closed it.
-  std::function<void(QtInstellingenvenster&)> bijModaal;
 
   QLineEdit& vak(Tekstvak v) { return v == Tekstvak::Straal ? *straal_ : *bern_; }
   // The button with the name of its control (Datakleur, ..., Exit); null
@@ -51,6 +43,12 @@ public:
   QWidget* staal(const std::string& knop) const;
 
 protected:
+  // The colour dialog itself, starting at the colour last asked for: the
+  // chosen colour, or nothing for cancel. A dialog that answers without
+  // showing anything (for tests) overrides it.
+  virtual std::optional<Kleur> kiesKleur();
+  // Runs once the event loop of a modal showing has started; nothing here.
+  virtual void modaalGeopend() {}
   bool eventFilter(QObject* object, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
