@@ -360,69 +360,87 @@ void Opslag::kiesUndomap() {
   geenGeschiedenis("Geen geschiedenismap in " + basis + " is alleen voor deze editor te vergrendelen.");
 }
 
+std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::string& waar) {
+  fs_.ruimTijdelijkeOp(map);
+  Leesresultaat m = fs_.leesBestand(map + "/" + Lopend, 64);
+  std::int32_t laatste = 0;
+  if (m.status == Leesresultaat::Status::Ok && m.inhoud.size() >= 4) {
+    const std::uint8_t* b = m.inhoud.data();
+    laatste =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                  static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+  }
+  // The state shown last; when that entry cannot be read, the newest
+  // readable one before it.
+  std::optional<Kurvelbestand> staat;
+  for (std::int32_t v = laatste > 0 && laatste <= MaxVersie ? laatste : 0; v >= 1 && !staat; --v) {
+    Leesresultaat r = fs_.leesBestand(map + "/" + std::to_string(v) + ".kvl", maxBestandsgrootte);
+    if (r.status != Leesresultaat::Status::Ok)
+      continue;
+    Kurveldecodering d = decodeer(r.inhoud, kurvel_.c->rest, kurvel_.c->maxpunten());
+    if (d.ok())
+      staat = std::move(d.inhoud);
+  }
+
+  std::string eerder = eerdereRunsMap();
+  if (!fs_.mapBestaat(eerder))
+    fs_.maakMap(eerder);
+  int hoogste = 0;
+  std::vector<int> nummers;
+  for (const std::string& naam : fs_.namenIn(eerder))
+    if (int n = mapNummer(naam)) {
+      nummers.push_back(n);
+      hoogste = std::max(hoogste, n);
+    }
+  std::string doel = eerder + "/" + std::to_string(hoogste + 1);
+  if (fs_.hernoem(map, doel)) {
+    nummers.push_back(hoogste + 1);
+    // The last few interrupted runs are kept; older ones go.
+    std::sort(nummers.begin(), nummers.end());
+    for (std::size_t i = 0; i + BewaardeRuns < nummers.size(); ++i)
+      fs_.verwijderMap(eerder + "/" + std::to_string(nummers[i]));
+    waar = doel;
+  } else {
+    // Cannot be moved: its entries will be overwritten as before, but the
+    // state to offer has been read.
+    fs_.verwijder(map + "/" + Lopend);
+    waar = map;
+  }
+  return staat;
+}
+
 void Opslag::ruimOpBijStart() {
+  // A marker in a directory whose lock could be had was left by a run that
+  // never reached its end: the process holding it is gone. Such a history is
+  // moved aside whole, and the last state of the first one is offered.
+  auto neem = [this](std::optional<Kurvelbestand> staat, const std::string& waar) {
+    if (staat && !herstelbaar_) {
+      herstelbaar_ = std::move(staat);
+      herstelMap_ = waar;
+    }
+  };
+  for (int ronde = 0; ronde < MaxUndomappen && !map_.empty() && fs_.FileExists(map_ + "/" + Lopend); ++ronde) {
+    std::string oud = map_, waar;
+    std::optional<Kurvelbestand> staat = zetApart(oud, waar);
+    slot_.reset();
+    map_.clear();
+    neem(std::move(staat), waar);
+    kiesUndomap();
+  }
   if (map_.empty())
     return;
   fs_.ruimTijdelijkeOp(map_);
-  std::string marker = map_ + "/" + Lopend;
-  if (fs_.FileExists(marker)) {
-    // The run that used this directory never reached its end: its history
-    // is kept whole, and its last state is offered.
-    Leesresultaat m = fs_.leesBestand(marker, 64);
-    auto record = [&m](std::size_t n) -> std::int32_t {
-      if (m.status != Leesresultaat::Status::Ok || m.inhoud.size() < 4 * n)
-        return 0;
-      const std::uint8_t* b = m.inhoud.data() + 4 * (n - 1);
-      return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-                                       static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
-    };
-    std::int32_t laatste = record(1);
-    std::optional<Kurvelbestand> staat;
-    // The state shown last; when that entry cannot be read, the newest
-    // readable one before it.
-    for (std::int32_t v = laatste > 0 && laatste <= MaxVersie ? laatste : 0; v >= 1 && !staat; --v) {
-      Leesresultaat r = fs_.leesBestand(entryPad(v), maxBestandsgrootte);
-      if (r.status != Leesresultaat::Status::Ok)
-        continue;
-      Kurveldecodering d = decodeer(r.inhoud, kurvel_.c->rest, kurvel_.c->maxpunten());
-      if (d.ok())
-        staat = std::move(d.inhoud);
+  // The directories of other interrupted runs, so that no later start
+  // overwrites them; those of running editors are locked and stay.
+  for (int n = 1; n <= MaxUndomappen; ++n) {
+    std::string pad = undomapNummer(n);
+    if (pad == map_ || !fs_.FileExists(pad + "/" + Lopend))
+      continue;
+    if (std::unique_ptr<Vergrendeling> slot = fs_.vergrendel(pad)) {
+      std::string waar;
+      std::optional<Kurvelbestand> staat = zetApart(pad, waar);
+      neem(std::move(staat), waar);
     }
-    std::string eerder = eerdereRunsMap();
-    if (!fs_.mapBestaat(eerder))
-      fs_.maakMap(eerder);
-    int hoogste = 0;
-    std::vector<int> nummers;
-    for (const std::string& naam : fs_.namenIn(eerder))
-      if (int n = mapNummer(naam)) {
-        nummers.push_back(n);
-        hoogste = std::max(hoogste, n);
-      }
-    std::string doel = eerder + "/" + std::to_string(hoogste + 1);
-    std::string oud = map_;
-    slot_.reset();
-    map_.clear();
-    if (fs_.hernoem(oud, doel)) {
-      nummers.push_back(hoogste + 1);
-      // The last few interrupted runs are kept; older ones go.
-      std::sort(nummers.begin(), nummers.end());
-      for (std::size_t i = 0; i + BewaardeRuns < nummers.size(); ++i)
-        fs_.verwijderMap(eerder + "/" + std::to_string(nummers[i]));
-      herstelMap_ = doel;
-      herstelbaar_ = std::move(staat);
-    } else {
-      // Cannot be moved: its entries are overwritten as today, but the
-      // state to offer is already read.
-      fs_.verwijder(oud + "/" + Lopend);
-      herstelMap_ = oud;
-      herstelbaar_ = std::move(staat);
-    }
-    kiesUndomap();
-    if (map_.empty())
-      return;
-    fs_.ruimTijdelijkeOp(map_);
-    if (fs_.FileExists(map_ + "/" + Lopend))
-      fs_.verwijder(map_ + "/" + Lopend);
   }
   lopend_ = true;
   werkLopendBij();

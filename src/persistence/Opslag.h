@@ -110,6 +110,9 @@ private:
   bool nogDezelfdeMap() const;
   void geenGeschiedenis(const std::string& reden);
   void werkLopendBij();
+  // Moves the history directory map of an interrupted run aside (where it
+  // went in waar) and reads the last state it shows.
+  std::optional<Kurvelbestand> zetApart(const std::string& map, std::string& waar);
 
   Kurvel& kurvel_;
   Bestandssysteem& fs_;

@@ -320,6 +320,27 @@ TEST(Recovery, AfterAKillTheLastStateIsOfferedAndRestoredByteForByteAsEntryTwo) 
   EXPECT_TRUE(fsys::exists(eerder + "/4.kvl"));
 }
 
+TEST(Recovery, AKilledRunInAnotherEditorsDirectoryIsOfferedToo) {
+  test::Testeditor c;
+  test::TijdelijkeMap m;
+  const std::string state = c.xdg.state() + "/kurvel";
+  auto a = std::make_unique<test::Testeditor>();
+  {
+    OpMappenVan zelfde(c.xdg);
+    a->start(); // holds undoredo; the killed run gets undoredo-2
+  }
+  const B laatste = gedoodeRun(c.xdg, m.pad() + "/laatste", 100);
+  ASSERT_TRUE(fsys::exists(state + "/undoredo-2/lopend"));
+  a.reset(); // an orderly end: its own directory has nothing to offer
+  c.venster.keuzeAntwoorden.push_back(0);
+  c.start();
+  ASSERT_EQ(c.venster.keuzeknoppen.size(), 1u);
+  EXPECT_EQ(c.ops().undomap(), state + "/undoredo");
+  EXPECT_EQ(codeer(c.ops().beschrijving()), laatste);
+  EXPECT_FALSE(fsys::exists(state + "/undoredo-2"));
+  EXPECT_EQ(test::leesBytes(state + "/onderbroken/1/3.kvl"), laatste);
+}
+
 TEST(Recovery, NewStartsEmptyExitLeavesNothingToOfferAndTheLastFewRunsAreKept) {
   test::Testeditor t;
   test::TijdelijkeMap m;
