@@ -217,6 +217,8 @@ TEST(SharedPlace, WithoutHomeAndPasswordEntryNoDirectoryIsUsed) {
     GTEST_SKIP() << "needs root to run as a user without a password entry";
   test::TijdelijkeMap m;
   ::chmod(m.pad().c_str(), 0777);
+  // What a home in the shared temporary directory would have made.
+  const bool alEerder = fsys::exists("/tmp/.local/state/kurvel") || fsys::exists("/tmp/.config/kurvel");
   pid_t pid = ::fork();
   if (pid == 0) {
     // A user id no password entry names, no HOME, no XDG variables.
@@ -229,7 +231,7 @@ TEST(SharedPlace, WithoutHomeAndPasswordEntryNoDirectoryIsUsed) {
     ::chdir(m.pad().c_str());
     PosixBestandssysteem fs;
     bool leeg = fs.toestandMap().empty() && fs.instellingenMap().empty() && !fs.mapFout().empty();
-    bool nietsInTmp = !fsys::exists("/tmp/.local/state/kurvel") && !fsys::exists("/tmp/.config/kurvel");
+    bool nietsInTmp = alEerder || (!fsys::exists("/tmp/.local/state/kurvel") && !fsys::exists("/tmp/.config/kurvel"));
     ::_exit(leeg && nietsInTmp ? 0 : 1);
   }
   int status = 0;

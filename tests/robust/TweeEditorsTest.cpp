@@ -171,8 +171,13 @@ TEST(DirectoryLock, ALockThatCannotBeTakenCountsAsHeld) {
   EXPECT_EQ(fs.vergrendel(tmp.pad() + "/bestand"), nullptr);
   EXPECT_EQ(fs.vergrendel(tmp.pad() + "/link"), nullptr);
   EXPECT_NE(fs.vergrendel(tmp.pad() + "/echt"), nullptr);
+}
+
+TEST(DirectoryLock, ADirectoryThatCannotBeListedCountsAsHeld) {
   if (::geteuid() == 0)
-    GTEST_SKIP() << "root lists a directory without read permission";
+    GTEST_SKIP() << "root lists a directory without read permission; run scripts/as-user.sh";
+  test::TijdelijkeMap tmp;
+  PosixBestandssysteem fs;
   std::filesystem::create_directories(tmp.pad() + "/dicht");
   ::chmod((tmp.pad() + "/dicht").c_str(), 0300);
   EXPECT_EQ(fs.vergrendel(tmp.pad() + "/dicht"), nullptr);
