@@ -214,7 +214,8 @@ TEST(SharedPlace, NoDirectoryOthersMayWriteToIsUsedAndTheVictimsFileStays) {
 
 TEST(SharedPlace, WithoutHomeAndPasswordEntryNoDirectoryIsUsed) {
   if (::geteuid() != 0)
-    GTEST_SKIP() << "needs root to run as a user without a password entry";
+    GTEST_SKIP()
+        << "changing to a user id without a password entry needs privileges; this case runs in the privileged test run";
   test::TijdelijkeMap m;
   ::chmod(m.pad().c_str(), 0777);
   // What a home in the shared temporary directory would have made.
