@@ -52,8 +52,12 @@ bool maakMappen(const std::string& pad, mode_t modus) {
 // systems give every user.
 bool veiligeMap(const std::string& pad, std::string& fout) {
   struct stat st;
-  if (::lstat(pad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (::lstat(pad.c_str(), &st) != 0) {
     fout = "De map " + pad + " bestaat niet en kan niet gemaakt worden.";
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    fout = pad + " is geen gewone map (een bestand of een koppeling); de editor bewaart daar niets.";
     return false;
   }
   bool eigen = st.st_uid == ::geteuid();
