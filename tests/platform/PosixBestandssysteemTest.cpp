@@ -351,7 +351,13 @@ TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrThatAreLinksAreNotUsed) {
   fsys::create_directories(pad("eigen"));
   ::chmod(pad("eigen").c_str(), 0700);
   fsys::create_directories(pad("elders"));
+  ::chmod(pad("elders").c_str(), 0777);
   fsys::create_directory_symlink(pad("elders"), pad("eigen/kurvel"));
+  // A link of the user's own to a private directory is fine.
+  fsys::create_directories(pad("echt/kurvel"));
+  fsys::create_directories(pad("thuis"));
+  ::chmod(pad("thuis").c_str(), 0700);
+  fsys::create_directory_symlink(pad("echt/kurvel"), pad("thuis/kurvel"));
   fsys::create_directories(pad("ander/kurvel"));
   struct Geval {
     const char* naam;
@@ -359,7 +365,7 @@ TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrThatAreLinksAreNotUsed) {
     const char* reden;
   } const gevallen[] = {
       {"writable by others", pad("gedeeld"), "is ook voor anderen beschrijfbaar"},
-      {"a link", pad("eigen"), "is geen gewone map"},
+      {"a link to a directory others may write to", pad("eigen"), "is ook voor anderen beschrijfbaar"},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -368,6 +374,10 @@ TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrThatAreLinksAreNotUsed) {
     EXPECT_NE(fs.mapFout().find(g.reden), std::string::npos) << fs.mapFout();
   }
   EXPECT_TRUE(fsys::is_empty(pad("elders")));
+  {
+    Omgeving state("XDG_STATE_HOME", pad("thuis").c_str());
+    EXPECT_EQ(fs.toestandMap(), pad("thuis/kurvel"));
+  }
   if (alsRoot()) {
     // Another user's directory; only root can make one.
     ASSERT_EQ(::chown(pad("ander/kurvel").c_str(), 12345, 12345), 0);

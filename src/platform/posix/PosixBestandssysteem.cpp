@@ -46,18 +46,29 @@ bool maakMappen(const std::string& pad, mode_t modus) {
   return isMap(pad);
 }
 
-// A directory the editor may keep its files in: a directory (not a link to
-// one) owned by this user that no one else may write to. Group write is
-// accepted only for the user's own primary group, the private group most
-// systems give every user.
+// A directory the editor may keep its files in: a directory owned by this
+// user that no one else may write to. Group write is accepted only for the
+// user's own primary group, the private group most systems give every user.
+// A link (a configuration directory kept elsewhere) counts when the link
+// itself is the user's and the directory it leads to passes.
 bool veiligeMap(const std::string& pad, std::string& fout) {
   struct stat st;
   if (::lstat(pad.c_str(), &st) != 0) {
     fout = "De map " + pad + " bestaat niet en kan niet gemaakt worden.";
     return false;
   }
+  if (S_ISLNK(st.st_mode)) {
+    if (st.st_uid != ::geteuid()) {
+      fout = pad + " is een koppeling van een andere gebruiker; de editor bewaart daar niets.";
+      return false;
+    }
+    if (::stat(pad.c_str(), &st) != 0) {
+      fout = "De map " + pad + " bestaat niet en kan niet gemaakt worden.";
+      return false;
+    }
+  }
   if (!S_ISDIR(st.st_mode)) {
-    fout = pad + " is geen gewone map (een bestand of een koppeling); de editor bewaart daar niets.";
+    fout = pad + " is geen map; de editor bewaart daar niets.";
     return false;
   }
   bool eigen = st.st_uid == ::geteuid();
