@@ -345,7 +345,7 @@ TEST_F(Bestandssysteem, AReadOnlyFileSystemKeepsThePreviousFile) {
 
 // The editor keeps files only in directories of the user's own that no one
 // else may write to: a shared place could hold another user's links.
-TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrThatAreLinksAreNotUsed) {
+TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrOfAnotherUserAreNotUsed) {
   fsys::create_directories(pad("gedeeld"));
   ::chmod(pad("gedeeld").c_str(), 0777);
   fsys::create_directories(pad("eigen"));
