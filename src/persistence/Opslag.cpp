@@ -363,12 +363,21 @@ void Opslag::kiesUndomap() {
 std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::string& waar) {
   fs_.ruimTijdelijkeOp(map);
   Leesresultaat m = fs_.leesBestand(map + "/" + Lopend, 64);
-  std::int32_t laatste = 0;
-  if (m.status == Leesresultaat::Status::Ok && m.inhoud.size() >= 4) {
-    const std::uint8_t* b = m.inhoud.data();
-    laatste =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
-                                  static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+  auto record = [&m](std::size_t n) -> std::int32_t {
+    if (m.status != Leesresultaat::Status::Ok || m.inhoud.size() < 4 * n)
+      return 0;
+    const std::uint8_t* b = m.inhoud.data() + 4 * (n - 1);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                     static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+  };
+  const std::int32_t laatste = record(1), hoogste = record(2);
+  if (hoogste >= laatste && hoogste > 0) {
+    // Entries above the run's highest number are older runs' leftovers (or
+    // cut off from redo): they go, so that the kept history is this run's.
+    for (const std::string& naam : fs_.namenIn(map))
+      if (naam.size() > 4 && naam.compare(naam.size() - 4, 4, ".kvl") == 0)
+        if (int n = mapNummer(naam.substr(0, naam.size() - 4)); n > hoogste)
+          fs_.verwijder(map + "/" + naam);
   }
   // The state shown last; when that entry cannot be read, the newest
   // readable one before it.
@@ -385,16 +394,16 @@ std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::strin
   std::string eerder = eerdereRunsMap();
   if (!fs_.mapBestaat(eerder))
     fs_.maakMap(eerder);
-  int hoogste = 0;
+  int nieuwste = 0;
   std::vector<int> nummers;
   for (const std::string& naam : fs_.namenIn(eerder))
     if (int n = mapNummer(naam)) {
       nummers.push_back(n);
-      hoogste = std::max(hoogste, n);
+      nieuwste = std::max(nieuwste, n);
     }
-  std::string doel = eerder + "/" + std::to_string(hoogste + 1);
+  std::string doel = eerder + "/" + std::to_string(nieuwste + 1);
   if (fs_.hernoem(map, doel)) {
-    nummers.push_back(hoogste + 1);
+    nummers.push_back(nieuwste + 1);
     // The last few interrupted runs are kept; older ones go.
     std::sort(nummers.begin(), nummers.end());
     for (std::size_t i = 0; i + BewaardeRuns < nummers.size(); ++i)

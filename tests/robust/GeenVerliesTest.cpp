@@ -305,6 +305,9 @@ B gedoodeRun(const test::TijdelijkeXdg& xdg, const std::string& uitvoer, float x
 TEST(Recovery, AfterAKillTheLastStateIsOfferedAndRestoredByteForByteAsEntryTwo) {
   test::Testeditor t;
   test::TijdelijkeMap m;
+  // An entry an earlier run left above the numbers the killed run reached.
+  fsys::create_directories(t.xdg.undomap());
+  test::schrijfBytes(t.xdg.undomap() + "/9.kvl", {0, 0, 0, 0, 0, 0, 0x80, 0xBF});
   const B laatste = gedoodeRun(t.xdg, m.pad() + "/laatste", 100);
   ASSERT_EQ(laatste.size(), 4u * (2 + 2 * 2)); // two points: after one undo
 
@@ -321,6 +324,7 @@ TEST(Recovery, AfterAKillTheLastStateIsOfferedAndRestoredByteForByteAsEntryTwo) 
   const std::string eerder = t.xdg.state() + "/kurvel/onderbroken/1";
   EXPECT_EQ(test::leesBytes(eerder + "/3.kvl"), laatste);
   EXPECT_TRUE(fsys::exists(eerder + "/4.kvl"));
+  EXPECT_FALSE(fsys::exists(eerder + "/9.kvl"));
 }
 
 TEST(Recovery, AKilledRunInAnotherEditorsDirectoryIsOfferedToo) {
