@@ -229,7 +229,8 @@ TEST(SharedPlace, WithoutHomeAndPasswordEntryNoDirectoryIsUsed) {
     unsetenv("XDG_STATE_HOME");
     unsetenv("XDG_CONFIG_HOME");
     setenv("TMPDIR", m.pad().c_str(), 1);
-    ::chdir(m.pad().c_str());
+    if (::chdir(m.pad().c_str()) != 0)
+      ::_exit(3);
     PosixBestandssysteem fs;
     bool leeg = fs.toestandMap().empty() && fs.instellingenMap().empty() && !fs.mapFout().empty();
     bool nietsInTmp = alEerder || (!fsys::exists("/tmp/.local/state/kurvel") && !fsys::exists("/tmp/.config/kurvel"));
