@@ -108,7 +108,7 @@ std::string Opslag::laad(const std::string& file) {
   }
   // Checked as a whole into a description of its own; the model changes
   // only when every record passed.
-  Kurveldecodering d = decodeer(r.inhoud, kurvel_.c->rest, kurvel_.c->maxpunten());
+  Kurveldecodering d = decodeer(r.inhoud);
   if (!d.ok())
     return "Het bestand " + file + " is geen geldig kurvelbestand.";
   pasToe(d.inhoud);
@@ -125,7 +125,7 @@ bool Opslag::openen(const std::string& file) {
 }
 
 bool Opslag::leesbaar(const std::vector<std::uint8_t>& bytes) const {
-  return decodeer(bytes, kurvel_.c->rest, kurvel_.c->maxpunten()).ok();
+  return decodeer(bytes).ok();
 }
 
 bool Opslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
@@ -386,7 +386,7 @@ std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::strin
     Leesresultaat r = fs_.leesBestand(map + "/" + std::to_string(v) + ".kvl", maxBestandsgrootte);
     if (r.status != Leesresultaat::Status::Ok)
       continue;
-    Kurveldecodering d = decodeer(r.inhoud, kurvel_.c->rest, kurvel_.c->maxpunten());
+    Kurveldecodering d = decodeer(r.inhoud);
     if (d.ok())
       staat = std::move(d.inhoud);
   }

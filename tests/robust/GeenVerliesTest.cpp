@@ -32,7 +32,7 @@ std::vector<std::string> teksten(const test::Testeditor& t) {
 }
 
 bool eindig(const Kurvel& k) {
-  return decodeer(codeer(k.ops->beschrijving()), k.c->rest, k.c->maxpunten()).ok();
+  return decodeer(codeer(k.ops->beschrijving())).ok();
 }
 
 // Points XDG at another editor's directories for the lifetime of the object,
@@ -76,7 +76,7 @@ TEST(FiniteCurves, ASplitWhoseParameterLiesOutsideTheCurveIsRefusedAndNamesIt) {
     }
   for (int v = 1; v <= t.ops().maxversie; ++v) {
     B e = test::leesBytes(t.ops().entryPad(v));
-    EXPECT_TRUE(decodeer(e, t.c().rest, t.c().maxpunten()).ok()) << v;
+    EXPECT_TRUE(decodeer(e).ok()) << v;
   }
   test::TijdelijkeMap m;
   t.venster.berichten.clear();
