@@ -19,12 +19,14 @@ public:
     for (int i = 0; i <= n; ++i)
       logbinom_[static_cast<std::size_t>(i)] = std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0);
   }
-  double operator()(int i, double t) const {
+  double operator()(int i, double t) const { return waarde(i, t, std::log(t), std::log1p(-t)); }
+  // The same with log t and log(1 - t) given, for sums over i.
+  double waarde(int i, double t, double logT, double logU) const {
     if (t == 0)
       return i == 0 ? 1 : 0;
     if (t == 1)
       return i == n_ ? 1 : 0;
-    return std::exp(logbinom_[static_cast<std::size_t>(i)] + i * std::log(t) + (n_ - i) * std::log1p(-t));
+    return std::exp(logbinom_[static_cast<std::size_t>(i)] + i * logT + (n_ - i) * logU);
   }
 
 private:
@@ -40,14 +42,16 @@ public:
 
   Vlakvector punt(double t) const {
     Vlakvector s;
+    const double lt = std::log(t), lu = std::log1p(-t);
     for (int i = 0; i <= n_; ++i)
-      s = s + basis_(i, t) * P_[static_cast<std::size_t>(i)];
+      s = s + basis_.waarde(i, t, lt, lu) * P_[static_cast<std::size_t>(i)];
     return s;
   }
   Vlakvector snelheid(double t) const {
     Vlakvector s;
+    const double lt = std::log(t), lu = std::log1p(-t);
     for (int i = 0; i < n_; ++i)
-      s = s + afgeleide_(i, t) * (P_[static_cast<std::size_t>(i + 1)] - P_[static_cast<std::size_t>(i)]);
+      s = s + afgeleide_.waarde(i, t, lt, lu) * (P_[static_cast<std::size_t>(i + 1)] - P_[static_cast<std::size_t>(i)]);
     return static_cast<double>(n_) * s;
   }
 
