@@ -25,6 +25,14 @@ Krommewaarde krommewaarde(std::span<const Vlakvector> P, double t);
 Vlakvector krommepunt(std::span<const Vlakvector> P, double t);
 Vlakvector krommesnelheid(std::span<const Vlakvector> P, double t);
 
+// The same for many parameters at once: uit[k] for ts[k], the values
+// krommewaarde, krommepunt and krommesnelheid give one by one, bit for bit,
+// computed side by side (quadrature nodes, the samples of a drawing or a
+// comb), several times faster. Allocate nothing.
+void krommewaarden(std::span<const Vlakvector> P, std::span<const double> ts, std::span<Krommewaarde> uit);
+void krommepunten(std::span<const Vlakvector> P, std::span<const double> ts, std::span<Vlakvector> uit);
+void krommesnelheden(std::span<const Vlakvector> P, std::span<const double> ts, std::span<Vlakvector> uit);
+
 // An upper bound of the speed |P'(t)| over [0, 1]: n times the longest leg of
 // the control polygon (the hodograph lies in the hull of its control points).
 double snelheidsgrens(std::span<const Vlakvector> P);

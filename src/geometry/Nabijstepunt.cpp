@@ -16,6 +16,9 @@ constexpr double kleinsteBreedte = 1e-13;
 // A safety net against pathological inputs; no curve of the tests comes near.
 constexpr std::size_t meesteHalveringen = 20000;
 
+// Samples that seed the best distance before the search.
+constexpr std::size_t meesteMonsters = 128;
+
 // Halves the Bernstein coefficients c[0..N] of a polynomial over [a, b] into
 // those over [a, m] (into links) and over [m, b] (in place in c). The
 // averages of neighbours, level by level, are de Casteljau at 1/2; after the
@@ -164,9 +167,19 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
   besteT_ = 0;
   overweeg(P, q, 0.0);
   overweeg(P, q, 1.0);
-  const int monsters = 16 + n / 2;
-  for (int k = 1; k < monsters; ++k)
-    overweeg(P, q, static_cast<double>(k) / monsters);
+  const int monsters = std::min(16 + n / 2, static_cast<int>(meesteMonsters));
+  double ts[meesteMonsters];
+  Vlakvector punten[meesteMonsters];
+  for (int k = 0; k < monsters; ++k)
+    ts[k] = static_cast<double>(k + 1) / (monsters + 1);
+  krommepunten(P, std::span(ts, static_cast<std::size_t>(monsters)), punten);
+  for (int k = 0; k < monsters; ++k) {
+    const double d = inproduct(punten[k] - q, punten[k] - q);
+    if (d < besteD_) {
+      besteD_ = d;
+      besteT_ = ts[k];
+    }
+  }
 
   intervallen_.clear();
   intervallen_.push_back({0.0, 1.0, 0});

@@ -26,8 +26,10 @@ inline double uitproduct(Vlakvector a, Vlakvector b) {
   return a.x * b.y - a.y * b.x;
 }
 
+// The square root of the sum of squares, not std::hypot: several times
+// faster, and the squares stay finite for any coordinate below 1e150.
 inline double lengte(Vlakvector a) {
-  return std::hypot(a.x, a.y);
+  return std::sqrt(a.x * a.x + a.y * a.y);
 }
 
 // One de Casteljau step from a towards b, in the form a - (a - b) t that

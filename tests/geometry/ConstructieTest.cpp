@@ -123,5 +123,32 @@ TEST(Krommewaarde, AfgeleidenLangsDrieWegen) {
   }
 }
 
+// The evaluation of many parameters side by side must give, bit for bit,
+// what each parameter gives alone: the drawing, the comb and the quadrature
+// use the one, the status bar the other.
+TEST(Krommewaarde, SamenDezelfdeBitsAlsAlleen) {
+  std::mt19937 toeval(2026);
+  std::uniform_real_distribution<double> parameter(0, 1);
+  for (int n : {0, 1, 2, 3, 17, 64, 100}) {
+    const std::vector<Vlakvector> P = willekeurigeKromme(toeval, n);
+    std::vector<double> ts = {0, 0.5, 1, std::nextafter(0.5, 1.0)};
+    for (int k = 0; k < 33; ++k)
+      ts.push_back(parameter(toeval));
+    std::vector<Krommewaarde> w(ts.size());
+    std::vector<Vlakvector> p(ts.size()), v(ts.size());
+    krommewaarden(P, ts, w);
+    krommepunten(P, ts, p);
+    krommesnelheden(P, ts, v);
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+      const Krommewaarde alleen = krommewaarde(P, ts[k]);
+      EXPECT_EQ(w[k].punt, alleen.punt) << n << " " << ts[k];
+      EXPECT_EQ(w[k].snelheid, alleen.snelheid) << n << " " << ts[k];
+      EXPECT_EQ(w[k].versnelling, alleen.versnelling) << n << " " << ts[k];
+      EXPECT_EQ(p[k], krommepunt(P, ts[k])) << n << " " << ts[k];
+      EXPECT_EQ(v[k], krommesnelheid(P, ts[k])) << n << " " << ts[k];
+    }
+  }
+}
+
 } // namespace
 } // namespace kurvel::test
