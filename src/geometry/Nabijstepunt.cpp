@@ -148,8 +148,12 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
     return {0, lengte(P[0] - q), P[0]};
   const int N = 2 * n;
   const auto M = static_cast<std::size_t>(N + 1);
-  if (stapel_.size() < 48 * M)
-    stapel_.resize(48 * M);
+  // Depth-first, each halving replaces one interval by two; halving stops
+  // below a width of 1e-13, so no more than 45 intervals ever wait at once.
+  constexpr std::size_t wachtend = 48;
+  if (stapel_.size() < wachtend * M)
+    stapel_.resize(wachtend * M);
+  intervallen_.reserve(wachtend);
   links_.resize(M);
   kwadraatcoefficienten(P, q);
 
