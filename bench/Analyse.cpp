@@ -4,11 +4,13 @@
 // and the curvature comb, each on a curve of 100 control points.
 #include "geometry/Booglengte.h"
 #include "geometry/Constructie.h"
+#include "geometry/Krommewaarde.h"
 #include "geometry/Krommingskam.h"
 #include "geometry/Nabijstepunt.h"
 
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <vector>
 
 namespace kurvel {
@@ -64,6 +66,32 @@ void NabijstepuntHonderdPuntenOpDeKromme(benchmark::State& state) {
   state.SetLabel("target <= 0.2 ms per mouse move (mouse on the curve)");
 }
 BENCHMARK(NabijstepuntHonderdPuntenOpDeKromme)->Unit(benchmark::kMicrosecond);
+
+// Random 100-point curves (fixed seed), the mouse alternately anywhere
+// around the curve and within 50 units of it.
+void NabijstepuntWillekeurigeKrommen(benchmark::State& state) {
+  std::mt19937 toeval(7);
+  std::uniform_real_distribution<double> coordinaat(0, 15000), omgeving(-2000, 17000), naast(-50, 50), t(0, 1);
+  std::vector<std::vector<Vlakvector>> krommen(32);
+  std::vector<Vlakvector> muis;
+  for (auto& P : krommen) {
+    for (int i = 0; i < 100; ++i) {
+      const double x = coordinaat(toeval);
+      P.push_back({x, coordinaat(toeval)});
+    }
+    for (int k = 0; k < 8; ++k)
+      muis.push_back(k % 2 ? Vlakvector{omgeving(toeval), omgeving(toeval)}
+                           : krommepunt(P, t(toeval)) + Vlakvector{naast(toeval), naast(toeval)});
+  }
+  Nabijstepunt zoeker;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zoeker.zoek(krommen[k / 8], muis[k]));
+    k = (k + 1) % muis.size();
+  }
+  state.SetLabel("target <= 0.2 ms per mouse move (random curves)");
+}
+BENCHMARK(NabijstepuntWillekeurigeKrommen)->Unit(benchmark::kMicrosecond);
 
 void ConstructieGraad100(benchmark::State& state) {
   std::vector<Vlakvector> P = honderdPunten();

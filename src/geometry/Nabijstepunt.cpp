@@ -20,16 +20,25 @@ constexpr std::size_t meesteHalveringen = 20000;
 constexpr std::size_t meesteMonsters = 128;
 
 // Halves the Bernstein coefficients c[0..N] of a polynomial over [a, b] into
-// those over [a, m] (into links) and over [m, b] (in place in c). The
-// averages of neighbours, level by level, are de Casteljau at 1/2; after the
-// last level c[j] is the last value of level N - j, which is the polygon of
-// the right half.
-void halveer(double* c, int N, double* links) {
-  links[0] = c[0];
+// those over [a, m] (links) and over [m, b] (rechts): de Casteljau at 1/2,
+// each level the averages of neighbours of the one before, the first values
+// of the levels the left polygon, the last ones the right. The levels
+// alternate between the two rows of werk rather than overwrite one row in
+// place: in place, every load would overlap the store just before it, which
+// the processor cannot forward, and the halving would run several times
+// slower.
+void halveer(const double* c, int N, double* links, double* rechts, double* werk) {
+  double* a = werk;
+  double* b = werk + N + 1;
+  std::copy(c, c + N + 1, a);
+  links[0] = a[0];
+  rechts[N] = a[N];
   for (int r = 1; r <= N; ++r) {
     for (int j = 0; j <= N - r; ++j)
-      c[j] = 0.5 * (c[j] + c[j + 1]);
-    links[r] = c[0];
+      b[j] = 0.5 * (a[j] + a[j + 1]);
+    links[r] = b[0];
+    rechts[N - r] = b[N - r];
+    std::swap(a, b);
   }
 }
 
@@ -129,7 +138,10 @@ void Nabijstepunt::verfijn(std::span<const Vlakvector> P, Vlakvector q, double a
     double volgende = afgeleide > 0 ? t - waarde / afgeleide : 0.5 * (lo + hi);
     if (!(volgende > lo && volgende < hi))
       volgende = omsloten ? 0.5 * (lo + hi) : std::clamp(volgende, a, b);
-    const bool klaar = std::abs(volgende - t) <= 4 * eps * std::max(1.0, std::abs(t)) || hi - lo <= 4 * eps;
+    // Newton converges quadratically: after a step below 1e-12 the next one
+    // would be far below the rounding of g itself, which only makes the last
+    // digits wander.
+    const bool klaar = std::abs(volgende - t) <= 1e-12 || hi - lo <= 4 * eps;
     t = volgende;
     if (klaar)
       break;
@@ -155,6 +167,8 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
     stapel_.resize(wachtend * M);
   intervallen_.reserve(wachtend);
   links_.resize(M);
+  rechts_.resize(M);
+  werk_.resize(2 * M);
   kwadraatcoefficienten(P, q);
 
   // The largest |A_i|^2 sets the scale of the rounding errors of the
@@ -250,20 +264,19 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
       stapel_.resize(boven + M + 16 * M);
       c = stapel_.data() + (boven - M);
     }
-    halveer(c, N, links_.data());
+    halveer(c, N, links_.data(), rechts_.data(), werk_.data());
     overweeg(P, q, midden);
     // Both halves back on the stack, the one with the lower bound on top so
     // that it is searched first and the other is more often pruned.
     const double laagLinks = *std::min_element(links_.begin(), links_.end());
-    const double laagRechts = *std::min_element(c, c + M);
-    double* bovenop = c + M;
-    if (laagLinks <= laagRechts) {
-      std::copy(links_.begin(), links_.end(), bovenop);
+    const double laagRechts = *std::min_element(rechts_.begin(), rechts_.end());
+    const bool linksEerst = laagLinks <= laagRechts;
+    std::copy(linksEerst ? rechts_.begin() : links_.begin(), linksEerst ? rechts_.end() : links_.end(), c);
+    std::copy(linksEerst ? links_.begin() : rechts_.begin(), linksEerst ? links_.end() : rechts_.end(), c + M);
+    if (linksEerst) {
       intervallen_.push_back({midden, iv.b, iv.diepte + 1});
       intervallen_.push_back({iv.a, midden, iv.diepte + 1});
     } else {
-      std::copy(c, c + M, bovenop);
-      std::copy(links_.begin(), links_.end(), c);
       intervallen_.push_back({iv.a, midden, iv.diepte + 1});
       intervallen_.push_back({midden, iv.b, iv.diepte + 1});
     }

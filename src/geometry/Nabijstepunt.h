@@ -58,7 +58,7 @@ private:
   std::vector<Vlakvector> geschaald_;
   std::vector<double> stapel_; // coefficients of the pending intervals, 2n + 1 each
   std::vector<Interval> intervallen_;
-  std::vector<double> links_;
+  std::vector<double> links_, rechts_, werk_;
   double besteT_ = 0, besteD_ = 0;
   std::size_t halveringen_ = 0;
 };

@@ -159,6 +159,18 @@ TEST(Nabijstepunt, WillekeurigeKrommenTotGraad100) {
   }
 }
 
+// Beyond degree 500 the binomial coefficients of the squared distance leave
+// the double range and the weights come from logarithms instead.
+TEST(Nabijstepunt, GraadVoorbijVijfhonderd) {
+  std::mt19937 toeval(600);
+  std::uniform_real_distribution<double> omgeving(-2000, 17000), parameter(0, 1);
+  const std::vector<Vlakvector> P = willekeurigeKromme(toeval, 600);
+  const Referentiekromme kromme(P);
+  Nabijstepunt zoeker;
+  for (const Vlakvector& q : {Vlakvector{omgeving(toeval), omgeving(toeval)}, kromme.punt(parameter(toeval))})
+    verwachtZelfde(P, q, zoeker.zoek(P, q), "graad 600");
+}
+
 TEST(Nabijstepunt, EenPuntOfGeen) {
   const std::vector<Vlakvector> een = {{3, 4}};
   const Nabijheid n = nabijstepunt(een, {0, 0});
