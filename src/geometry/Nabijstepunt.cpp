@@ -136,12 +136,17 @@ void Nabijstepunt::verfijn(std::span<const Vlakvector> P, Vlakvector q, double a
         hi = t;
     }
     double volgende = afgeleide > 0 ? t - waarde / afgeleide : 0.5 * (lo + hi);
-    if (!(volgende > lo && volgende < hi))
+    bool newton = afgeleide > 0;
+    if (!(volgende > lo && volgende < hi)) {
       volgende = omsloten ? 0.5 * (lo + hi) : std::clamp(volgende, a, b);
-    // Newton converges quadratically: after a step below 1e-12 the next one
-    // would be far below the rounding of g itself, which only makes the last
-    // digits wander.
-    const bool klaar = std::abs(volgende - t) <= 1e-12 || hi - lo <= 4 * eps;
+      newton = !omsloten;
+    }
+    // Newton converges quadratically: after a Newton step below 1e-12 the
+    // next one would be far below the rounding of g itself, which only makes
+    // the last digits wander. A bisection step that small says less (the
+    // root may still be half the bracket away), so bisection goes on until
+    // the bracket has closed.
+    const bool klaar = (newton && std::abs(volgende - t) <= 1e-12) || hi - lo <= 4 * eps;
     t = volgende;
     if (klaar)
       break;

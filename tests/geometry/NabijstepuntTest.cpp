@@ -12,7 +12,8 @@ namespace {
 
 // The brute-force nearest point: the squared distance sampled at 4001
 // parameters; every sample that is a local minimum of its neighbours (the
-// ends included) refined by golden-section search between its neighbours.
+// ends included) refined by golden-section search between its neighbours,
+// then by bisection on the sign of the derivative.
 Nabijheid dichtbijReferentie(std::span<const Vlakvector> P, Vlakvector q) {
   const Referentiekromme kromme(P);
   auto d = [&](double t) {
@@ -40,7 +41,20 @@ Nabijheid dichtbijReferentie(std::span<const Vlakvector> P, Vlakvector q) {
         a = x1, x1 = x2, d1 = d2, x2 = a + gulden * (b - a), d2 = d(x2);
       }
     }
-    for (double t : {x1, x2, static_cast<double>(k) / m}) {
+    // Golden section leaves t uncertain to about 1e-8 at a minimum (d is
+    // flat there); where (P - q) . P' changes sign around it, bisection on
+    // that sign pins t down to rounding.
+    auto helling = [&](double t) { return inproduct(kromme.punt(t) - q, kromme.snelheid(t)); };
+    // Then it alone stands for this minimum: so close to it d changes by
+    // less than its own rounding and would not tell the candidates apart.
+    double lo = std::max(0.0, x1 - 1e-6), hi = std::min(1.0, x1 + 1e-6);
+    std::vector<double> kandidaten = {x1, x2, static_cast<double>(k) / m};
+    if (helling(lo) < 0 && helling(hi) > 0) {
+      for (int i = 0; i < 60; ++i)
+        (helling(0.5 * (lo + hi)) < 0 ? lo : hi) = 0.5 * (lo + hi);
+      kandidaten = {0.5 * (lo + hi)};
+    }
+    for (double t : kandidaten) {
       if (d(t) < besteD) {
         besteD = d(t);
         besteT = t;
