@@ -1,6 +1,7 @@
 #include "geometry/Constructie.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kurvel {
 namespace {
@@ -14,15 +15,21 @@ std::size_t begin(int n, int r) {
 
 } // namespace
 
-Constructie::Constructie(std::span<const Vlakvector> P, double t, std::span<Vlakvector> buffer)
+Constructie::Constructie(std::span<const Vlakvector> P, double t, std::span<Vlakvector> buffer, Punten punten)
     : n_(static_cast<int>(P.size()) - 1), t_(t) {
   driehoek_ = buffer.first(constructiegrootte(n_));
   std::copy(P.begin(), P.end(), buffer.begin());
+  const bool afronden = punten == Punten::HeleEenheden;
   for (int r = 1; r <= n_; ++r) {
     const Vlakvector* vorig = buffer.data() + begin(n_, r - 1);
     Vlakvector* hier = buffer.data() + begin(n_, r);
-    for (int j = 0; j <= n_ - r; ++j)
-      hier[j] = tussenpunt(vorig[j], vorig[j + 1], t);
+    for (int j = 0; j <= n_ - r; ++j) {
+      const Vlakvector p = tussenpunt(vorig[j], vorig[j + 1], t);
+      // Rounded after every step, not once at the end: the drawn curve is
+      // defined by the rounding of every level (std::nearbyint: halves to
+      // even under the default rounding mode).
+      hier[j] = afronden ? Vlakvector{std::nearbyint(p.x), std::nearbyint(p.y)} : p;
+    }
   }
 }
 

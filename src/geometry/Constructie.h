@@ -18,10 +18,17 @@ namespace kurvel {
 // drag step allocates nothing once the buffer is large enough.
 class Constructie {
 public:
+  // How the intermediate points are formed: exactly in double precision
+  // (the mathematical curve), or each rounded to whole canvas units, an exact
+  // half to the even neighbour, as the editor's own evaluation does, so that
+  // the construction ends on the very point the drawn curve passes through.
+  enum class Punten { Exact, HeleEenheden };
+
   // Computes the construction of control points P at t into buffer, which
   // holds at least constructiegrootte(P.size() - 1) points. An empty P gives
-  // an empty construction (graad() == -1).
-  Constructie(std::span<const Vlakvector> P, double t, std::span<Vlakvector> buffer);
+  // an empty construction (graad() == -1). The control points themselves
+  // (level 0) are never rounded.
+  Constructie(std::span<const Vlakvector> P, double t, std::span<Vlakvector> buffer, Punten punten = Punten::Exact);
 
   int graad() const { return n_; }
   double t() const { return t_; }

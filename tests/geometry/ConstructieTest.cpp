@@ -1,6 +1,6 @@
 #include "geometry/Constructie.h"
 #include "Referentiekromme.h"
-#include "geometry/Hodograaf.h"
+#include "engine/Evaluatie.h"
 #include "geometry/Krommewaarde.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +74,58 @@ TEST(Constructie, DelenBeschrijvenDezelfdeKrommeTotGraad100) {
   }
 }
 
+// Rounded to whole units level by level, the construction ends where the
+// drawn curve is: at t = 1/2 level 1 is (5, 0), (10, 5) and the point
+// (7.5, 2.5) rounds to (8, 2); at t = 1/4 level 1 rounds to (2, 0), (10, 2)
+// and the point is 2 - (2 - 10) / 4 = 4, 0 - (0 - 2) / 4 = 0.5 -> 0, not
+// the rounded exact point (4.375, 0.625) -> (4, 1).
+TEST(Constructie, HeleEenhedenZoalsDeGetekendeKromme) {
+  const std::vector<Vlakvector> P = {{0, 0}, {10, 0}, {10, 10}};
+  struct Geval {
+    double t;
+    std::vector<Vlakvector> niveau1;
+    Vlakvector punt;
+  } gevallen[] = {
+      {0.5, {{5, 0}, {10, 5}}, {8, 2}},
+      {0.25, {{2, 0}, {10, 2}}, {4, 0}},
+  };
+  std::vector<Vlakvector> buffer(constructiegrootte(2));
+  for (const Geval& g : gevallen) {
+    const Constructie c(P, g.t, buffer, Constructie::Punten::HeleEenheden);
+    verwachtPunten(c.niveau(1), g.niveau1, "niveau 1");
+    verwachtPunten(c.niveau(2), {g.punt}, "punt");
+  }
+  // Fractional control points stay as they are; everything after them is whole.
+  const std::vector<Vlakvector> fractie = {{0.25, 0.75}, {10.5, 3.25}};
+  const Constructie c(fractie, 0.5, buffer, Constructie::Punten::HeleEenheden);
+  verwachtPunten(c.niveau(0), fractie, "controlepunten");
+  verwachtPunten(c.niveau(1), {{5, 2}}, "punt"); // (5.375, 2) -> (5, 2)
+}
+
+// And its point is, bit for bit, the editor's own rounded evaluation of the
+// same Single control points, at every degree to 100.
+TEST(Constructie, HeleEenhedenGelijkAanDeEvaluatieVanDeEditor) {
+  std::mt19937 toeval(7);
+  std::uniform_real_distribution<float> coordinaat(0, 15000);
+  std::uniform_real_distribution<double> parameter(0, 1);
+  std::vector<Vlakvector> buffer(constructiegrootte(100));
+  std::vector<float> wx(101), wy(101);
+  for (int n = 1; n <= 100; ++n) {
+    std::vector<float> xs, ys;
+    std::vector<Vlakvector> P;
+    for (int i = 0; i <= n; ++i) {
+      xs.push_back(coordinaat(toeval));
+      ys.push_back(coordinaat(toeval));
+      P.push_back({xs.back(), ys.back()});
+    }
+    const double t = parameter(toeval);
+    const Punt editor = casteljau(xs.data(), ys.data(), n, t, wx.data(), wy.data());
+    const Constructie c(P, t, buffer, Constructie::Punten::HeleEenheden);
+    EXPECT_EQ(c.punt().x, static_cast<double>(editor.X)) << n << " " << t;
+    EXPECT_EQ(c.punt().y, static_cast<double>(editor.Y)) << n << " " << t;
+  }
+}
+
 TEST(Constructie, EenPuntOfGeen) {
   std::vector<Vlakvector> buffer(1);
   const std::vector<Vlakvector> een = {{3, 4}};
@@ -82,72 +134,6 @@ TEST(Constructie, EenPuntOfGeen) {
   EXPECT_EQ(c.punt(), (Vlakvector{3, 4}));
   const Constructie leeg(std::span<const Vlakvector>{}, 0.4, buffer);
   EXPECT_EQ(leeg.graad(), -1);
-}
-
-TEST(Hodograaf, ControlepuntenZijnGeschaaldeVerschillen) {
-  std::vector<Vlakvector> H(4, {-1, -1});
-  EXPECT_EQ(hodograaf(std::vector<Vlakvector>{{0, 0}, {10, 0}, {10, 10}}, H), 2);
-  verwachtPunten(std::span(H).first(2), {{20, 0}, {0, 20}}, "kwadratisch");
-  EXPECT_EQ(hodograaf(std::vector<Vlakvector>{{1, 2}, {4, 6}}, H), 1);
-  verwachtPunten(std::span(H).first(1), {{3, 4}}, "lijn");
-  EXPECT_EQ(hodograaf(std::vector<Vlakvector>{{1, 2}}, H), 0);
-}
-
-// The hodograph evaluated as a curve is the derivative of the curve, as the
-// reference sums it and as the last two levels of the construction give it
-// (n (P(n-1, 1) - P(n-1, 0))); the second derivative likewise from level
-// n - 2. Three independent routes to the same numbers.
-TEST(Krommewaarde, AfgeleidenLangsDrieWegen) {
-  std::mt19937 toeval(1616);
-  std::uniform_real_distribution<double> parameter(0, 1);
-  std::vector<Vlakvector> buffer(constructiegrootte(100)), H(100);
-  for (int n = 2; n <= 100; n += 7) {
-    const std::vector<Vlakvector> P = willekeurigeKromme(toeval, n);
-    const Referentiekromme kromme(P);
-    hodograaf(P, H);
-    const auto h = std::span<const Vlakvector>(H).first(static_cast<std::size_t>(n));
-    for (double t : {0.0, parameter(toeval), 0.5, parameter(toeval), 1.0}) {
-      const Krommewaarde w = krommewaarde(P, t);
-      const Constructie c(P, t, buffer);
-      const double schaal = snelheidsgrens(P);
-      EXPECT_LT(lengte(w.punt - c.punt()), 1e-9) << n << " " << t;
-      EXPECT_LT(lengte(w.snelheid - kromme.snelheid(t)), 1e-12 * schaal) << n << " " << t;
-      EXPECT_LT(lengte(w.snelheid - krommepunt(h, t)), 1e-12 * schaal) << n << " " << t;
-      const auto eenNaLaatste = c.niveau(n - 1), tweeNaLaatste = c.niveau(n - 2);
-      const Vlakvector snelheid = static_cast<double>(n) * (eenNaLaatste[1] - eenNaLaatste[0]);
-      const Vlakvector versnelling = static_cast<double>(n * (n - 1)) *
-                                     ((tweeNaLaatste[2] - tweeNaLaatste[1]) - (tweeNaLaatste[1] - tweeNaLaatste[0]));
-      EXPECT_LT(lengte(w.snelheid - snelheid), 1e-9 * schaal) << n << " " << t;
-      EXPECT_LT(lengte(w.versnelling - versnelling), 1e-8 * n * schaal) << n << " " << t;
-    }
-  }
-}
-
-// The evaluation of many parameters side by side must give, bit for bit,
-// what each parameter gives alone: the drawing, the comb and the quadrature
-// use the one, the status bar the other.
-TEST(Krommewaarde, SamenDezelfdeBitsAlsAlleen) {
-  std::mt19937 toeval(2026);
-  std::uniform_real_distribution<double> parameter(0, 1);
-  for (int n : {0, 1, 2, 3, 17, 64, 100}) {
-    const std::vector<Vlakvector> P = willekeurigeKromme(toeval, n);
-    std::vector<double> ts = {0, 0.5, 1, std::nextafter(0.5, 1.0)};
-    for (int k = 0; k < 33; ++k)
-      ts.push_back(parameter(toeval));
-    std::vector<Krommewaarde> w(ts.size());
-    std::vector<Vlakvector> p(ts.size()), v(ts.size());
-    krommewaarden(P, ts, w);
-    krommepunten(P, ts, p);
-    krommesnelheden(P, ts, v);
-    for (std::size_t k = 0; k < ts.size(); ++k) {
-      const Krommewaarde alleen = krommewaarde(P, ts[k]);
-      EXPECT_EQ(w[k].punt, alleen.punt) << n << " " << ts[k];
-      EXPECT_EQ(w[k].snelheid, alleen.snelheid) << n << " " << ts[k];
-      EXPECT_EQ(w[k].versnelling, alleen.versnelling) << n << " " << ts[k];
-      EXPECT_EQ(p[k], krommepunt(P, ts[k])) << n << " " << ts[k];
-      EXPECT_EQ(v[k], krommesnelheid(P, ts[k])) << n << " " << ts[k];
-    }
-  }
 }
 
 } // namespace

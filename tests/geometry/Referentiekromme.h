@@ -6,9 +6,19 @@
 #include "geometry/Vlakvector.h"
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <span>
 #include <vector>
+
+namespace kurvel {
+
+// Points in failure messages as (x, y).
+inline void PrintTo(const Vlakvector& v, std::ostream* os) {
+  *os << "(" << v.x << ", " << v.y << ")";
+}
+
+} // namespace kurvel
 
 namespace kurvel::test {
 
