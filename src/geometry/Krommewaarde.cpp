@@ -1,9 +1,26 @@
 #include "geometry/Krommewaarde.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kurvel {
 namespace {
+
+// 1 / i for the running binomial factor C(m, i) = C(m, i - 1) (m - i + 1) / i:
+// a multiplication by a reciprocal formed once instead of a division, which
+// would make every term of the sum wait for a division before it.
+constexpr int meesteOmgekeerden = 1024;
+constexpr auto omgekeerden = [] {
+  std::array<double, meesteOmgekeerden + 1> r{};
+  for (int i = 1; i <= meesteOmgekeerden; ++i)
+    r[static_cast<std::size_t>(i)] = 1.0 / i;
+  return r;
+}();
+
+inline double volgendeBinomiaal(double binomiaal, int m, int i) {
+  const double teller = binomiaal * static_cast<double>(m - i + 1);
+  return i <= meesteOmgekeerden ? teller * omgekeerden[static_cast<std::size_t>(i)] : teller / static_cast<double>(i);
+}
 
 // sum c(i) B(i, m)(t) for 0 <= t <= 1/2, nested as
 // (...((c0 u + C(m,1) t c1) u + C(m,2) t^2 c2) u ...) + t^m cm with u = 1 - t.
@@ -18,7 +35,7 @@ template <class Coef> Vlakvector genest(int m, double t, Coef c) {
   Vlakvector som = u * c(0);
   for (int i = 1; i < m; ++i) {
     macht = macht * t;
-    binomiaal = binomiaal * static_cast<double>(m - i + 1) / static_cast<double>(i);
+    binomiaal = volgendeBinomiaal(binomiaal, m, i);
     som = u * (som + (macht * binomiaal) * c(i));
   }
   return som + (macht * t) * c(m);
@@ -53,7 +70,7 @@ template <class Coef> void genestSamen(int m, const double* t, int aantal, Coef 
   }
   double binomiaal = 1.0;
   for (int i = 1; i < m; ++i) {
-    binomiaal = binomiaal * static_cast<double>(m - i + 1) / static_cast<double>(i);
+    binomiaal = volgendeBinomiaal(binomiaal, m, i);
     const Vlakvector ci = c(i);
     for (int k = 0; k < aantal; ++k) {
       macht[k] = macht[k] * t[k];

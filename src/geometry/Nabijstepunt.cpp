@@ -26,8 +26,11 @@ constexpr std::size_t meesteMonsters = 128;
 // alternate between the two rows of werk rather than overwrite one row in
 // place: in place, every load would overlap the store just before it, which
 // the processor cannot forward, and the halving would run several times
-// slower.
-void halveer(const double* c, int N, double* links, double* rechts, double* werk) {
+// slower. Built twice, for the base instruction set and with 256-bit
+// vectors, chosen at run time; the operations are the same (an addition and
+// a halving, nothing to contract), so both give the same bits.
+__attribute__((target_clones("avx", "default"))) void halveer(const double* c, int N, double* links, double* rechts,
+                                                              double* werk) {
   double* a = werk;
   double* b = werk + N + 1;
   std::copy(c, c + N + 1, a);
