@@ -123,8 +123,8 @@ void Nabijstepunt::verfijn(std::span<const Vlakvector> P, Vlakvector q, double a
     afgeleide = inproduct(w.snelheid, w.snelheid) + inproduct(A, w.versnelling);
     return inproduct(A, w.snelheid);
   };
-  double ga1 = 0, gb1 = 0;
-  const double ga = g(a, ga1), gb = g(b, gb1);
+  double afgeleideA = 0, afgeleideB = 0;
+  const double ga = g(a, afgeleideA), gb = g(b, afgeleideB);
   const bool omsloten = ga < 0 && gb > 0;
   double lo = a, hi = b, t = std::clamp(t0, a, b);
   for (int stap = 0; stap < 100; ++stap) {
@@ -148,8 +148,9 @@ void Nabijstepunt::verfijn(std::span<const Vlakvector> P, Vlakvector q, double a
     // next one would be far below the rounding of g itself, which only makes
     // the last digits wander. A bisection step that small says less (the
     // root may still be half the bracket away), so bisection goes on until
-    // the bracket has closed.
-    const bool klaar = (newton && std::abs(volgende - t) <= 1e-12) || hi - lo <= 4 * eps;
+    // the bracket has closed. Without a bracket there is nothing to bisect:
+    // where g' <= 0 (a flat stretch) the middle is taken and the search ends.
+    const bool klaar = (newton && std::abs(volgende - t) <= 1e-12) || hi - lo <= 4 * eps || (!omsloten && !newton);
     t = volgende;
     if (klaar)
       break;
