@@ -49,6 +49,8 @@ public:
   double ScaleHeight() const override;
   void Refresh() override;
   void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) override;
+  int MsgBoxKeuze(const std::string& tekst, const std::optional<std::string>& titel,
+                  const std::vector<std::string>& knoppen) override;
   bool ShowOpen(Bestandsdialoog& cd) override;
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override;
@@ -65,6 +67,8 @@ protected:
   // overrides these two.
   virtual void toonBericht(const std::string& tekst, const std::string& titel);
   virtual std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd);
+  // A question box with these buttons: the index of the one chosen.
+  virtual int kiesKnop(const std::string& tekst, const std::string& titel, const std::vector<std::string>& knoppen);
 
   bool eventFilter(QObject* object, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
