@@ -1,12 +1,26 @@
 #include "persistence/Csvschrijver.h"
 
-#include "geometry/Hornerkromme.h"
 #include "persistence/Getaltekst.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kurvel {
+
+namespace {
+
+// De Casteljau's algorithm in double precision, without rounding between
+// the levels: the exact curve as far as double precision goes. A sample
+// file is written once, so the O(n^2) per point costs nothing that matters.
+double casteljau(const std::vector<double>& b, double t) {
+  std::vector<double> w = b;
+  for (std::size_t r = 1; r < w.size(); ++r)
+    for (std::size_t i = 0; i + r < w.size(); ++i)
+      w[i] = w[i] - (w[i] - w[i + 1]) * t;
+  return w[0];
+}
+
+} // namespace
 
 std::string schrijf_csv(const std::vector<std::vector<Punt>>& stukken, double stap) {
   std::string uit = "stuk,index,X,Y\n";
@@ -26,13 +40,12 @@ std::string schrijf_csv(const std::vector<std::vector<Punt>>& stukken, double st
     }
     if (x.empty())
       continue;
-    const Hornerkromme k(std::move(x), std::move(y));
     // t as a multiple of the step, not a running sum, so that no drift
     // adds a sample or loses one; t = 1 always closes the piece.
     for (long long n = 0;; ++n) {
       const double t = std::min(1.0, static_cast<double>(n) * stap);
-      const Dpunt p = k.punt(t);
-      uit += std::to_string(s) + "," + tekst_double(t) + "," + tekst_getal(p.x) + "," + tekst_getal(p.y) + "\n";
+      uit += std::to_string(s) + "," + tekst_double(t) + "," + tekst_getal(casteljau(x, t)) + "," +
+             tekst_getal(casteljau(y, t)) + "\n";
       if (t >= 1)
         break;
     }
