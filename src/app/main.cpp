@@ -1,5 +1,7 @@
 // The kurvel program: the editor on the Qt platform with the real file
-// system. Answers --help and --version without starting a window.
+// system. Answers --help and --version, and runs --export and --info,
+// without starting a window.
+#include "app/Opdrachtregel.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtProgramma.h"
@@ -22,6 +24,16 @@ constexpr const char* Hulp =
     "\n"
     "  -h, --help     deze hulp tonen en stoppen\n"
     "  -v, --version  het versienummer tonen en stoppen\n"
+    "\n"
+    "Zonder venster (ook zonder beeldscherm):\n"
+    "  kurvel --export UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND.kvl\n"
+    "                 de kromme wegschrijven: SVG en PDF als paden, stukken van\n"
+    "                 graad boven 3 benaderd door kubische stukken binnen X\n"
+    "                 eenheden (standaard 0.01); CSV als de controlepunten\n"
+    "  kurvel --info BESTAND.kvl\n"
+    "                 graad, stukken, punten, omsluitende rechthoek en booglengte\n"
+    "Afsluitstatus: 0 gelukt, 2 onjuiste argumenten, 1 een bestand dat niet\n"
+    "gelezen of geschreven kan worden.\n"
     "\n"
     "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
     "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
@@ -80,6 +92,8 @@ int main(int argc, char** argv) {
     std::printf("kurvel %s\n", KURVEL_VERSIE);
     return 0;
   }
+  if (const std::vector<std::string> args(argv + 1, argv + argc); kurvel::is_opdrachtregelopdracht(args))
+    return kurvel::draai_opdracht(args);
 
   // Past a file size limit (ulimit -f) a write then fails with EFBIG, which
   // the editor reports and survives, instead of the signal ending it.
