@@ -184,12 +184,14 @@ Opdrachtuitkomst voer_opdracht_uit(const std::vector<std::string>& args, Bestand
       tekst = std::move(e.tekst);
       pad = std::move(e.pad);
     }
-    if (pad.benaderdeStukken > 0)
-      verslag = std::to_string(pad.benaderdeStukken) +
-                (pad.benaderdeStukken == 1 ? " stuk van graad boven 3 benaderd door "
-                                           : " stukken van graad boven 3 benaderd door ") +
-                std::to_string(pad.kubischeStukken) + " kubische stukken; grootste afwijking " +
+    if (pad.benaderdeStukken > 0) {
+      auto stukken = [](std::size_t n, const char* enkel, const char* meer) {
+        return std::to_string(n) + (n == 1 ? enkel : meer);
+      };
+      verslag = stukken(pad.benaderdeStukken, " stuk", " stukken") + " van graad boven 3 benaderd door " +
+                stukken(pad.kubischeStukken, " kubisch stuk", " kubische stukken") + "; grootste afwijking " +
                 tekst_double(pad.afwijking) + " (tolerantie " + tekst_getal(opties.tolerantie) + ")\n";
+    }
   }
   const std::string uit = volledigPad(o.uit);
   const Schrijfresultaat w = fs.vervangBestand(uit, std::vector<std::uint8_t>(tekst.begin(), tekst.end()), true);

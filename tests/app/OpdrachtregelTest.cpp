@@ -151,6 +151,7 @@ TEST_F(Opdrachtregel, ReportsTheApproximationOfHighDegrees) {
   o.tolerantie = 0.5;
   const Svgexport e = schrijf_svg(stukken_van(hoog), o);
   EXPECT_EQ(leesTekst(pad("hoog.svg")), e.tekst);
+  ASSERT_GT(e.pad.kubischeStukken, 1u);
   EXPECT_EQ(u.uitvoer, "1 stuk van graad boven 3 benaderd door " + std::to_string(e.pad.kubischeStukken) +
                            " kubische stukken; grootste afwijking " + tekst_double(e.pad.afwijking) +
                            " (tolerantie 0.5)\n");
