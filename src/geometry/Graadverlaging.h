@@ -16,7 +16,8 @@ namespace kurvel {
 // like 16^n and leaves no digit at degree 100.
 enum class Verlagingsfout {
   Geen,
-  GraadTeLaag, // degree 1 or less: no curve of lower degree keeps both end points
+  GraadTeLaag, // degree 1 or less (or x and y of different lengths): no lower
+               // degree keeps both end points
   NietEindig,  // a coordinate is NaN or infinite
 };
 

@@ -233,6 +233,7 @@ std::string Ketting::leesPad(std::string_view d) {
     }
     if (eerste && cmd != 'M' && cmd != 'm')
       return Fout;
+    const bool eersteCommando = eerste;
     eerste = false;
     const bool rel = cmd >= 'a';
     const char C = static_cast<char>(rel ? cmd - 'a' + 'A' : cmd);
@@ -255,8 +256,8 @@ std::string Ketting::leesPad(std::string_view d) {
     std::optional<Punt> nieuwCubisch, nieuwKwadratisch;
     switch (C) {
     case 'M': {
-      // A relative first move is taken from the origin.
-      const auto p = punt(rel && heeftPunt_);
+      // A path's first move, relative or not, is taken from the origin.
+      const auto p = punt(rel && !eersteCommando);
       if (!p)
         return Fout;
       nieuwDeelpad(*p);

@@ -208,6 +208,11 @@ TEST(Svglezer, JoinsPathsAndPassesOverTheRestWithAMessage) {
   EXPECT_EQ(r.meldingen[0], "In het bestand /tmp/kromme.svg zijn de elementen circle, rect overgeslagen.");
   EXPECT_EQ(r.meldingen[1],
             "In het bestand /tmp/kromme.svg zijn 2 deelpaden overgeslagen, die niet op de kromme aansluiten.");
+  // Every path starts from the origin: its first m is absolute.
+  const Svginlezing twee = lees_svg(svg("<path d=\"m5 5 l1 1\"/><path d=\"m6 6 l1 1\"/>"), Pad);
+  ASSERT_TRUE(twee.ok());
+  EXPECT_EQ(twee.stukken, (Stukken{{{5, 5}, {6, 6}}, {{6, 6}, {7, 7}}}));
+  EXPECT_TRUE(twee.meldingen.empty());
   const Svginlezing een = lees_svg(svg("<path d=\"M0 0 L1 1\"/><ellipse/><path d=\"M5 5 L6 6\"/>"), Pad);
   ASSERT_TRUE(een.ok());
   EXPECT_EQ(een.meldingen,
