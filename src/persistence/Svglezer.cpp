@@ -1,5 +1,6 @@
 #include "persistence/Svglezer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -565,6 +566,25 @@ Svginlezing lees_svg(std::string_view t, const std::string& pad) {
                             " niet op de kromme aansluit" + (ketting.losseDeelpaden == 1 ? "." : "en."));
   uit.stukken = std::move(ketting.stukken);
   return uit;
+}
+
+Kurvelbestand als_kurvelbestand(const std::vector<std::vector<Punt>>& stukken, int rest) {
+  Kurvelbestand k;
+  if (stukken.size() == 1) {
+    k.grd = static_cast<int>(stukken.front().size()) - 1;
+    k.punten = stukken.front();
+    return k;
+  }
+  k.gesplitst = true;
+  int grd = 0;
+  for (const std::vector<Punt>& stuk : stukken) {
+    k.graden.push_back(static_cast<int>(stuk.size()) - 1);
+    grd = std::max(grd, k.graden.back());
+  }
+  k.tabelgrootte = rest + grd;
+  k.merken.assign(stukken.size(), false);
+  k.stukken = stukken;
+  return k;
 }
 
 } // namespace kurvel

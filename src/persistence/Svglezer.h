@@ -1,5 +1,6 @@
 #pragma once
 #include "geometry/Punt.h"
+#include "persistence/Kurvelbestand.h"
 
 #include <string>
 #include <string_view>
@@ -34,5 +35,11 @@ struct Svginlezing {
 
 // pad names the file in the messages.
 Svginlezing lees_svg(std::string_view tekst, const std::string& pad);
+
+// The pieces read as the content of a curve file: one piece an unsplit
+// curve of that degree, more a split curve whose degree (grd) is the highest
+// piece degree, so that every piece may still be raised by rest, with no
+// piece marked. At least one piece.
+Kurvelbestand als_kurvelbestand(const std::vector<std::vector<Punt>>& stukken, int rest);
 
 } // namespace kurvel

@@ -264,6 +264,28 @@ TEST(Svglezer, RefusesMalformedInputWithAMessageAndNoPieces) {
   }
 }
 
+// What is read becomes a curve file's content that the file format itself
+// accepts: one piece unsplit, more pieces split with grd their highest
+// degree.
+TEST(Svglezer, PiecesBecomeACurveFileContent) {
+  const Stukken een{{{1, 2}, {3, 4}, {5, 6}}};
+  Kurvelbestand k = als_kurvelbestand(een, 10);
+  EXPECT_FALSE(k.gesplitst);
+  EXPECT_EQ(k.grd, 2);
+  EXPECT_EQ(k.punten, een.front());
+
+  const Stukken drie = kettingVanGraden({1, 3, 2}, 10);
+  k = als_kurvelbestand(drie, 10);
+  ASSERT_TRUE(k.gesplitst);
+  EXPECT_EQ(k.tabelgrootte, 13);
+  EXPECT_EQ(k.graden, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(k.merken, (std::vector<bool>{false, false, false}));
+  const Kurveldecodering d = decodeer(codeer(k), 10, 100);
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(d.inhoud.stukken, drie);
+  EXPECT_EQ(stukken_van(d.inhoud), drie);
+}
+
 // An exported file cut off anywhere is refused as a whole, never read as a
 // shorter curve: the svg element is then never closed.
 TEST(Svglezer, TruncatedExportIsRefusedOrAPrefix) {
