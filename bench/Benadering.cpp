@@ -60,10 +60,16 @@ void VerlaagGraad100(benchmark::State& state) {
   double afwijking = 0;
   for (auto _ : state) {
     const Graadverlaging v = verlaag_graad(k.x(), k.y());
+    // Kept through the points: DoNotOptimize on a double itself (an asm
+    // operand that may be a general register) was seen to garble the value
+    // with GCC 12 and Google Benchmark 1.7.
+    benchmark::DoNotOptimize(v.x.data());
     afwijking = v.afwijking;
-    benchmark::DoNotOptimize(afwijking);
   }
-  state.counters["deviation"] = afwijking;
+  // In units of 1e-12: Google Benchmark's prefixes stop at milli..pico and
+  // print smaller values as noise. For bounded control points the part of
+  // degree 100 is of the order of 2^-100, so the deviation is rounding.
+  state.counters["deviation_e-12"] = afwijking * 1e12;
   state.SetLabel("lowering with its measured deviation (no target)");
 }
 BENCHMARK(VerlaagGraad100)->Unit(benchmark::kMillisecond);
