@@ -66,9 +66,8 @@ void VerlaagGraad100(benchmark::State& state) {
     benchmark::DoNotOptimize(v.x.data());
     afwijking = v.afwijking;
   }
-  // In units of 1e-12: Google Benchmark's prefixes stop at milli..pico and
-  // print smaller values as noise. For bounded control points the part of
-  // degree 100 is of the order of 2^-100, so the deviation is rounding.
+  // In units of 1e-12: for bounded control points the part of degree 100 is
+  // of the order of 2^-100, so the deviation is at the level of rounding.
   state.counters["deviation_e-12"] = afwijking * 1e12;
   state.SetLabel("lowering with its measured deviation (no target)");
 }
