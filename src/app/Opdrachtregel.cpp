@@ -156,6 +156,12 @@ Opdrachtuitkomst voer_opdracht_uit(const std::vector<std::string>& args, Bestand
 
   // Read and checked as the editor's Open command does, with its messages.
   const std::string in = volledigPad(o.bestanden.front());
+  if (heeftExport) {
+    // Never replace the curve file by its own export.
+    std::error_code ec;
+    if (std::filesystem::equivalent(in, volledigPad(o.uit), ec) && !ec)
+      return argumentfout("het uitvoerbestand is het kurvelbestand zelf");
+  }
   const Leesresultaat r = fs.leesBestand(in, Opslag::maxBestandsgrootte);
   if (r.status == Leesresultaat::Status::TeGroot)
     return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};

@@ -160,11 +160,16 @@ private:
   std::size_t i_ = 0;
 };
 
+// A bound on what one file may ask for: far more pieces than any curve the
+// editor draws, far fewer than would exhaust the memory.
+constexpr std::size_t MeesteStukken = 1000000;
+
 // Reading the path elements into one chain.
 class Ketting {
 public:
   std::vector<std::vector<Punt>> stukken;
   std::size_t losseDeelpaden = 0;
+  bool teVeel = false; // more than MeesteStukken pieces
 
   // Empty when well-formed; otherwise the reason.
   std::string leesPad(std::string_view d);
@@ -176,7 +181,11 @@ private:
   std::optional<Punt> laatsteCubisch_, laatsteKwadratisch_;
 
   void stuk(std::vector<Punt> p) {
-    if (volgt_)
+    if (!volgt_)
+      return;
+    if (stukken.size() >= MeesteStukken)
+      teVeel = true;
+    else
       stukken.push_back(std::move(p));
   }
   void nieuwDeelpad(const Punt& p) {
@@ -541,6 +550,12 @@ Svginlezing lees_svg(std::string_view t, const std::string& pad) {
     }
     if (!reden.empty())
       return ongeldig(reden);
+    if (ketting.teVeel) {
+      Svginlezing f;
+      f.fout = "Het bestand " + pad + " bevat meer dan " + std::to_string(MeesteStukken) +
+               " stukken, meer dan ingelezen kan worden.";
+      return f;
+    }
   }
   if (!wortel)
     return ongeldig("er is geen svg-element");

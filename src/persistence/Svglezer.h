@@ -23,7 +23,7 @@ namespace kurvel {
 // Refused, with the message in fout and no pieces: text that is not
 // well-formed XML with an svg root, path data that breaks the grammar or
 // holds a number beyond the Single range, an arc (A), a transformation
-// (transform) and a file without any piece. Absolute coordinates are read
+// (transform), more than a million pieces and a file without any piece. Absolute coordinates are read
 // straight to Singles, so that a number written as the shortest decimal of
 // a Single reads back to that Single exactly.
 struct Svginlezing {

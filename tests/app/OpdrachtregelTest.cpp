@@ -107,6 +107,18 @@ TEST_F(Opdrachtregel, FilesThatCannotBeReadOrWrittenExitOneAndLoseNothing) {
   }
   EXPECT_EQ(leesTekst(uit), "eerder");
 
+  // The curve file itself as the output, also by another name: refused as
+  // an argument, the file kept.
+  const std::string kopie = pad("kopie.svg");
+  std::filesystem::copy_file(gesneden, kopie);
+  std::filesystem::create_symlink(kopie, pad("ander.svg"));
+  for (const std::string& doel : {kopie, pad("ander.svg"), tmp.pad() + "/./kopie.svg"}) {
+    const Opdrachtuitkomst zelf = voer({"--export", doel, kopie});
+    EXPECT_EQ(zelf.status, 2) << doel;
+    EXPECT_EQ(zelf.fouten.rfind("kurvel: het uitvoerbestand is het kurvelbestand zelf\n", 0), 0u) << doel;
+  }
+  EXPECT_EQ(test::leesBytes(kopie), test::leesBytes(gesneden));
+
   // An output that cannot be written: the file system's own message.
   const Opdrachtuitkomst u = voer({"--export", pad("geen/map/uit.svg"), gesneden});
   EXPECT_EQ(u.status, 1);

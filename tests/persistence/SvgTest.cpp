@@ -286,6 +286,17 @@ TEST(Svglezer, PiecesBecomeACurveFileContent) {
   EXPECT_EQ(stukken_van(d.inhoud), drie);
 }
 
+TEST(Svglezer, RefusesMoreThanAMillionPieces) {
+  std::string d = "M0 0";
+  for (int i = 0; i <= 1000000; ++i)
+    d += i % 2 ? " H0" : " H1";
+  const Svginlezing r = lees_svg(pad(d), Pad);
+  EXPECT_EQ(r.fout, "Het bestand /tmp/kromme.svg bevat meer dan 1000000 stukken, meer dan ingelezen kan worden.");
+  EXPECT_TRUE(r.stukken.empty());
+  d.resize(d.size() - 3); // exactly a million
+  EXPECT_EQ(lees_svg(pad(d), Pad).stukken.size(), 1000000u);
+}
+
 // An exported file cut off anywhere is refused as a whole, never read as a
 // shorter curve: the svg element is then never closed.
 TEST(Svglezer, TruncatedExportIsRefusedOrAPrefix) {
