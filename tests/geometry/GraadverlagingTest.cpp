@@ -69,6 +69,28 @@ TEST(Graadverlaging, RefusesDegreeOneOrLessAndNonFinitePoints) {
 // Raising and lowering gives the original points back, for every degree the
 // editor holds: exactly raised in double to a few ulps, raised as the model
 // raises (rounded to Single) to within a Single rounding of the raised points.
+// The hardest case for the Bernstein basis: points alternating between the
+// extremes, whose degree-n part is largest. Still finite, the ends kept, and
+// the reported deviation holds against the dense measurement.
+TEST(Graadverlaging, ZigzagOfDegree100StaysFiniteAndWithinItsDeviation) {
+  for (int n : {99, 100}) {
+    std::vector<double> x, y;
+    for (int j = 0; j <= n; ++j) {
+      x.push_back(200.0 * j);
+      y.push_back(j % 2 ? 20000.0 : -20000.0);
+    }
+    const Graadverlaging k = verlaag_graad(x, y);
+    ASSERT_TRUE(k.ok());
+    for (std::size_t i = 0; i < k.x.size(); ++i)
+      ASSERT_TRUE(std::isfinite(k.x[i]) && std::isfinite(k.y[i])) << i;
+    EXPECT_EQ(k.y.front(), y.front());
+    EXPECT_EQ(k.y.back(), y.back());
+    const double dicht = dichteAfwijking(x, y, k.x, k.y, 6000);
+    EXPECT_GE(k.afwijking, dicht * (1 - 1e-6) - 1e-9) << n;
+    EXPECT_LE(k.afwijking, dicht * (1 + 1e-4) + 1e-9) << n;
+  }
+}
+
 TEST(Graadverlaging, RaiseThenLowerReturnsTheOriginalForDegreesOneTo99) {
   std::mt19937 gen(17);
   for (int m = 1; m <= 99; ++m) {
