@@ -72,23 +72,62 @@ TEST(Svgschrijver, PiecesUpToDegreeThreeReadBackExactly) {
   }
 }
 
-// Higher degrees leave as cubics within the tolerance: the path data read
-// back and sampled against the curve, at the same relative parameter as the
-// approximation's pieces, by a de Casteljau evaluation of its own.
-TEST(Svgschrijver, HigherDegreesAsCubicsWithinTheTolerance) {
-  auto casteljau = [](const std::vector<Punt>& p, double t) {
-    std::vector<double> x, y;
-    for (const Punt& q : p) {
-      x.push_back(q.X);
-      y.push_back(q.Y);
+std::pair<double, double> casteljau(const std::vector<Punt>& p, double t) {
+  std::vector<double> x, y;
+  for (const Punt& q : p) {
+    x.push_back(q.X);
+    y.push_back(q.Y);
+  }
+  for (std::size_t r = 1; r < p.size(); ++r)
+    for (std::size_t i = 0; i + r < p.size(); ++i) {
+      x[i] += (x[i + 1] - x[i]) * t;
+      y[i] += (y[i + 1] - y[i]) * t;
     }
-    for (std::size_t r = 1; r < p.size(); ++r)
-      for (std::size_t i = 0; i + r < p.size(); ++i) {
-        x[i] += (x[i + 1] - x[i]) * t;
-        y[i] += (y[i + 1] - y[i]) * t;
+  return {x[0], y[0]};
+}
+
+// Exports the chain, reads the path data back and samples every piece read
+// against the curve, at the same relative parameter as the approximation's
+// pieces, by a de Casteljau evaluation of its own; the largest distance.
+double teruggelezenAfwijking(const Stukken& stukken, double tolerantie, int monsters) {
+  Exportopties o;
+  o.tolerantie = tolerantie;
+  const Svgexport e = schrijf_svg(stukken, o);
+  EXPECT_LE(e.pad.afwijking, tolerantie);
+  const Svginlezing r = lees_svg(e.tekst, Pad);
+  EXPECT_TRUE(r.ok()) << r.fout;
+  EXPECT_EQ(r.stukken.size(), e.pad.segmenten.size());
+  std::size_t gelezen = 0;
+  double grootste = 0;
+  for (const std::vector<Punt>& stuk : stukken) {
+    std::vector<double> x, y;
+    for (const Punt& p : stuk) {
+      x.push_back(p.X);
+      y.push_back(p.Y);
+    }
+    const Kubischebenadering b =
+        stuk.size() <= 4 ? Kubischebenadering{{{0, 1, {}, 0}}, 0} : benader_kubisch({x, y}, tolerantie);
+    for (const Benaderstuk& bs : b.stukken) {
+      if (gelezen >= r.stukken.size())
+        return 1e30;
+      const std::vector<Punt>& terug = r.stukken[gelezen++];
+      EXPECT_EQ(terug.size(), std::min<std::size_t>(stuk.size(), 4));
+      for (int i = 0; i <= monsters; ++i) {
+        const double s = static_cast<double>(i) / monsters;
+        const auto [cx, cy] = casteljau(terug, s);
+        const auto [px, py] = casteljau(stuk, bs.t0 + s * (bs.t1 - bs.t0));
+        grootste = std::max(grootste, std::hypot(cx - px, cy - py));
       }
-    return std::pair{x[0], y[0]};
-  };
+    }
+  }
+  EXPECT_EQ(gelezen, r.stukken.size());
+  return grootste;
+}
+
+// Higher degrees leave as cubics within the tolerance. Read back as
+// Singles, the points move by up to half a Single step of the coordinates
+// (0.001 near 29000), hence the allowance.
+TEST(Svgschrijver, HigherDegreesAsCubicsWithinTheTolerance) {
   struct Geval {
     const char* naam;
     Stukken stukken;
@@ -101,38 +140,12 @@ TEST(Svgschrijver, HigherDegreesAsCubicsWithinTheTolerance) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    Exportopties o;
-    o.tolerantie = g.tolerantie;
-    const Svgexport e = schrijf_svg(g.stukken, o);
-    EXPECT_LE(e.pad.afwijking, g.tolerantie);
-    const Svginlezing r = lees_svg(e.tekst, Pad);
-    ASSERT_TRUE(r.ok()) << r.fout;
-    ASSERT_EQ(r.stukken.size(), e.pad.segmenten.size());
-    std::size_t gelezen = 0;
-    double grootste = 0;
-    for (const std::vector<Punt>& stuk : g.stukken) {
-      std::vector<double> x, y;
-      for (const Punt& p : stuk) {
-        x.push_back(p.X);
-        y.push_back(p.Y);
-      }
-      const Kubischebenadering b =
-          stuk.size() <= 4 ? Kubischebenadering{{{0, 1, {}, 0}}, 0} : benader_kubisch({x, y}, g.tolerantie);
-      for (const Benaderstuk& bs : b.stukken) {
-        const std::vector<Punt>& terug = r.stukken[gelezen++];
-        EXPECT_EQ(terug.size(), std::min<std::size_t>(stuk.size(), 4));
-        for (int i = 0; i <= 100; ++i) {
-          const double s = i / 100.0;
-          const auto [cx, cy] = casteljau(terug, s);
-          const auto [px, py] = casteljau(stuk, bs.t0 + s * (bs.t1 - bs.t0));
-          grootste = std::max(grootste, std::hypot(cx - px, cy - py));
-        }
-      }
-    }
-    EXPECT_EQ(gelezen, r.stukken.size());
-    // Read back as Singles, the points move by up to half a Single step of
-    // the coordinates (0.001 near 29000).
-    EXPECT_LE(grootste, g.tolerantie + 0.002);
+    EXPECT_LE(teruggelezenAfwijking(g.stukken, g.tolerantie, 100), g.tolerantie + 0.002);
+  }
+  // Every degree from 1 to 100, more coarsely sampled.
+  for (int graad = 1; graad <= 100; ++graad) {
+    SCOPED_TRACE(graad);
+    EXPECT_LE(teruggelezenAfwijking(kettingVanGraden({graad}, 100 + graad), 0.01, 12), 0.012);
   }
 }
 
