@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +172,10 @@ TEST_F(Opdrachtregel, ReportsTheApproximationOfHighDegrees) {
 
 // The program itself, with no display at all: no window system is touched.
 TEST_F(Opdrachtregel, TheProgramRunsWithoutADisplay) {
+  // A test run that copied the test programs elsewhere (another user, a
+  // private build directory) may not reach the program itself.
+  if (access(KURVEL_PROGRAMMA, X_OK) != 0)
+    GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA << " cannot be run from here";
   auto draai = [&](const std::string& args) {
     const std::string opdracht = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                                  std::string(KURVEL_PROGRAMMA) + "' " + args + " >'" + pad("stdout") + "' 2>'" +
