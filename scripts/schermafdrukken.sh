@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates the screenshots in data/screenshots/ from an end-to-end run of
+# Regenerates the screenshots in data/screenshots/ from end-to-end runs of
 # the real program under Xvfb: four clicked points and a drag, the blending
-# panel, the curve halved into pieces.
+# panel, the curve halved into pieces; the first run (its message, the
+# settings dialog after "Standaardwaarden", the canvas afterwards) and the
+# dialog at twice the scale.
 set -euo pipefail
 
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,7 +18,17 @@ cmake -S "$bron" -B "$bouw" -DCMAKE_BUILD_TYPE=Release -DKURVEL_QT=ON -DKURVEL_W
 cmake --build "$bouw" --target kurvel -j "$(nproc)"
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
   python3 "${bron}/tests/e2e/kurvel_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit" --bestanden
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  python3 "${bron}/tests/e2e/eerste_start_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
+xvfb-run -a -s "-screen 0 1400x1200x24 -dpi 96" \
+  python3 "${bron}/tests/e2e/eerste_start_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit" --schaal 2
 mkdir -p "${bron}/data/screenshots"
+# The screen's empty part cut off: the windows lie at its top-left corner.
+convert "${uit}/eerste-start-melding.png" -trim +repage "${bron}/data/screenshots/kurvel-eerste-start-melding.png"
+convert "${uit}/eerste-start-standaardwaarden.png" -trim +repage "${bron}/data/screenshots/kurvel-standaardwaarden.png"
+convert "${uit}/eerste-start-kromme.png" -trim +repage "${bron}/data/screenshots/kurvel-eerste-kromme.png"
+convert "${uit}/eerste-start-schaal2-standaardwaarden.png" -trim +repage \
+  "${bron}/data/screenshots/kurvel-instellingen-schaal2.png"
 cp "${uit}/e2e-mengfuncties.png" "${bron}/data/screenshots/kurvel-mengfuncties.png"
 cp "${uit}/e2e-gesplitst.png" "${bron}/data/screenshots/kurvel-gesplitst.png"
 echo "data/screenshots/ bijgewerkt"

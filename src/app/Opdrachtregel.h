@@ -1,34 +1,26 @@
 #pragma once
-#include "platform/Bestandssysteem.h"
-
 #include <string>
 #include <vector>
 
 namespace kurvel {
 
-// The commands that run without a window or a display:
-//   kurvel --export UIT.(svg|pdf|csv) [--tolerantie X] IN.kvl
-//   kurvel --info IN.kvl
-// Exit status 0 when done, 2 for arguments that do not make a command, 1
-// for a file that cannot be read or written; the message on standard error
-// is the editor's own for that file.
-
-// True when the arguments (without the program name) ask for one of these
-// commands, so that no window is started.
-bool is_opdrachtregelopdracht(const std::vector<std::string>& args);
-
-struct Opdrachtuitkomst {
-  int status = 0;
-  std::string uitvoer; // for standard output
-  std::string fouten;  // for standard error
+// What the command line asks for, read before any window system is
+// reached, so that usage errors, --help and --version need no display.
+struct Opdracht {
+  bool hulp = false;
+  bool versie = false;
+  // A window system was named (-platform), so none needs to be found.
+  bool platformGekozen = false;
+  std::string fout; // for standard error; empty when all is well
+  std::vector<std::string> bestanden;
 };
 
-// Carries the command out. Relative paths are taken from the working
-// directory; the messages name the full path, as the editor's do.
-Opdrachtuitkomst voer_opdracht_uit(const std::vector<std::string>& args, Bestandssysteem& fs);
+// Reads the arguments after the program name. Qt's own options (-platform
+// NAME, -style=NAME, -reverse, ...) are passed over with their values, for
+// Qt to take; any other option is an error, as is more than one file.
+Opdracht leesOpdracht(const std::vector<std::string>& args);
 
-// The same on the real file system, printing to standard output and
-// error; the exit status.
-int draai_opdracht(const std::vector<std::string>& args);
+// The usage text of --help.
+extern const char* const Hulptekst;
 
 } // namespace kurvel

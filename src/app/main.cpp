@@ -1,6 +1,8 @@
 // The kurvel program: the editor on the Qt platform with the real file
-// system. Answers --help and --version, and runs --export and --info,
-// without starting a window.
+// system. The command line is read before the window system is reached, so
+// --help, --version, usage errors, --export and --info work without a
+// display.
+#include "app/Exportopdracht.h"
 #include "app/Opdrachtregel.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
@@ -16,96 +18,48 @@
 
 namespace {
 
-constexpr const char* Hulp =
-    "Gebruik: kurvel [BESTAND.kvl]\n"
-    "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
-    "\n"
-    "Met een BESTAND opent kurvel die kromme bij het starten.\n"
-    "\n"
-    "  -h, --help     deze hulp tonen en stoppen\n"
-    "  -v, --version  het versienummer tonen en stoppen\n"
-    "\n"
-    "Zonder venster (ook zonder beeldscherm):\n"
-    "  kurvel --export UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND.kvl\n"
-    "                 de kromme wegschrijven: SVG en PDF als paden, stukken van\n"
-    "                 graad boven 3 benaderd door kubische stukken binnen X\n"
-    "                 eenheden (standaard 0.01); CSV als de controlepunten\n"
-    "  kurvel --info BESTAND.kvl\n"
-    "                 graad, stukken, punten, omsluitende rechthoek en booglengte\n"
-    "Afsluitstatus: 0 gelukt, 2 onjuiste argumenten, 1 een bestand dat niet\n"
-    "gelezen of geschreven kan worden.\n"
-    "\n"
-    "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
-    "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
-
-constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informatie.\n";
-
-// What the command line asks for.
-struct Opdracht {
-  bool hulp = false;
-  bool versie = false;
-  std::string fout; // for standard error; empty when all is well
-  std::vector<std::string> bestanden;
-};
-
-// Before Qt has taken its own options (-platform, -style, ...) only --help
-// and --version count; afterwards an unknown option is an error.
-Opdracht leesOpdracht(const std::vector<std::string>& args, bool qtOptiesWeg) {
-  Opdracht o;
-  bool alleenBestanden = false;
-  for (const std::string& a : args) {
-    if (alleenBestanden) {
-      o.bestanden.push_back(a);
-    } else if (a == "--") {
-      alleenBestanden = true;
-    } else if (a == "-h" || a == "--help") {
-      o.hulp = true;
-    } else if (a == "-v" || a == "--version") {
-      o.versie = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      if (qtOptiesWeg && o.fout.empty())
-        o.fout = "kurvel: onbekende optie '" + a + "'\n" + ProbeerHulp;
-    } else {
-      o.bestanden.push_back(a);
-    }
-  }
-  if (o.fout.empty() && qtOptiesWeg && o.bestanden.size() > 1)
-    o.fout = std::string("kurvel: geef hoogstens een bestand op\n") + ProbeerHulp;
-  return o;
-}
-
 std::string volledigPad(const std::string& pad) {
   std::error_code ec;
   const std::filesystem::path p = std::filesystem::absolute(pad, ec);
   return ec ? pad : p.lexically_normal().string();
 }
 
+bool gezet(const char* naam) {
+  const char* w = std::getenv(naam);
+  return w && *w;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-  const Opdracht vooraf = leesOpdracht(std::vector<std::string>(argv + 1, argv + argc), false);
-  if (vooraf.hulp) {
-    std::fputs(Hulp, stdout);
+  const kurvel::Opdracht opdracht = kurvel::leesOpdracht(std::vector<std::string>(argv + 1, argv + argc));
+  if (opdracht.hulp) {
+    std::fputs(kurvel::Hulptekst, stdout);
     return 0;
   }
-  if (vooraf.versie) {
+  if (opdracht.versie) {
     std::printf("kurvel %s\n", KURVEL_VERSIE);
     return 0;
   }
-  if (const std::vector<std::string> args(argv + 1, argv + argc); kurvel::is_opdrachtregelopdracht(args))
-    return kurvel::draai_opdracht(args);
+  if (const std::vector<std::string> args(argv + 1, argv + argc); kurvel::is_exportopdracht(args))
+    return kurvel::draai_exportopdracht(args);
+  if (!opdracht.fout.empty()) {
+    std::fputs(opdracht.fout.c_str(), stderr);
+    return 2;
+  }
+  // Without any display Qt would abort; say so instead.
+  if (!opdracht.platformGekozen && !gezet("QT_QPA_PLATFORM") && !gezet("DISPLAY") && !gezet("WAYLAND_DISPLAY")) {
+    std::fputs("kurvel: geen beeldscherm gevonden (DISPLAY en WAYLAND_DISPLAY zijn leeg); start kurvel in een "
+               "grafische sessie\n",
+               stderr);
+    return 1;
+  }
 
   // Past a file size limit (ulimit -f) a write then fails with EFBIG, which
   // the editor reports and survives, instead of the signal ending it.
   std::signal(SIGXFSZ, SIG_IGN);
 
   kurvel::QtProgramma qt(argc, argv, KURVEL_VERSIE);
-  const Opdracht opdracht = leesOpdracht(qt.argumenten(), true);
-  if (!opdracht.fout.empty()) {
-    std::fputs(opdracht.fout.c_str(), stderr);
-    return 2;
-  }
-
   kurvel::PosixBestandssysteem fs;
   kurvel::Kurvel k(qt.venster(), qt.instellingen(), fs);
   k.Initialize();

@@ -31,6 +31,9 @@ void Kurvel::teken_meng() {
     return;
   }
   meng.setBackColor(doekkleur);
+  // Framed in the line colour, so that the panel shows where it ends over
+  // the polygon it hides.
+  meng.setRand(lijnkleur);
   // The top right corner of the canvas.
   const float links = static_cast<float>(Doek.Width() - berngrootte);
   meng.Move(links, 0, berngrootte, berngrootte);

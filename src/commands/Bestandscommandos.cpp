@@ -64,6 +64,7 @@ void Kurvel::openBestand(const std::string& pad) {
   ops->maxversie = 1;
   ops->save();
   hertekenPerModus(*this);
+  toonModus();
 }
 
 void Kurvel::mntBestandBewaren_Click() {

@@ -75,9 +75,31 @@ void Kleurtjes::Unload() {
   venster_.sluit();
 }
 
+Kleurtjes::Kleurknop Kleurtjes::kleurknop(const std::string& naam) {
+  if (naam == "Datakleur")
+    return {&kurvel_.Datakleur, 1};
+  if (naam == "Kromme")
+    return {&kurvel_.krommekleur, 2};
+  if (naam == "Control")
+    return {&kurvel_.controlkleur, 3};
+  if (naam == "DKKleur")
+    return {&kurvel_.doekkleur, 4};
+  if (naam == "Lijn")
+    return {&kurvel_.lijnkleur, 5};
+  if (naam == "Rechthoek")
+    return {&kurvel_.splinekleur, 8};
+  return {nullptr, 0};
+}
+
+void Kleurtjes::toonStalen() {
+  for (const char* naam : Kleurknoppen)
+    venster_.toonKleur(naam, *kleurknop(naam).veld);
+}
+
 void Kleurtjes::Load() {
   venster_.setText(Tekstvak::Straal, std::to_string(kurvel_.Straal));
   venster_.setText(Tekstvak::bern, std::to_string(kurvel_.berngrootte));
+  toonStalen();
 }
 
 void Kleurtjes::knopKlik(const std::string& naam) {
@@ -88,43 +110,50 @@ void Kleurtjes::knopKlik(const std::string& naam) {
     Unload();
     return;
   }
+  if (naam == "Standaardwaarden") {
+    kiesStandaardwaarden();
+    return;
+  }
   kiesKleur(naam);
 }
 
-void Kleurtjes::kiesKleur(const std::string& naam) {
-  Kleur* veld = nullptr;
-  int record = 0;
-  if (naam == "Datakleur")
-    veld = &kurvel_.Datakleur, record = 1;
-  else if (naam == "Kromme")
-    veld = &kurvel_.krommekleur, record = 2;
-  else if (naam == "Control")
-    veld = &kurvel_.controlkleur, record = 3;
-  else if (naam == "DKKleur")
-    veld = &kurvel_.doekkleur, record = 4;
-  else if (naam == "Lijn")
-    veld = &kurvel_.lijnkleur, record = 5;
-  else if (naam == "Rechthoek")
-    veld = &kurvel_.splinekleur, record = 8;
-  else
-    return;
-
-  std::optional<Kleur> gekozen = venster_.ShowColor();
-  if (!gekozen)
-    return; // cancelled: nothing changes, nothing is written
-  *veld = *gekozen;
-
-  if (record == 4) {
-    kurvel_.Doek.setBackColor(*gekozen);
-    kurvel_.meng.setBackColor(*gekozen);
+void Kleurtjes::pasKleurToe(const std::string& naam, Kleur kleur) {
+  const Kleurknop knop = kleurknop(naam);
+  *knop.veld = kleur;
+  venster_.toonKleur(naam, kleur);
+  if (knop.record == 4) {
+    kurvel_.Doek.setBackColor(kleur);
+    kurvel_.meng.setBackColor(kleur);
     kurvel_.venster.Refresh();
   } else {
     kurvel_.Doek.Refresh();
     // The panel shows data points and the curve colour as well.
-    if (record == 1 || record == 2)
+    if (knop.record == 1 || knop.record == 2)
       kurvel_.meng.Refresh();
   }
-  schrijfRecord(record, static_cast<std::int32_t>(*gekozen));
+  schrijfRecord(knop.record, static_cast<std::int32_t>(kleur));
+}
+
+void Kleurtjes::kiesKleur(const std::string& naam) {
+  const Kleurknop knop = kleurknop(naam);
+  if (!knop.veld)
+    return;
+  // The dialog opens at the colour the button stands for.
+  std::optional<Kleur> gekozen = venster_.ShowColor(*knop.veld);
+  if (!gekozen)
+    return; // cancelled: nothing changes, nothing is written
+  pasKleurToe(naam, *gekozen);
+}
+
+void Kleurtjes::kiesStandaardwaarden() {
+  // As if the user chose each value in turn: every colour with its repaint
+  // and record, then both boxes as when the focus leaves them.
+  for (const auto& [naam, kleur] : Standaardkleuren)
+    pasKleurToe(naam, kleur);
+  venster_.setText(Tekstvak::Straal, std::to_string(StandaardStraal));
+  Validate(Tekstvak::Straal);
+  venster_.setText(Tekstvak::bern, std::to_string(StandaardBerngrootte));
+  Validate(Tekstvak::bern);
 }
 
 void Kleurtjes::pasStraalToe() {

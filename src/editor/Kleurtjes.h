@@ -46,8 +46,19 @@ public:
   void Validate(Tekstvak vak) override;
 
 private:
-  // A colour button: ask the colour, apply it, repaint, write its record.
+  // The main window's field a colour button sets and the record it writes.
+  struct Kleurknop {
+    Kleur* veld;
+    int record;
+  };
+  Kleurknop kleurknop(const std::string& naam);
+  void toonStalen();
+  // A colour button: ask the colour, starting at the current one, then
+  // apply it.
   void kiesKleur(const std::string& naam);
+  // Sets the field, shows the swatch, repaints and writes the record.
+  void pasKleurToe(const std::string& naam, Kleur kleur);
+  void kiesStandaardwaarden();
   void pasStraalToe();
   void pasBerngrootteToe();
 
@@ -56,6 +67,23 @@ private:
   // Values of records 1 to 8 whose last write failed, for this run only.
   std::array<std::optional<std::int32_t>, 9> ongeschreven_{};
 };
+
+// The colour buttons, in the dialog's order.
+inline constexpr const char* Kleurknoppen[] = {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn", "Rechthoek"};
+
+// What "Standaardwaarden" fills in: distinct colours on a light background,
+// a radius of four pixels at 96 dpi (the unit is 1/1440 inch, 15 to a pixel)
+// and a panel a quarter of the window wide.
+struct Standaardkleur {
+  const char* knop;
+  Kleur kleur;
+};
+inline constexpr Standaardkleur Standaardkleuren[] = {
+    {"Datakleur", rgb(0, 90, 200)},  {"Kromme", rgb(200, 30, 40)}, {"Control", rgb(230, 130, 0)},
+    {"DKKleur", rgb(250, 250, 245)}, {"Lijn", rgb(110, 110, 120)}, {"Rechthoek", rgb(0, 150, 80)},
+};
+inline constexpr std::int32_t StandaardStraal = 60;
+inline constexpr std::int32_t StandaardBerngrootte = 2400;
 
 // The text-to-number conversion of the dialog's text boxes: the number at
 // the start of the text (blanks, tabs and line feeds anywhere ignored; sign,

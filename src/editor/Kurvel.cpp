@@ -59,10 +59,13 @@ void Kurvel::menuKlik(const std::string& naam) {
       {"mntOptiesKleuren", &Kurvel::mntOptiesKleuren_Click},
       {"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
       {"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
+      {"mntHelpSneltoetsen", &Kurvel::mntHelpSneltoetsen_Click},
+      {"mntHelpOver", &Kurvel::mntHelpOver_Click},
   };
   auto it = commandos.find(naam);
   if (it != commandos.end())
     (this->*(it->second))();
+  toonModus();
 }
 
 void Kurvel::Initialize() {
@@ -90,6 +93,7 @@ void Kurvel::Initialize() {
   // The menu item starts unchecked, so this switches the outline on.
   mntOptiesTekenVierkant_Click();
   Schaal = 2;
+  toonModus();
 }
 
 void Kurvel::Load() {

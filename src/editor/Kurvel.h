@@ -82,7 +82,10 @@ public:
   void Resize() override;
   void Paint() override; // the canvas's Paint event
   void menuKlik(const std::string& naam) override;
-  void knopKlik(const std::string& key) override { Tb_ButtonClick(key); }
+  void knopKlik(const std::string& key) override {
+    Tb_ButtonClick(key);
+    toonModus();
+  }
   void sluitVerzoek() override { mntBestandExit_Click(); }
 
   // Canvas mouse handling.
@@ -123,16 +126,28 @@ public:
   void mntOptiesKleuren_Click();
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
+  void mntHelpSneltoetsen_Click();
+  void mntHelpOver_Click();
   void Tb_ButtonClick(const std::string& Key);
   // Open's steps after the dialog: read the file, restart the history with it
   // as entry 2, redraw. Also used for a file named on the command line.
   void openBestand(const std::string& pad);
+
+  // Shows which mode the left button is in: the hint line and the canvas
+  // pointer. Run after every command and gesture that may change a mode.
+  void toonModus();
 
   // The history directory.
   void maak_undomap();
   bool map_bestaat(const std::string& path);
 
 private:
+  // A left click does something else than add a point.
+  bool modusGewapend() const;
+  // A control point's drawn circle covers (X, Y).
+  bool puntOnder(float X, float Y) const;
+  // The canvas pointer for the mouse at (X, Y) with no button held.
+  void toonAanwijzer(float X, float Y);
   void vul_kleuren();
   void lees_instellingen();
   void rubberband(float X, float Y);

@@ -113,7 +113,9 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
 
 void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
   // Every move of a drag redraws the whole picture; nothing is allocated here.
-  if (Button == Links) {
+  if (Button == 0) {
+    toonAanwijzer(X, Y);
+  } else if (Button == Links) {
     if (Rechthoek && rechthoekGedrukt_)
       rubberband(X, Y);
   } else if (Button == Rechts) {
@@ -179,6 +181,7 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       Doek.Line(beginpunt->X, beginpunt->Y, eindpunt->X, eindpunt->Y, Datakleur, true);
     }
     ops->save();
+    toonModus(); // a rectangle that cut ends the rectangle mode
     return;
   }
 

@@ -23,6 +23,9 @@ struct MenuDef {
   std::string ouder;    // name of the menu or submenu that holds it; empty: the menu bar
   bool submenu = false; // it opens a submenu or is a top-level menu
   bool checked = false; // check mark in the window's design
+  // Further shortcuts of the desktop's habits beside the designed one,
+  // separated by "; " (Qt's list notation); empty: none.
+  std::string extraShortcuts;
 };
 
 const std::vector<KnopDef>& werkbalkIndeling();

@@ -40,6 +40,14 @@ void Oppervlak::Scale(float x1, float y1, float x2, float y2) {
   doeSchaal();
 }
 
+void Oppervlak::setMousePointer(Muisaanwijzer m) {
+  // Set on every mouse move: only a change reaches the toolkit.
+  if (m == mousePointer_)
+    return;
+  mousePointer_ = m;
+  doeMuisaanwijzer();
+}
+
 void Oppervlak::setBackColor(Kleur k) {
   backColor_ = k;
   doeCls();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/Kleur.h"
 
+#include <optional>
+
 namespace kurvel {
 
 // What a drawing surface reports to the core: mouse events in logical units
@@ -25,6 +27,9 @@ public:
   static constexpr int DrawModeInvert = 6;
   static constexpr int FillSolid = 0;
   static constexpr int FillTransparent = 1;
+
+  // The mouse pointer over the surface.
+  enum class Muisaanwijzer { Standaard, Kruis, Wijzer };
 
   virtual ~Oppervlak() = default;
 
@@ -65,6 +70,15 @@ public:
   int DrawWidth() const { return drawWidth_; }
   void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
 
+  // The pointer shown while the mouse is over the surface.
+  Muisaanwijzer MousePointer() const { return mousePointer_; }
+  void setMousePointer(Muisaanwijzer m);
+
+  // A one-pixel frame in this colour along the surface's edges, over its
+  // picture; none when empty. The window system draws it with the control.
+  std::optional<Kleur> Rand() const { return rand_; }
+  void setRand(std::optional<Kleur> k) { rand_ = k; }
+
   // Conversions between device pixels of a surface of the given pixel size
   // and the logical system.
   float naarLogischX(double px, double pixelBreedte) const;
@@ -87,6 +101,7 @@ protected:
   virtual void doeSchaal() {}
   // Called after Refresh has redrawn the picture: show it.
   virtual void doeToon() {}
+  virtual void doeMuisaanwijzer() {}
 
 private:
   Oppervlakluisteraar* luisteraar_ = nullptr;
@@ -94,6 +109,8 @@ private:
   float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;
   Kleur backColor_ = 0xFFFFFF, fillColor_ = 0;
   int fillStyle_ = FillTransparent, drawMode_ = DrawModeCopy, drawWidth_ = 1;
+  Muisaanwijzer mousePointer_ = Muisaanwijzer::Standaard;
+  std::optional<Kleur> rand_;
 };
 
 } // namespace kurvel

@@ -62,6 +62,10 @@ public:
   // The decimal separator of the user's locale.
   virtual char decimaalteken() const = 0;
 
+  // A short line that says which canvas mode is armed; empty: none. It
+  // takes room of its own, so the client area keeps its size.
+  virtual void toonModus(const std::string& hint) = 0;
+
   // Unload the window; the program ends when no window is left.
   virtual void sluit() = 0;
 };
@@ -71,7 +75,7 @@ enum class Tekstvak { Straal, bern };
 
 // What the settings dialog reports to the core. Button names are those of
 // the dialog's controls: Datakleur, Kromme, Control, DKKleur, Lijn,
-// Rechthoek, Exit (Escape clicks Exit).
+// Rechthoek, Standaardwaarden, Exit (Escape clicks Exit).
 class Instellingenluisteraar {
 public:
   virtual ~Instellingenluisteraar() = default;
@@ -97,8 +101,11 @@ public:
   // Close (unload) the dialog's window; the object stays.
   virtual void sluit() = 0;
   virtual bool zichtbaar() const = 0;
-  // The colour dialog: the chosen colour, or nothing when cancelled.
-  virtual std::optional<Kleur> ShowColor() = 0;
+  // The colour dialog, opened at the colour begin: the chosen colour, or
+  // nothing when cancelled.
+  virtual std::optional<Kleur> ShowColor(Kleur begin) = 0;
+  // The colour a colour button shows as its swatch.
+  virtual void toonKleur(const std::string& knop, Kleur kleur) = 0;
 };
 
 } // namespace kurvel

@@ -1,199 +1,61 @@
 #include "app/Opdrachtregel.h"
 
-#include "persistence/Getaltekst.h"
-#include "persistence/Krommeinfo.h"
-#include "persistence/Svglezer.h"
-#include "persistence/Svgschrijver.h"
-#include "platform/posix/PosixBestandssysteem.h"
-#include "support/Testeditor.h"
-
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace kurvel {
 namespace {
 
-std::string leesTekst(const std::string& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class Opdrachtregel : public ::testing::Test {
-protected:
-  test::TijdelijkeMap tmp;
-  PosixBestandssysteem fs;
-  const std::string gesneden = std::string(KURVEL_TESTDATA) + "/kubisch_eenmaal_gesneden.kvl";
-
-  std::string pad(const std::string& naam) const { return tmp.pad() + "/" + naam; }
-  Opdrachtuitkomst voer(std::vector<std::string> args) { return voer_opdracht_uit(args, fs); }
-
-  Kurvelbestand inhoud(const std::string& bestand) {
-    const Leesresultaat r = fs.leesBestand(bestand, 1 << 20);
-    return decodeer(r.inhoud, 10, 100).inhoud;
-  }
+struct Geval {
+  std::vector<std::string> args;
+  bool hulp, versie, platform;
+  std::vector<std::string> bestanden;
+  std::string fout; // the start of the error text; empty: none
 };
 
-TEST_F(Opdrachtregel, RecognisesOnlyItsOwnCommands) {
-  using A = std::vector<std::string>;
-  EXPECT_TRUE(is_opdrachtregelopdracht(A{"--info", "a.kvl"}));
-  EXPECT_TRUE(is_opdrachtregelopdracht(A{"a.kvl", "--export", "b.svg"}));
-  EXPECT_TRUE(is_opdrachtregelopdracht(A{"--export=b.svg", "a.kvl"}));
-  EXPECT_FALSE(is_opdrachtregelopdracht(A{"a.kvl"}));
-  EXPECT_FALSE(is_opdrachtregelopdracht(A{}));
-  EXPECT_FALSE(is_opdrachtregelopdracht(A{"--", "--info"})); // a file named --info
-}
-
-TEST_F(Opdrachtregel, BadArgumentsExitTwoWithAMessage) {
-  const std::string hulp = "Probeer 'kurvel --help' voor meer informatie.\n";
-  struct Geval {
-    std::vector<std::string> args;
-    std::string fout;
-  } gevallen[] = {
-      {{"--info"}, "geef een kurvelbestand op"},
-      {{"--info", "a.kvl", "b.kvl"}, "geef precies een kurvelbestand op"},
-      {{"--export"}, "--export vraagt een uitvoerbestand"},
-      {{"--export=", "a.kvl"}, "--export vraagt een uitvoerbestand"},
-      {{"--export", "a.svg", "--export", "b.svg", "a.kvl"}, "geef --export maar een keer op"},
-      {{"--export", "uit.txt", "a.kvl"}, "het uitvoerbestand 'uit.txt' moet eindigen op .svg, .pdf of .csv"},
-      {{"--export", "uit", "a.kvl"}, "het uitvoerbestand 'uit' moet eindigen op .svg, .pdf of .csv"},
-      {{"--export", "uit.png", "a.kvl"},
-       "PNG kan alleen vanuit het venster worden geëxporteerd; kies .svg, .pdf of .csv"},
-      {{"--export", "uit.svg", "--tolerantie", "a.kvl"}, "geef een kurvelbestand op"},
-      {{"--export", "uit.svg", "a.kvl", "--tolerantie"}, "--tolerantie vraagt een getal"},
-      {{"--export", "uit.svg", "--tolerantie", "klein", "a.kvl"}, "de tolerantie 'klein' is geen getal"},
-      {{"--export", "uit.svg", "--tolerantie", "0.5x", "a.kvl"}, "de tolerantie '0.5x' is geen getal"},
-      {{"--export", "uit.svg", "--tolerantie", "nan", "a.kvl"}, "de tolerantie 'nan' is geen getal"},
-      {{"--export", "uit.svg", "--tolerantie", "0", "a.kvl"}, "de tolerantie moet tussen 0.000001 en 1000000 liggen"},
-      {{"--export", "uit.svg", "--tolerantie=-1", "a.kvl"}, "de tolerantie moet tussen 0.000001 en 1000000 liggen"},
-      {{"--export", "uit.svg", "--tolerantie", "1e7", "a.kvl"}, "de tolerantie moet tussen 0.000001 en 1000000 liggen"},
-      {{"--info", "--export", "uit.svg", "a.kvl"}, "--info en --export gaan niet samen"},
-      {{"--info", "--tolerantie", "1", "a.kvl"}, "--tolerantie hoort bij --export"},
-      {{"--info", "--stap", "a.kvl"}, "onbekende optie '--stap'"},
+TEST(Opdrachtregel, OwnOptionsQtOptionsFilesAndErrors) {
+  const std::vector<Geval> gevallen = {
+      {{}, false, false, false, {}, ""},
+      {{"kromme.kvl"}, false, false, false, {"kromme.kvl"}, ""},
+      {{"-h"}, true, false, false, {}, ""},
+      {{"--help", "--bogus"}, true, false, false, {}, "kurvel: onbekende optie '--bogus'"},
+      {{"--version"}, false, true, false, {}, ""},
+      {{"-v", "a.kvl"}, false, true, false, {"a.kvl"}, ""},
+      // Qt's options and their values are Qt's: no file, no error.
+      {{"-platform", "offscreen", "a.kvl"}, false, false, true, {"a.kvl"}, ""},
+      {{"--platform", "xcb"}, false, false, true, {}, ""},
+      {{"-style", "fusion", "-reverse", "-style=windows", "-display", ":1"}, false, false, false, {}, ""},
+      {{"-qmljsdebugger=port:1234"}, false, false, false, {}, ""},
+      // A value that looks like a file belongs to its option.
+      {{"-qwindowtitle", "titel.kvl", "b.kvl"}, false, false, false, {"b.kvl"}, ""},
+      {{"-platform"}, false, false, true, {}, "kurvel: de optie '-platform' heeft een waarde nodig"},
+      {{"-platform=offscreen"}, false, false, false, {}, "kurvel: onbekende optie '-platform=offscreen'"},
+      {{"--bogus"}, false, false, false, {}, "kurvel: onbekende optie '--bogus'"},
+      {{"-x", "--bogus"}, false, false, false, {}, "kurvel: onbekende optie '-x'"},
+      {{"a.kvl", "b.kvl"}, false, false, false, {"a.kvl", "b.kvl"}, "kurvel: geef hoogstens een bestand op"},
+      // After -- every argument is a file; a lone dash is one too.
+      {{"--", "-rare naam.kvl"}, false, false, false, {"-rare naam.kvl"}, ""},
+      {{"-"}, false, false, false, {"-"}, ""},
   };
   for (const Geval& g : gevallen) {
-    const Opdrachtuitkomst u = voer(g.args);
-    EXPECT_EQ(u.status, 2) << g.fout;
-    EXPECT_EQ(u.fouten, "kurvel: " + g.fout + "\n" + hulp);
-    EXPECT_EQ(u.uitvoer, "");
+    std::string naam;
+    for (const auto& a : g.args)
+      naam += "[" + a + "]";
+    SCOPED_TRACE(naam);
+    const Opdracht o = leesOpdracht(g.args);
+    EXPECT_EQ(o.hulp, g.hulp);
+    EXPECT_EQ(o.versie, g.versie);
+    EXPECT_EQ(o.platformGekozen, g.platform);
+    EXPECT_EQ(o.bestanden, g.bestanden);
+    if (g.fout.empty()) {
+      EXPECT_EQ(o.fout, "");
+    } else {
+      EXPECT_EQ(o.fout.rfind(g.fout, 0), 0u) << o.fout;
+      EXPECT_NE(o.fout.find("kurvel --help"), std::string::npos) << "the error points to --help";
+    }
   }
-}
-
-TEST_F(Opdrachtregel, FilesThatCannotBeReadOrWrittenExitOneAndLoseNothing) {
-  // A damaged input leaves an existing output as it was.
-  const std::string uit = pad("uit.svg");
-  { std::ofstream(uit) << "eerder"; }
-  test::schrijfBytes(pad("kapot.kvl"), {0, 0, 0, 0, 0, 0, 0x40, 0x40}); // grd 3 and no points
-  struct Geval {
-    std::vector<std::string> args;
-    std::string fout;
-  } gevallen[] = {
-      {{"--export", uit, pad("ontbreekt.kvl")}, "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden."},
-      {{"--export", uit, pad("kapot.kvl")}, "Het bestand " + pad("kapot.kvl") + " is geen geldig kurvelbestand."},
-      {{"--info", tmp.pad()}, "Het bestand " + tmp.pad() + " kan niet gelezen worden."},
-      {{"--info", pad("kapot.kvl")}, "Het bestand " + pad("kapot.kvl") + " is geen geldig kurvelbestand."},
-  };
-  for (const Geval& g : gevallen) {
-    const Opdrachtuitkomst u = voer(g.args);
-    EXPECT_EQ(u.status, 1) << g.fout;
-    EXPECT_EQ(u.fouten, g.fout + "\n");
-  }
-  EXPECT_EQ(leesTekst(uit), "eerder");
-
-  // The curve file itself as the output, also by another name: refused as
-  // an argument, the file kept.
-  const std::string kopie = pad("kopie.svg");
-  std::filesystem::copy_file(gesneden, kopie);
-  std::filesystem::create_symlink(kopie, pad("ander.svg"));
-  for (const std::string& doel : {kopie, pad("ander.svg"), tmp.pad() + "/./kopie.svg"}) {
-    const Opdrachtuitkomst zelf = voer({"--export", doel, kopie});
-    EXPECT_EQ(zelf.status, 2) << doel;
-    EXPECT_EQ(zelf.fouten.rfind("kurvel: het uitvoerbestand is het kurvelbestand zelf\n", 0), 0u) << doel;
-  }
-  EXPECT_EQ(test::leesBytes(kopie), test::leesBytes(gesneden));
-
-  // An output that cannot be written: the file system's own message.
-  const Opdrachtuitkomst u = voer({"--export", pad("geen/map/uit.svg"), gesneden});
-  EXPECT_EQ(u.status, 1);
-  EXPECT_EQ(u.fouten.rfind("Het bestand " + pad("geen/map/uit.svg") + " kan niet geschreven worden: ", 0), 0u)
-      << u.fouten;
-}
-
-TEST_F(Opdrachtregel, ExportsEachFormatAndTheSummary) {
-  const Kurvelbestand k = inhoud(gesneden);
-  ASSERT_TRUE(k.gesplitst);
-
-  Opdrachtuitkomst u = voer({"--export", pad("uit.svg"), gesneden});
-  ASSERT_EQ(u.status, 0) << u.fouten;
-  EXPECT_EQ(u.uitvoer, ""); // nothing approximated, nothing to report
-  const std::string svg = leesTekst(pad("uit.svg"));
-  EXPECT_EQ(svg, schrijf_svg(stukken_van(k)).tekst);
-  EXPECT_EQ(lees_svg(svg, "x").stukken, k.stukken);
-
-  u = voer({"--export=" + pad("UIT.PDF"), gesneden});
-  ASSERT_EQ(u.status, 0) << u.fouten;
-  EXPECT_EQ(leesTekst(pad("UIT.PDF")).rfind("%PDF-1.4\n", 0), 0u);
-
-  u = voer({"--export", pad("uit.csv"), "--tolerantie", "5", gesneden});
-  ASSERT_EQ(u.status, 0) << u.fouten;
-  EXPECT_EQ(leesTekst(pad("uit.csv")).rfind("stuk,index,X,Y\n0,0,0,0\n0,1,1000,0\n0,2,1000,1000\n", 0), 0u);
-
-  u = voer({"--info", gesneden});
-  ASSERT_EQ(u.status, 0);
-  EXPECT_EQ(u.uitvoer, infotekst(krommeinfo(k, 10)));
-  EXPECT_EQ(u.uitvoer.rfind("Vorm: gesplitst\nGraad: 3\nStukken: 2\nGraden van de stukken: 3 3\n", 0), 0u);
-}
-
-TEST_F(Opdrachtregel, ReportsTheApproximationOfHighDegrees) {
-  Kurvelbestand hoog;
-  for (int i = 0; i <= 30; ++i)
-    hoog.punten.emplace_back(static_cast<float>(i) * 300.5f, static_cast<float>((i * 7) % 11) * 700.25f);
-  hoog.grd = 30;
-  test::schrijfBytes(pad("hoog.kvl"), codeer(hoog));
-  const Opdrachtuitkomst u = voer({"--export", pad("hoog.svg"), "--tolerantie", "0,5", pad("hoog.kvl")});
-  ASSERT_EQ(u.status, 0) << u.fouten;
-  Exportopties o;
-  o.tolerantie = 0.5;
-  const Svgexport e = schrijf_svg(stukken_van(hoog), o);
-  EXPECT_EQ(leesTekst(pad("hoog.svg")), e.tekst);
-  ASSERT_GT(e.pad.kubischeStukken, 1u);
-  EXPECT_EQ(u.uitvoer, "1 stuk van graad boven 3 benaderd door " + std::to_string(e.pad.kubischeStukken) +
-                           " kubische stukken; grootste afwijking " + tekst_double(e.pad.afwijking) +
-                           " (tolerantie 0.5)\n");
-}
-
-// The program itself, with no display at all: no window system is touched.
-TEST_F(Opdrachtregel, TheProgramRunsWithoutADisplay) {
-  // A test run that copied the test programs elsewhere (another user, a
-  // private build directory) may not reach the program itself.
-  if (access(KURVEL_PROGRAMMA, X_OK) != 0)
-    GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA << " cannot be run from here";
-  auto draai = [&](const std::string& args) {
-    const std::string opdracht = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
-                                 std::string(KURVEL_PROGRAMMA) + "' " + args + " >'" + pad("stdout") + "' 2>'" +
-                                 pad("stderr") + "'";
-    const int s = std::system(opdracht.c_str());
-    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  };
-  EXPECT_EQ(draai("--info '" + gesneden + "'"), 0);
-  EXPECT_EQ(leesTekst(pad("stdout")), infotekst(krommeinfo(inhoud(gesneden), 10)));
-  EXPECT_EQ(draai("--export '" + pad("p.svg") + "' '" + gesneden + "'"), 0);
-  EXPECT_EQ(lees_svg(leesTekst(pad("p.svg")), "x").stukken, inhoud(gesneden).stukken);
-  EXPECT_EQ(draai("--export '" + pad("p.png") + "' '" + gesneden + "'"), 2);
-  EXPECT_NE(leesTekst(pad("stderr")).find("PNG"), std::string::npos);
-  EXPECT_EQ(draai("--info '" + pad("ontbreekt.kvl") + "'"), 1);
-  EXPECT_EQ(leesTekst(pad("stderr")), "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden.\n");
-  EXPECT_EQ(draai("--help"), 0);
-  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND.kvl"),
-            std::string::npos);
 }
 
 } // namespace

@@ -6,6 +6,7 @@ that the desktop entry's Exec line opens a .kvl file given to it.
 """
 
 import argparse
+import gzip
 import os
 import shlex
 import shutil
@@ -26,6 +27,9 @@ VERWACHT = {
     "share/icons/hicolor/scalable/apps/kurvel.svg",
     "share/icons/hicolor/48x48/apps/kurvel.png",
     "share/doc/kurvel/README.md",
+    "share/doc/kurvel/copyright",
+    "share/doc/kurvel/changelog.gz",
+    "share/man/man1/kurvel.1.gz",
 }
 
 
@@ -105,6 +109,27 @@ def main():
         launchable = ET.parse(metainfo).getroot().find("launchable")
         controleer(launchable is not None and launchable.text == "nl.kurvel.Kurvel.desktop",
                    "metainfo noemt het bureaubladbestand niet")
+        wortel = ET.parse(metainfo).getroot()
+        controleer(wortel.findtext("project_license") == "MIT", "project_license is niet MIT")
+        controleer(wortel.findtext("metadata_license") == "CC0-1.0", "metadata_license is niet CC0-1.0")
+        controleer((wortel.findtext("url") or "").startswith("https://"), "metainfo zonder homepage")
+        controleer(len(wortel.findall("screenshots/screenshot")) >= 2, "metainfo zonder schermafdrukken")
+        release = wortel.find("releases/release")
+        versie = draai(os.path.join(prefix, "bin", "kurvel"), "--version")[1].split()[-1]
+        controleer(release is not None and release.get("version") == versie,
+                   "de release in de metainfo is niet versie %s" % versie)
+
+        # The manual page and the licence in Debian's copyright form.
+        with gzip.open(os.path.join(prefix, "share/man/man1/kurvel.1.gz"), "rt", encoding="utf-8") as f:
+            man = f.read()
+        controleer(man.startswith('.TH KURVEL 1 "') and "@" not in man and "Standaardwaarden" in man,
+                   "kurvel.1 is geen ingevulde handleiding:\n" + man[:200])
+        with gzip.open(os.path.join(prefix, "share/doc/kurvel/changelog.gz"), "rt", encoding="utf-8") as f:
+            controleer(f.readline().startswith("kurvel (%s) " % versie), "changelog begint niet bij versie " + versie)
+        with open(os.path.join(prefix, "share/doc/kurvel/copyright"), encoding="utf-8") as f:
+            copyright = f.read()
+        controleer(copyright.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+                   and "License: Expat" in copyright, "copyright is niet in Debians vorm met de MIT-licentie")
 
         # The MIME database built from the installed package file knows *.kvl.
         mime = os.path.join(prefix, "share/mime")
@@ -125,8 +150,16 @@ def main():
         controleer(code == 0 and uit.startswith("kurvel "), "--version: %d %r" % (code, uit))
         code, uit = draai(kurvel, "--help", env=dict(os.environ, DISPLAY="", QT_QPA_PLATFORM=""))
         controleer(code == 0 and uit.startswith("Gebruik: kurvel"), "--help: %d %r" % (code, uit))
-        code, uit = draai(kurvel, "--onbekend", "-platform", "offscreen")
-        controleer(code == 2 and "onbekende optie" in uit, "een onbekende optie: %d %r" % (code, uit))
+        # Usage errors and --version need no display; without one the program
+        # says so instead of aborting.
+        zonder = dict(os.environ, DISPLAY="", WAYLAND_DISPLAY="", QT_QPA_PLATFORM="")
+        for args, verwacht, tekst in [(["--onbekend", "-platform", "offscreen"], 2, "onbekende optie"),
+                                      (["--onbekend"], 2, "onbekende optie"),
+                                      (["a.kvl", "b.kvl"], 2, "hoogstens een bestand"),
+                                      (["--version"], 0, "kurvel "),
+                                      ([], 1, "geen beeldscherm")]:
+            code, uit = draai(kurvel, *args, env=zonder)
+            controleer(code == verwacht and tekst in uit, "kurvel %s: %d %r" % (" ".join(args), code, uit))
 
         # The menu's Exec line with a curve file: it opens as entry 2.
         kromme = os.path.join(werk, "met spatie.kvl")

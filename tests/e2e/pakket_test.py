@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the Debian package with cpack and checks it: the same files as an
 installation under /usr, dependencies found by shlibdeps plus the SVG icon
-engine, and apt can resolve them on this system."""
+engine and the fonts, a maintainer with an address, no lintian error or
+warning, and apt can resolve the dependencies on this system."""
 
 import argparse
 import glob
@@ -41,9 +42,20 @@ def main():
                              % (sorted(bestanden), sorted(VERWACHT - bestanden), sorted(bestanden - VERWACHT)))
 
         code, depends = draai("dpkg-deb", "-f", deb, "Depends")
-        for nodig in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libqt6svg6"):
+        for nodig in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libqt6svg6", "fonts-liberation"):
             if nodig not in depends:
                 raise SystemExit("Depends mist %s: %s" % (nodig, depends))
+
+        code, maintainer = draai("dpkg-deb", "-f", deb, "Maintainer")
+        if "<" not in maintainer or "@" not in maintainer:
+            raise SystemExit("Maintainer zonder adres: %s" % maintainer)
+
+        # Debian's own checks: no error and no warning.
+        if not shutil.which("lintian"):
+            raise SystemExit("lintian ontbreekt (scripts/setup.sh installeert het)")
+        code, uit = draai("lintian", "--fail-on", "error,warning", deb)
+        if code != 0:
+            raise SystemExit("lintian:\n" + uit)
 
         code, uit = draai("apt-get", "install", "--simulate", "--no-install-recommends", deb)
         if code != 0 or "Inst kurvel" not in uit:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,87 @@ TEST_F(Dialoog, NulNegatiefEnTeGrootWordenGenomenEnTekenenFaaltNiet) {
     t.k->mntBewerkenMengfuncties_Click(); // on
     t.k->mntBewerkenMengfuncties_Click(); // off
   }
+}
+
+TEST_F(Dialoog, KleurdialoogBegintBijDeKleurVanDeKnopEnDeKnopToontZe) {
+  struct Knop {
+    const char* naam;
+    Kleur Kurvel::*veld;
+  };
+  const Knop knoppen[] = {{"Datakleur", &Kurvel::Datakleur},  {"Kromme", &Kurvel::krommekleur},
+                          {"Control", &Kurvel::controlkleur}, {"DKKleur", &Kurvel::doekkleur},
+                          {"Lijn", &Kurvel::lijnkleur},       {"Rechthoek", &Kurvel::splinekleur}};
+  // Load showed every colour as its button's swatch.
+  for (const Knop& k : knoppen)
+    EXPECT_EQ(t.instellingen.stalen.at(k.naam), (*t.k).*(k.veld)) << k.naam;
+  Kleur kleur = 0x0A0B0C;
+  for (const Knop& k : knoppen) {
+    SCOPED_TRACE(k.naam);
+    const Kleur oud = (*t.k).*(k.veld);
+    t.instellingen.kleurBegin.clear();
+    kleur += 0x030201;
+    t.instellingen.kleurAntwoorden = {kleur};
+    t.instellingen.klik(k.naam);
+    EXPECT_EQ(t.instellingen.kleurBegin, std::vector<Kleur>{oud});
+    EXPECT_EQ(t.instellingen.stalen.at(k.naam), kleur);
+    // Cancelled, the swatch keeps the colour.
+    t.instellingen.kleurAntwoorden = {std::nullopt};
+    t.instellingen.klik(k.naam);
+    EXPECT_EQ(t.instellingen.kleurBegin.back(), kleur);
+    EXPECT_EQ(t.instellingen.stalen.at(k.naam), kleur);
+  }
+}
+
+TEST(Standaardwaarden, FirstRunFillsAllEightValuesAndWritesThem) {
+  // A first run: no settings file, so the dialog opens modally with every
+  // value 0; the button is pressed there and the dialog closed with Exit.
+  Testeditor t(false);
+  t.instellingen.bijModaal = [](HeadlessInstellingenvenster& d) {
+    EXPECT_EQ(d.straalTekst, "0");
+    EXPECT_EQ(d.stalen.at("DKKleur"), 0u);
+    d.klik("Standaardwaarden");
+    EXPECT_EQ(d.straalTekst, "60");
+    EXPECT_EQ(d.bernTekst, "2400");
+    d.klik("Exit");
+  };
+  t.start();
+  Kurvel& k = *t.k;
+  const std::vector<std::int32_t> verwacht = {static_cast<std::int32_t>(rgb(0, 90, 200)),
+                                              static_cast<std::int32_t>(rgb(200, 30, 40)),
+                                              static_cast<std::int32_t>(rgb(230, 130, 0)),
+                                              static_cast<std::int32_t>(rgb(250, 250, 245)),
+                                              static_cast<std::int32_t>(rgb(110, 110, 120)),
+                                              60,
+                                              2400,
+                                              static_cast<std::int32_t>(rgb(0, 150, 80))};
+  EXPECT_EQ(alsRecords(leesBytes(t.xdg.instellingenbestand())), verwacht);
+  EXPECT_EQ(k.Datakleur, rgb(0, 90, 200));
+  EXPECT_EQ(k.doekkleur, rgb(250, 250, 245));
+  EXPECT_EQ(t.venster.doek.BackColor(), rgb(250, 250, 245));
+  EXPECT_EQ(k.Straal, 60);
+  EXPECT_EQ(k.berngrootte, 2400);
+  // Six colours that tell apart, none of them the background.
+  const std::set<Kleur> kleuren = {k.Datakleur, k.krommekleur, k.controlkleur, k.lijnkleur, k.splinekleur};
+  EXPECT_EQ(kleuren.size(), 5u);
+  EXPECT_EQ(kleuren.count(k.doekkleur), 0u);
+  // Start-up read them back as the values in use.
+  t.klik(3000, 3000);
+  const auto cirkels = t.venster.doek.van(Soort::Cirkel);
+  ASSERT_FALSE(cirkels.empty());
+  EXPECT_EQ(cirkels.back().x2, 60.0f);
+}
+
+TEST_F(Dialoog, StandaardwaardenTakeThePanelOffAsATypedSizeWould) {
+  t.k->mntBewerkenMengfuncties_Click();
+  ASSERT_TRUE(t.k->mengstat);
+  t.instellingen.klik("Standaardwaarden");
+  EXPECT_FALSE(t.k->mengstat);
+  EXPECT_FALSE(t.venster.mengpaneel.zichtbaar());
+  EXPECT_EQ(t.venster.vensterRefreshes, 1); // the background repaints the window once
+  // Switched on again, the panel has the new size and its frame in the line colour.
+  t.k->mntBewerkenMengfuncties_Click();
+  EXPECT_EQ(t.venster.mengpaneel.Width(), 2400);
+  EXPECT_EQ(t.venster.mengpaneel.Rand(), std::optional<Kleur>(rgb(110, 110, 120)));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -53,7 +54,9 @@ struct Venster : testing::Test {
 TEST_F(Venster, CaptionAndDesignedSizeInTwips) {
   EXPECT_EQ(venster.windowTitle(), QStringLiteral("Kurvel"));
   EXPECT_NEAR(venster.width() * venster.twipsPerPixelX(), 8880, venster.twipsPerPixelX());
-  EXPECT_NEAR(venster.height() * venster.twipsPerPixelY(), 8310, venster.twipsPerPixelY());
+  // The hint line below the client area comes on top of the designed height.
+  EXPECT_NEAR((venster.height() - venster.statusBar()->sizeHint().height()) * venster.twipsPerPixelY(), 8310,
+              venster.twipsPerPixelY());
   EXPECT_FALSE(venster.windowIcon().isNull());
 }
 
@@ -124,16 +127,17 @@ struct MenuVerwacht {
   const char* shortcut;
   const char* ouder; // "" for the menu bar
   bool checked;
+  const char* extra = ""; // further shortcuts after the designed one
 };
 
 // The menu bar as designed, in menu order.
 const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntBestand", "&Bestand", "", "", false},
-    {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false},
-    {"mntBestandOpenen", "&Openen", "", "mntBestand", false},
-    {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false},
+    {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false, "Ctrl+N"},
+    {"mntBestandOpenen", "&Openen", "", "mntBestand", false, "Ctrl+O"},
+    {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false, "Ctrl+S"},
     {"mntBestandLijn", "-", "", "mntBestand", false},
-    {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false},
+    {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false, "Ctrl+Q"},
     {"mntBewerken", "Be&werken", "", "", false},
     {"mntBewerkenSpline", "&Spline", "", "mntBewerken", false},
     {"mntBewerkenSplinePunt", "&Punt", "", "mntBewerkenSpline", false},
@@ -142,8 +146,8 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntBewerkenLijn", "-", "", "mntBewerken", false},
     {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false},
     {"mntbewerkenlijn2", "-", "", "mntBewerken", false},
-    {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false},
-    {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false},
+    {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, "Ctrl+Shift+Z; Ctrl+Y"},
+    {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, "Ctrl+Z"},
     {"mntbewerkenscheidingslijn3", "-", "", "mntBewerken", false},
     {"mntBewerkenMengfuncties", "&Mengfuncties", "F3", "mntBewerken", false},
     {"mntBewerkenLijn4", "-", "", "mntBewerken", false},
@@ -167,6 +171,9 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false},
     {"mntoptieslijn4", "-", "", "mntOpties", false},
     {"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false},
+    {"mntHelp", "&Help", "", "", false},
+    {"mntHelpSneltoetsen", "&Sneltoetsen", "", "mntHelp", false},
+    {"mntHelpOver", "&Over Kurvel", "", "mntHelp", false},
 };
 
 // Every action of the menu bar, depth first, with the name of the menu holding it.
@@ -197,7 +204,13 @@ TEST_F(Venster, MenuBarHoldsEveryItemWithCaptionShortcutAndMark) {
     EXPECT_FALSE(a->isSeparator());
     // The & stays in the text: Qt shows it as the mnemonic.
     EXPECT_EQ(a->text().toStdString(), v.caption);
-    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(v.shortcut)));
+    // The designed shortcut first (the menu shows it), then the desktop's.
+    QList<QKeySequence> toetsen;
+    if (*v.shortcut)
+      toetsen << QKeySequence(QString::fromLatin1(v.shortcut));
+    if (*v.extra)
+      toetsen += QKeySequence::listFromString(QString::fromLatin1(v.extra));
+    EXPECT_EQ(a->shortcuts(), toetsen);
     EXPECT_EQ(a->isChecked(), v.checked);
     EXPECT_EQ(venster.menu().item(v.naam).Checked(), v.checked);
   }
@@ -205,6 +218,7 @@ TEST_F(Venster, MenuBarHoldsEveryItemWithCaptionShortcutAndMark) {
   EXPECT_EQ(venster.menuActie("mntBestandNieuw")->shortcut(), QKeySequence(Qt::Key_Delete));
   EXPECT_EQ(venster.menuActie("mntBestandExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(venster.menuActie("mntBewerkenDelete")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  EXPECT_EQ(venster.menuActie("mntBewerkenRedo")->shortcuts().value(2), QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
 
 TEST_F(Venster, CoreChangesToButtonsAndItemsShowOnTheWidgets) {
@@ -324,8 +338,9 @@ TEST_F(Venster, SizesInTwipsAndTheClientAreaBelowMenuAndToolbar) {
   EXPECT_DOUBLE_EQ(venster.ScaleWidth(), breedteVooraf);
   EXPECT_DOUBLE_EQ(venster.ScaleHeight(), hoogteVooraf);
   EXPECT_DOUBLE_EQ(venster.ScaleWidth(), venster.centralWidget()->width() * tx);
-  EXPECT_DOUBLE_EQ(venster.ScaleHeight(),
-                   (venster.height() - venster.menuBar()->height() - venster.werkbalkWidget().height()) * ty);
+  EXPECT_DOUBLE_EQ(venster.ScaleHeight(), (venster.height() - venster.menuBar()->height() -
+                                           venster.werkbalkWidget().height() - venster.statusBar()->height()) *
+                                              ty);
   EXPECT_DOUBLE_EQ(venster.Width(), venster.frameGeometry().width() * tx);
   EXPECT_DOUBLE_EQ(venster.Height(), venster.frameGeometry().height() * ty);
 

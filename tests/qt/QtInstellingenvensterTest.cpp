@@ -207,15 +207,15 @@ TEST_F(Dialoog, ColourDialogGivesBlueGreenRedOrNothingOnCancel) {
     d->setCurrentColor(QColor(0x12, 0x34, 0x56));
     d->accept();
   });
-  EXPECT_EQ(dialoog.ShowColor(), std::optional<Kleur>(0x563412));
+  EXPECT_EQ(dialoog.ShowColor(0), std::optional<Kleur>(0x563412));
   QTimer::singleShot(0, [] {
     auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     d->reject();
   });
-  EXPECT_EQ(dialoog.ShowColor(), std::nullopt);
+  EXPECT_EQ(dialoog.ShowColor(0), std::nullopt);
   dialoog.kleurAntwoord = [] { return std::optional<Kleur>(0xFF); };
-  EXPECT_EQ(dialoog.ShowColor(), std::optional<Kleur>(0xFF));
+  EXPECT_EQ(dialoog.ShowColor(0), std::optional<Kleur>(0xFF));
 }
 
 } // namespace

@@ -113,7 +113,8 @@ void HeadlessInstellingenvenster::toon() {
     luisteraar_->Load();
 }
 
-std::optional<Kleur> HeadlessInstellingenvenster::ShowColor() {
+std::optional<Kleur> HeadlessInstellingenvenster::ShowColor(Kleur begin) {
+  kleurBegin.push_back(begin);
   if (kleurAntwoorden.empty())
     return std::nullopt;
   auto a = kleurAntwoorden.front();

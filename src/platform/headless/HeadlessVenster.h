@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ public:
   std::vector<std::string> bedieningslog;
   int vensterRefreshes = 0;
   bool gesloten = false;
+  // The hint of the armed canvas mode as last shown.
+  std::string modus;
 
   // Simulate the user: a toolbar click (toggling a check button first) and a menu choice.
   void klikKnop(const std::string& key);
@@ -64,6 +67,7 @@ public:
   bool ShowOpen(Bestandsdialoog& cd) override;
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override { return decimaal; }
+  void toonModus(const std::string& hint) override { modus = hint; }
   void sluit() override { gesloten = true; }
 
 private:
@@ -81,6 +85,10 @@ public:
   std::function<void(HeadlessInstellingenvenster&)> bijModaal;
   // Answers for the colour dialog; an empty script cancels.
   std::deque<std::optional<Kleur>> kleurAntwoorden;
+  // The colour each colour dialog opened at, in order.
+  std::vector<Kleur> kleurBegin;
+  // The swatch each colour button shows.
+  std::map<std::string, Kleur> stalen;
 
   // Simulate the user.
   void klik(const std::string& naam);
@@ -95,7 +103,8 @@ public:
   void toon() override;
   void sluit() override { getoond = false; }
   bool zichtbaar() const override { return getoond; }
-  std::optional<Kleur> ShowColor() override;
+  std::optional<Kleur> ShowColor(Kleur begin) override;
+  void toonKleur(const std::string& knop, Kleur kleur) override { stalen[knop] = kleur; }
 
 private:
   Instellingenluisteraar* luisteraar_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/Indeling.h"
 #include "platform/qt/QtIconen.h"
+#include "platform/qt/QtRand.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QMenu>
@@ -17,8 +19,10 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -94,6 +98,17 @@ QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
   meng_ = new QtOppervlak(centraal_);
   meng_->setObjectName(QStringLiteral("meng"));
   meng_->hide();
+  new QtRand(*meng_);
+  // Ctrl and the wheel zoom the view, over the canvas and the panel alike.
+  doek_->installEventFilter(this);
+  meng_->installEventFilter(this);
+
+  // The hint of the armed mode, below the client area.
+  modus_ = new QLabel(this);
+  modus_->setObjectName(QStringLiteral("modus"));
+  statusBar()->setObjectName(QStringLiteral("statusbalk"));
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(modus_, 1);
 
   tb_.gewijzigd = [this](const Knop& k) { toonKnop(k); };
   menubalk_.gewijzigd = [this](const MenuItem& m) { toonMenuItem(m); };
@@ -102,8 +117,11 @@ QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
   for (const auto& def : menuIndeling())
     toonMenuItem(menubalk_.item(def.naam));
 
+  // The hint line takes room of its own: the window grows by it, so that the
+  // client area, and with it the canvas scale, stays as designed.
+  statusBar()->ensurePolished();
   resize(int(std::lround(VensterBreedteTwips / twipsPerPixelX())),
-         int(std::lround(VensterHoogteTwips / twipsPerPixelY())));
+         int(std::lround(VensterHoogteTwips / twipsPerPixelY())) + statusBar()->sizeHint().height());
 }
 
 QtHoofdvenster::~QtHoofdvenster() {
@@ -158,8 +176,14 @@ void QtHoofdvenster::bouwMenus() {
       a = ouderMenu->addSeparator();
     } else {
       a = ouderMenu->addAction(qs(def.caption));
-      if (!def.shortcut.empty()) {
-        a->setShortcut(QKeySequence(qs(def.shortcut)));
+      if (!def.shortcut.empty() || !def.extraShortcuts.empty()) {
+        // The designed shortcut first: the menu shows it.
+        QList<QKeySequence> toetsen;
+        if (!def.shortcut.empty())
+          toetsen << QKeySequence(qs(def.shortcut));
+        if (!def.extraShortcuts.empty())
+          toetsen += QKeySequence::listFromString(qs(def.extraShortcuts));
+        a->setShortcuts(toetsen);
         // Shortcuts work whether or not a menu is open.
         addAction(a);
       }
@@ -339,6 +363,32 @@ bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
     return false;
   cd.FileName = metStandaardextensie(*gekozen, cd.DefaultExt);
   return true;
+}
+
+void QtHoofdvenster::toonModus(const std::string& hint) {
+  modus_->setText(qs(hint));
+}
+
+bool QtHoofdvenster::eventFilter(QObject* object, QEvent* e) {
+  if (e->type() == QEvent::Wheel && (object == doek_ || object == meng_)) {
+    auto* w = static_cast<QWheelEvent*>(e);
+    if (w->modifiers() & Qt::ControlModifier) {
+      // One zoom command per notch (120 eighths of a degree); a fine-grained
+      // wheel or touchpad adds up to a notch first.
+      wielRest_ += w->angleDelta().y();
+      while (wielRest_ >= 120) {
+        wielRest_ -= 120;
+        menuGekozen("mntBeeldInzoemen");
+      }
+      while (wielRest_ <= -120) {
+        wielRest_ += 120;
+        menuGekozen("mntBeeldUitzoemen");
+      }
+      w->accept();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(object, e);
 }
 
 char QtHoofdvenster::decimaalteken() const {

@@ -10,6 +10,7 @@
 #include <string>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -59,9 +60,14 @@ public:
   bool ShowOpen(Bestandsdialoog& cd) override;
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override;
+  void toonModus(const std::string& hint) override;
   void sluit() override;
 
+  // The hint line below the canvas.
+  QLabel& modusWidget() { return *modus_; }
+
 protected:
+  bool eventFilter(QObject* object, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -85,6 +91,8 @@ private:
   QtOppervlak* doek_ = nullptr;
   QtOppervlak* meng_ = nullptr;
   QToolBar* tbWidget_ = nullptr;
+  QLabel* modus_ = nullptr;
+  int wielRest_ = 0; // wheel turn not yet used for a zoom step, in eighths of a degree
   std::map<std::string, QAction*> knoppen_;
   std::map<std::string, QAction*> menuActies_;
   std::map<std::string, QMenu*> menus_;

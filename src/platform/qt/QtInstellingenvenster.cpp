@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kurvel {
@@ -22,6 +24,30 @@ QFont lettertype(const char* familie, int punten, bool vet) {
 }
 
 } // namespace
+
+bool pastInVak(const QLabel& l) {
+  const QRect vak = l.contentsRect();
+  const QFontMetrics fm(l.font());
+  if (l.wordWrap()) {
+    const QStringList woorden = l.text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& w : woorden)
+      if (fm.horizontalAdvance(w) > vak.width())
+        return false;
+    return l.heightForWidth(vak.width()) <= vak.height();
+  }
+  return fm.horizontalAdvance(l.text()) <= vak.width() && fm.height() <= vak.height();
+}
+
+// The designed size where it fits; a face wider than the designed one gets
+// smaller in half points until it does.
+void maakPassend(QLabel& l) {
+  QFont f = l.font();
+  constexpr double Kleinste = 4;
+  while (!pastInVak(l) && f.pointSizeF() > Kleinste) {
+    f.setPointSizeF(std::max(Kleinste, f.pointSizeF() - 0.5));
+    l.setFont(f);
+  }
+}
 
 QtInstellingenvenster::QtInstellingenvenster(QWidget* ouder) : QDialog(ouder) {
   setObjectName(QStringLiteral("Kleurtjes"));
@@ -41,15 +67,35 @@ QtInstellingenvenster::QtInstellingenvenster(QWidget* ouder) : QDialog(ouder) {
   label("Label2", "Straal Instellen:", kop, inTwips(600, 2760, 3000, 435));
   label("Label3", "Straal:", gewoon, inTwips(600, 3360, 975, 375));
   straal_ = maakVak("Straal", Tekstvak::Straal, inTwips(1800, 3240, 1335, 615));
-  // Sized to its text and wrapping: the designed width holds the words, the
-  // height grows with them.
+  // Wrapping within its designed box: the blanks put "Instellen:" on a line
+  // of its own.
   QLabel* label4 = label("Label4", "Grootte Mengfuncties               Instellen:", kop, inTwips(600, 4080, 4215, 870));
   label4->setWordWrap(true);
-  label4->setMinimumHeight(label4->heightForWidth(label4->width()));
-  label4->resize(label4->width(), std::max(label4->height(), label4->heightForWidth(label4->width())));
   label("Label5", "Grootte", gewoon, inTwips(600, 5160, 975, 375));
   bern_ = maakVak("bern", Tekstvak::bern, inTwips(1800, 5040, 1335, 615));
+  // Fills all eight values with a visible set, for a first run.
+  maakKnop("Standaardwaarden", "Standaardwaarden", inTwips(480, 5760, 2400, 615));
   maakKnop("Exit", "Exit", inTwips(3120, 5760, 1815, 615));
+
+  // Where the user's fonts are wider than the designed ones, a label's text
+  // is made smaller rather than clipped or run over its neighbours.
+  for (QLabel* l : findChildren<QLabel*>())
+    maakPassend(*l);
+
+  // Each colour button shows its colour in a strip along its lower edge,
+  // below the caption.
+  for (const char* naam : {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn", "Rechthoek"}) {
+    QPushButton* b = knoppen_.at(naam);
+    auto* strook = new QWidget(b);
+    strook->setObjectName(QLatin1String(naam) + QStringLiteral("Staal"));
+    strook->setAttribute(Qt::WA_TransparentForMouseEvents);
+    strook->setAttribute(Qt::WA_StyledBackground);
+    const int hoogte = std::max(4, b->height() / 6);
+    const int marge = std::max(3, b->height() / 10);
+    strook->setGeometry(2 * marge, b->height() - marge - hoogte, b->width() - 4 * marge, hoogte);
+    strook->hide();
+    stalen_[naam] = strook;
+  }
 
   const QRect venster = inTwips(0, 0, 5175, 6525);
   setFixedSize(venster.size());
@@ -148,6 +194,7 @@ void QtInstellingenvenster::toon() {
   if (luisteraar_)
     luisteraar_->Load();
   setModal(false);
+  plaatsNaastOuder();
   show();
   raise();
   activateWindow();
@@ -176,14 +223,51 @@ void QtInstellingenvenster::closeEvent(QCloseEvent* e) {
   klik("Exit");
 }
 
-std::optional<Kleur> QtInstellingenvenster::ShowColor() {
+void QtInstellingenvenster::plaatsNaastOuder() {
+  const QWidget* ouder = parentWidget();
+  if (!ouder || !ouder->isVisible())
+    return; // the window system places it
+  const QScreen* scherm = ouder->screen();
+  if (!scherm)
+    return;
+  const QRect ruimte = scherm->availableGeometry();
+  const QRect naast = ouder->frameGeometry();
+  // The dialog gets the same decorations from the window manager as the
+  // main window; they are known only once a window is shown.
+  const QSize buiten = size() + (naast.size() - ouder->geometry().size());
+  const int boven =
+      std::clamp(naast.top(), ruimte.top(), std::max(ruimte.top(), ruimte.bottom() + 1 - buiten.height()));
+  if (naast.right() + 1 + buiten.width() <= ruimte.right() + 1)
+    move(naast.right() + 1, boven);
+  else if (naast.left() - buiten.width() >= ruimte.left())
+    move(naast.left() - buiten.width(), boven);
+}
+
+std::optional<Kleur> QtInstellingenvenster::ShowColor(Kleur begin) {
+  laatsteBegin_ = QColor(int(rood(begin)), int(groen(begin)), int(blauw(begin)));
   if (kleurAntwoord)
     return kleurAntwoord();
-  const QColor c = QColorDialog::getColor(laatsteKleur_, this);
+  const QColor c = QColorDialog::getColor(laatsteBegin_, this);
   if (!c.isValid())
     return std::nullopt;
-  laatsteKleur_ = c;
   return rgb(unsigned(c.red()), unsigned(c.green()), unsigned(c.blue()));
+}
+
+void QtInstellingenvenster::toonKleur(const std::string& knop, Kleur kleur) {
+  QWidget* strook = staal(knop);
+  if (!strook)
+    return;
+  // Outlined, so that a colour close to the button's own still shows.
+  strook->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); border: 1px solid rgb(90, 90, 90);")
+                            .arg(rood(kleur))
+                            .arg(groen(kleur))
+                            .arg(blauw(kleur)));
+  strook->show();
+}
+
+QWidget* QtInstellingenvenster::staal(const std::string& knop) const {
+  const auto it = stalen_.find(knop);
+  return it == stalen_.end() ? nullptr : it->second;
 }
 
 } // namespace kurvel

@@ -42,7 +42,13 @@ public:
   void toon() override;
   void sluit() override;
   bool zichtbaar() const override { return isVisible(); }
-  std::optional<Kleur> ShowColor() override;
+  std::optional<Kleur> ShowColor(Kleur begin) override;
+  void toonKleur(const std::string& knop, Kleur kleur) override;
+
+  // The colour the last colour dialog opened at.
+  QColor laatsteBegin() const { return laatsteBegin_; }
+  // The swatch of a colour button; null when unknown.
+  QWidget* staal(const std::string& knop) const;
 
 protected:
   bool eventFilter(QObject* object, QEvent* e) override;
@@ -58,13 +64,22 @@ private:
   QPushButton* maakKnop(const char* naam, const char* tekst, QRect plaats);
   QLineEdit* maakVak(const char* naam, Tekstvak v, QRect plaats);
   void klik(const std::string& naam);
+  // Beside the main window, on the side where the screen has room.
+  void plaatsNaastOuder();
 
   Instellingenluisteraar* luisteraar_ = nullptr;
   QLineEdit* straal_ = nullptr;
   QLineEdit* bern_ = nullptr;
   std::map<std::string, QPushButton*> knoppen_;
-  QColor laatsteKleur_ = Qt::white;
+  std::map<std::string, QWidget*> stalen_;
+  QColor laatsteBegin_;
   bool sluiten_ = false;
 };
+
+// A label's text fits its box: each line within the width, all lines within
+// the height.
+bool pastInVak(const QLabel& l);
+// Makes the label's font smaller, in half points, until its text fits.
+void maakPassend(QLabel& l);
 
 } // namespace kurvel

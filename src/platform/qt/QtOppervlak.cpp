@@ -259,4 +259,18 @@ void QtOppervlak::mouseReleaseEvent(QMouseEvent* e) {
   meldMouseUp(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
 }
 
+void QtOppervlak::doeMuisaanwijzer() {
+  switch (MousePointer()) {
+  case Muisaanwijzer::Kruis:
+    setCursor(Qt::CrossCursor);
+    break;
+  case Muisaanwijzer::Wijzer:
+    setCursor(Qt::PointingHandCursor);
+    break;
+  case Muisaanwijzer::Standaard:
+    unsetCursor();
+    break;
+  }
+}
+
 } // namespace kurvel

@@ -39,6 +39,7 @@ protected:
   void doeCirkel(float x, float y, float straal, Kleur kleur) override;
   void doeVerplaats() override;
   void doeToon() override;
+  void doeMuisaanwijzer() override;
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

@@ -1,0 +1,47 @@
+#include "editor/Kurvel.h"
+
+#include <string>
+
+#ifndef KURVEL_VERSIE
+#define KURVEL_VERSIE "?"
+#endif
+
+namespace kurvel {
+
+namespace {
+
+constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
+                                    "  linkerknop: een nieuw controlepunt; na het splitsen: splitsen waar\n"
+                                    "    geklikt wordt (of de graad verhogen, of een rechthoek trekken,\n"
+                                    "    naar de gekozen modus)\n"
+                                    "  rechterknop slepen: het dichtstbijzijnde punt verplaatsen\n"
+                                    "  Ctrl + muiswiel: inzoemen en uitzoemen\n"
+                                    "\n"
+                                    "Toetsen:\n"
+                                    "  Del, Ctrl+N: Nieuw\n"
+                                    "  Ctrl+O: Openen\n"
+                                    "  Ctrl+S: Bewaren\n"
+                                    "  Ctrl+C, Ctrl+Q: Exit\n"
+                                    "  F1, Ctrl+Z: Undo\n"
+                                    "  F2, Ctrl+Shift+Z, Ctrl+Y: Redo\n"
+                                    "  F3: Mengfuncties\n"
+                                    "  F4: VerhoogGraad\n"
+                                    "  F8: Spline > Helft\n"
+                                    "  Shift+Del: Delete";
+
+} // namespace
+
+void Kurvel::mntHelpSneltoetsen_Click() {
+  venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen"));
+}
+
+void Kurvel::mntHelpOver_Click() {
+  venster.MsgBox(std::string("Kurvel ") + KURVEL_VERSIE +
+                     "\n"
+                     "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
+                     "\n"
+                     "Vrijgegeven onder de MIT-licentie.",
+                 std::string("Over Kurvel"));
+}
+
+} // namespace kurvel

@@ -1,0 +1,64 @@
+#include "editor/Kurvel.h"
+
+#include "geometry/Mat.h"
+
+namespace kurvel {
+
+namespace {
+
+// Hints of the armed modes of the left mouse button.
+constexpr const char* HintRechthoek = "Rechthoek: sleep met de linkerknop een rechthoek over de kromme";
+constexpr const char* HintVerhoogGraad = "VerhoogGraad: klik bij de spline waarvan de graad omhoog moet";
+constexpr const char* HintSplitsen = "Splitsen: klik op de kromme waar ze gesplitst moet worden";
+
+} // namespace
+
+bool Kurvel::modusGewapend() const {
+  return Rechthoek || segment;
+}
+
+void Kurvel::toonModus() {
+  if (Rechthoek)
+    venster.toonModus(HintRechthoek);
+  else if (segment && VerhoogGraad)
+    venster.toonModus(HintVerhoogGraad);
+  else if (segment)
+    venster.toonModus(HintSplitsen);
+  else
+    venster.toonModus("");
+  Doek.setMousePointer(modusGewapend() ? Oppervlak::Muisaanwijzer::Kruis : Oppervlak::Muisaanwijzer::Standaard);
+}
+
+bool Kurvel::puntOnder(float X, float Y) const {
+  if (!c)
+    return false;
+  const Punt m(X, Y);
+  // The drawn circle of a point is what the user aims at.
+  const double bereik = Straal > 0 ? Straal : 0;
+  if (opStukken()) {
+    for (int j = 0; j <= c->ord(); ++j)
+      for (int i = 0; i <= c->SPGrd(j); ++i) {
+        const PuntRef& p = c->stukobject(i, j);
+        if (p && bereken_afstand(*p, m) <= bereik)
+          return true;
+      }
+    return false;
+  }
+  for (int i = 0; i <= c->grd(); ++i) {
+    const PuntRef& p = c->Punten(i);
+    if (p && bereken_afstand(*p, m) <= bereik)
+      return true;
+  }
+  return false;
+}
+
+void Kurvel::toonAanwijzer(float X, float Y) {
+  // Over a point the pointer says that it can be taken (the right button
+  // drags it in every mode); elsewhere it shows the armed mode.
+  if (puntOnder(X, Y))
+    Doek.setMousePointer(Oppervlak::Muisaanwijzer::Wijzer);
+  else
+    Doek.setMousePointer(modusGewapend() ? Oppervlak::Muisaanwijzer::Kruis : Oppervlak::Muisaanwijzer::Standaard);
+}
+
+} // namespace kurvel

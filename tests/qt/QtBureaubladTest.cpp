@@ -1,0 +1,247 @@
+// What a desktop user meets first: the settings dialog that fits at any
+// font and scale (the Qt tests also run at QT_SCALE_FACTOR=2), its colour
+// swatches and its place beside the main window; and, on the main window,
+// the pointer and hint line of the armed mode, Ctrl+wheel zooming and the
+// framed blending panel.
+#include "editor/Kurvel.h"
+#include "platform/posix/PosixBestandssysteem.h"
+#include "platform/qt/QtHoofdvenster.h"
+#include "platform/qt/QtInstellingenvenster.h"
+#include "support/Testeditor.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kurvel {
+namespace {
+
+Kleur kleurVan(const QImage& beeld, QPoint p) {
+  const qreal dpr = beeld.devicePixelRatio();
+  const QRgb c = beeld.pixel(QPoint(int(p.x() * dpr), int(p.y() * dpr)));
+  return rgb(unsigned(qRed(c)), unsigned(qGreen(c)), unsigned(qBlue(c)));
+}
+
+TEST(Instellingenvenster, EveryLabelsTextFitsItsBoxAndNoControlsOverlap) {
+  QtInstellingenvenster dialoog;
+  dialoog.show();
+  QApplication::processEvents();
+  const QList<QLabel*> labels = dialoog.findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 5);
+  for (const QLabel* l : labels) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    const QFontMetrics fm(l->font());
+    if (l->wordWrap()) {
+      for (const QString& woord : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        EXPECT_LE(fm.horizontalAdvance(woord), l->contentsRect().width());
+      EXPECT_LE(l->heightForWidth(l->width()), l->height());
+    } else {
+      EXPECT_LE(fm.horizontalAdvance(l->text()), l->contentsRect().width());
+      EXPECT_LE(fm.height(), l->contentsRect().height());
+    }
+    // The label keeps its designed box.
+    EXPECT_GT(l->width(), 0);
+  }
+  // The controls keep their designed places, none over another.
+  QList<QWidget*> controls;
+  for (QWidget* w : dialoog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w))
+      controls << w;
+  ASSERT_EQ(controls.size(), 5 + 8 + 2);
+  for (int i = 0; i < controls.size(); ++i)
+    for (int j = i + 1; j < controls.size(); ++j)
+      EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+          << controls[i]->objectName().toStdString() << " over " << controls[j]->objectName().toStdString();
+}
+
+TEST(Instellingenvenster, ALabelTooWideForItsBoxGetsASmallerFont) {
+  QWidget ouder;
+  struct Geval {
+    const char* tekst;
+    bool wrap;
+    int breedte, hoogte;
+  };
+  const Geval gevallen[] = {
+      {"Straal Instellen:", false, 60, 40},
+      {"Grootte Mengfuncties               Instellen:", true, 120, 60},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.tekst);
+    QLabel l(QString::fromUtf8(g.tekst), &ouder);
+    QFont f(QStringLiteral("DejaVu Serif"), 18);
+    f.setBold(true);
+    l.setFont(f);
+    l.setWordWrap(g.wrap);
+    l.setGeometry(0, 0, g.breedte, g.hoogte);
+    ASSERT_FALSE(pastInVak(l));
+    maakPassend(l);
+    EXPECT_TRUE(pastInVak(l));
+    EXPECT_LT(l.font().pointSizeF(), 18);
+    EXPECT_TRUE(l.font().bold());
+    // A label that fits keeps its size.
+    l.setGeometry(0, 0, 2000, 400);
+    const double ervoor = l.font().pointSizeF();
+    maakPassend(l);
+    EXPECT_EQ(l.font().pointSizeF(), ervoor);
+  }
+}
+
+TEST(Instellingenvenster, ColourButtonsShowTheirSwatchAndTheDialogStartsAtIt) {
+  QtInstellingenvenster dialoog;
+  dialoog.show();
+  QApplication::processEvents();
+  for (const char* naam : {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn", "Rechthoek"}) {
+    SCOPED_TRACE(naam);
+    const Kleur kleur = rgb(200, 30, 40) + Kleur(naam[0]);
+    dialoog.toonKleur(naam, kleur);
+    QApplication::processEvents();
+    QWidget* staal = dialoog.staal(naam);
+    ASSERT_NE(staal, nullptr);
+    EXPECT_TRUE(staal->isVisible());
+    // The strip lies inside its button, below the caption.
+    QPushButton* knop = dialoog.knop(naam);
+    EXPECT_EQ(staal->parentWidget(), knop);
+    EXPECT_TRUE(knop->rect().contains(staal->geometry()));
+    EXPECT_GT(staal->y(), knop->height() / 2);
+    const QImage beeld = knop->grab().toImage();
+    EXPECT_EQ(kleurVan(beeld, staal->geometry().center()), kleur);
+  }
+  EXPECT_EQ(dialoog.staal("Exit"), nullptr);
+  dialoog.kleurAntwoord = [] { return std::optional<Kleur>(); };
+  dialoog.ShowColor(rgb(1, 2, 3));
+  EXPECT_EQ(dialoog.laatsteBegin(), QColor(1, 2, 3));
+}
+
+struct Bureaublad : testing::Test {
+  test::TijdelijkeXdg xdg;
+  QtHoofdvenster venster;
+  QtInstellingenvenster dialoog{&venster};
+  PosixBestandssysteem fs;
+  std::unique_ptr<Kurvel> k;
+
+  void SetUp() override {
+    // Line colour 0x808080, background light yellow, radius 60, panel 1500.
+    xdg.schrijfInstellingen({0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 1500, 0xFF00FF});
+    k = std::make_unique<Kurvel>(venster, dialoog, fs);
+    k->Initialize();
+    venster.move(0, 0);
+    venster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
+    QApplication::processEvents();
+  }
+  ~Bureaublad() override {
+    k.reset();
+    venster.zetLuisteraar(nullptr);
+  }
+  QtOppervlak& doek() { return venster.doekWidget(); }
+  QPoint pixel(float x, float y) {
+    return QPoint(int(doek().naarPixelX(x, doek().width())), int(doek().naarPixelY(y, doek().height())));
+  }
+  void wiel(int delta, Qt::KeyboardModifiers toetsen) {
+    const QPointF p(doek().width() / 2.0, doek().height() / 2.0);
+    QWheelEvent e(p, doek().mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, toetsen, Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(&doek(), &e);
+  }
+};
+
+TEST_F(Bureaublad, ArmedModeShowsACrosshairAndItsHintWhileTheCanvasKeepsItsSize) {
+  const double hoogte = venster.ScaleHeight();
+  EXPECT_TRUE(venster.modusWidget().text().isEmpty());
+  for (QPoint p : {QPoint(100, 300), QPoint(300, 100), QPoint(500, 300)})
+    QTest::mouseClick(&doek(), Qt::LeftButton, {}, p);
+  QTest::mouseClick(venster.werkbalkWidget().widgetForAction(venster.knopActie("SplinePunt")), Qt::LeftButton);
+  EXPECT_EQ(venster.modusWidget().text(), QStringLiteral("Splitsen: klik op de kromme waar ze gesplitst moet worden"));
+  EXPECT_TRUE(venster.modusWidget().isVisible());
+  EXPECT_EQ(doek().cursor().shape(), Qt::CrossCursor);
+  // Over a control point: the pointing hand.
+  QTest::mouseMove(&doek(), QPoint(300, 100));
+  EXPECT_EQ(doek().cursor().shape(), Qt::PointingHandCursor);
+  // The hint line lies below the client area: the canvas scale is unchanged.
+  EXPECT_DOUBLE_EQ(venster.ScaleHeight(), hoogte);
+  EXPECT_GE(venster.statusBar()->geometry().top(), venster.centralWidget()->geometry().bottom());
+}
+
+TEST_F(Bureaublad, CtrlAndTheWheelZoomAboutTheCentre) {
+  const float breedte = doek().ScaleWidth(), links = doek().ScaleLeft();
+  const float midden = links + breedte / 2;
+  wiel(120, Qt::NoModifier); // without Ctrl the wheel does nothing
+  EXPECT_EQ(doek().ScaleWidth(), breedte);
+  wiel(120, Qt::ControlModifier);
+  EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
+  EXPECT_NEAR(doek().ScaleLeft() + doek().ScaleWidth() / 2, midden, 1);
+  EXPECT_EQ(k->Straal, 30);
+  // Half a notch at a time, from a fine-grained wheel.
+  wiel(-60, Qt::ControlModifier);
+  EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
+  wiel(-60, Qt::ControlModifier);
+  EXPECT_NEAR(doek().ScaleWidth(), breedte, 1);
+  EXPECT_EQ(k->Straal, 60);
+}
+
+TEST_F(Bureaublad, ThePanelIsFramedInTheLineColour) {
+  for (QPoint p : {QPoint(100, 300), QPoint(300, 100), QPoint(500, 300)})
+    QTest::mouseClick(&doek(), Qt::LeftButton, {}, p);
+  k->mntBewerkenMengfuncties_Click();
+  QApplication::processEvents();
+  const QRect paneel = venster.mengWidget().geometry();
+  ASSERT_TRUE(venster.mengWidget().isVisible());
+  const QImage beeld = venster.centralWidget()->grab().toImage();
+  const Kleur lijn = 0x808080, achtergrond = 0xE0FFFF;
+  EXPECT_EQ(kleurVan(beeld, paneel.topLeft()), lijn);
+  EXPECT_EQ(kleurVan(beeld, QPoint(paneel.center().x(), paneel.top())), lijn);
+  EXPECT_EQ(kleurVan(beeld, QPoint(paneel.left(), paneel.center().y())), lijn);
+  EXPECT_EQ(kleurVan(beeld, QPoint(paneel.center().x(), paneel.bottom())), lijn);
+  EXPECT_EQ(kleurVan(beeld, QPoint(paneel.left() + 2, paneel.top() + 2)), achtergrond);
+  // Clicks go through the frame to the panel's own handling.
+  EXPECT_EQ(venster.centralWidget()->childAt(paneel.topLeft() + QPoint(1, 1)), &venster.mengWidget());
+  // Off, the frame goes with the panel.
+  k->mntBewerkenMengfuncties_Click();
+  QApplication::processEvents();
+  const QImage daarna = venster.centralWidget()->grab().toImage();
+  EXPECT_EQ(kleurVan(daarna, QPoint(paneel.left() + paneel.width() / 2, paneel.top() + 1)), achtergrond);
+}
+
+TEST_F(Bureaublad, TheDialogFromTheMenuOpensBesideTheMainWindow) {
+  const QRect ruimte = venster.screen()->availableGeometry();
+  if (ruimte.width() < dialoog.width() + 240 || ruimte.height() < dialoog.height())
+    GTEST_SKIP() << "the screen (" << ruimte.width() << " by " << ruimte.height()
+                 << ") is too small for the dialog beside a window";
+  // A narrow main window, so that the screen has room on either side.
+  venster.resize(ruimte.width() - dialoog.width() - 40, venster.height());
+  QApplication::processEvents();
+  struct Geval {
+    int links;   // of the main window
+    bool rechts; // the dialog opens on its right
+  };
+  const Geval gevallen[] = {{ruimte.left(), true}, {ruimte.right() + 1 - venster.frameGeometry().width(), false}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.links);
+    venster.move(g.links, ruimte.top());
+    QApplication::processEvents();
+    k->mntOptiesKleuren_Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialoog));
+    const QRect d = dialoog.frameGeometry(), v = venster.frameGeometry();
+    EXPECT_FALSE(d.intersects(v));
+    EXPECT_TRUE(ruimte.contains(d));
+    EXPECT_EQ(d.left() > v.left(), g.rechts);
+    EXPECT_EQ(d.top(), v.top());
+    dialoog.knop("Exit")->click();
+    QApplication::processEvents();
+  }
+}
+
+} // namespace
+} // namespace kurvel
