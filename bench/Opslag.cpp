@@ -68,7 +68,7 @@ void HistoryRead(benchmark::State& state, const Kurvelbestand& k) {
 void Codec(benchmark::State& state, const Kurvelbestand& k) {
   for (auto _ : state) {
     std::vector<std::uint8_t> b = codeer(k);
-    Kurveldecodering d = decodeer(b, 10, 100);
+    Kurveldecodering d = decodeer(b);
     benchmark::DoNotOptimize(d.fout);
   }
   state.SetLabel("no target (information)");

@@ -63,13 +63,13 @@ std::size_t nodigeBytes(const Kurvelbestand& k) {
 
 void controleerBeschrijving(const Kurvelbestand& k, std::size_t lengte) {
   if (!k.gesplitst) {
-    eis(k.grd >= -1 && k.grd < MaxPunten, "unsplit grd in range");
+    eis(k.grd >= -1 && k.grd <= (1 << 24), "unsplit grd in range");
     eis(k.punten.size() == static_cast<std::size_t>(k.grd + 1), "one point per degree");
     for (const Punt& p : k.punten)
       eis(eindig(p), "finite control point");
   } else {
     eis(!k.graden.empty() && k.ord() >= 1, "a split file holds at least two pieces");
-    eis(k.tabelgrootte - Rest >= -1 && k.tabelgrootte - Rest < MaxPunten, "table size in range");
+    eis(k.tabelgrootte >= 0 && k.tabelgrootte <= (1 << 24), "table size in range");
     eis(k.merken.size() == k.graden.size() && k.stukken.size() == k.graden.size(), "piece arrays agree");
     for (std::size_t s = 0; s < k.graden.size(); ++s) {
       eis(k.graden[s] >= 0 && k.graden[s] <= k.tabelgrootte, "piece degree within the table");
@@ -98,7 +98,7 @@ struct Editor {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Kurveldecodering d = decodeer(data, size, Rest, MaxPunten);
+  Kurveldecodering d = decodeer(data, size);
   if (!d.ok())
     return 0;
   const Kurvelbestand& k = d.inhoud;
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<std::uint8_t> bytes = codeer(k);
   eis(bytes.size() == nodigeBytes(k), "encoded size is the size the counts give");
-  Kurveldecodering terug = decodeer(bytes, Rest, MaxPunten);
+  Kurveldecodering terug = decodeer(bytes);
   eis(terug.ok(), "an encoded curve reads back");
   eis(gelijk(terug.inhoud, k), "an encoded curve reads back as itself");
 

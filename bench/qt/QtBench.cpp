@@ -1,7 +1,8 @@
 // The editor on the Qt platform (offscreen unless QT_QPA_PLATFORM says
-// otherwise): a full redraw into the canvas image, one drag step from the
-// mouse event to the painted picture, and the start-up of the whole program
-// to its first painted frame.
+// otherwise), with smooth drawing on as the editor starts: full redraws into
+// the canvas image, one drag step from the mouse event to the painted
+// picture, the start-up of the whole program to its first painted frame and
+// its peak memory with a long chain of pieces opened.
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
@@ -13,8 +14,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -77,6 +81,27 @@ struct QtEditor {
     QApplication::processEvents();
   }
 
+  // A cubic over most of the canvas, halved until it has this many pieces
+  // (a power of two), shown split at the start-up detail.
+  void keten(int stukken) {
+    Coord& c = *k->c;
+    c.zet_graad(3);
+    c.dimensioneer_punten();
+    for (int i = 0; i <= 3; ++i)
+      c.zet_punt(Punt(600.0f + 4000.0f * static_cast<float>(i), i % 2 ? 8000.0f : 1000.0f), i);
+    c.maak_segmententelsel();
+    while (c.ord() + 1 < stukken) {
+      const int n = c.ord();
+      for (int j = 0; j <= n; ++j) {
+        k->cast->splitsspline(0.5, j);
+        c.zetrecht(c.ord(), c.inrecht(j));
+      }
+    }
+    k->segment = true;
+    k->cast->Splinerefresh();
+    QApplication::processEvents();
+  }
+
   QtOppervlak& doek() { return venster->doekWidget(); }
   QPointF pixel(float x, float y) {
     return QPointF(doek().naarPixelX(x, doek().width()), doek().naarPixelY(y, doek().height()));
@@ -118,46 +143,103 @@ void QtSleepstapHonderdPunten(benchmark::State& state) {
     const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
     ++n;
     e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().repaint();
+    e.doek().toonNu();
   }
   e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
   QApplication::processEvents();
-  state.SetLabel("target <= 2 ms");
+  state.SetLabel("target <= 1.2 ms");
 }
 BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// For information: the piecewise redraw of 1,024 cubic pieces (a cubic
-// halved ten times, Medium detail) into the canvas image, where the core's
-// figure uses the recording surface.
-void QtSplinerefreshDuizendStukken(benchmark::State& state) {
+// The piecewise redraw of a chain of N cubic pieces (a cubic halved until
+// it has N, Medium detail) into the canvas image, the picture shown.
+// Argument 2: smooth drawing on (1, as at start-up) or off (0).
+void QtSplinerefresh(benchmark::State& state) {
   QtEditor e;
-  Coord& c = *e.k->c;
-  c.zet_graad(3);
-  c.dimensioneer_punten();
-  for (int i = 0; i <= 3; ++i)
-    c.zet_punt(Punt(600.0f + 4000.0f * static_cast<float>(i), i % 2 ? 8000.0f : 1000.0f), i);
-  c.maak_segmententelsel();
-  for (int ronde = 0; ronde < 10; ++ronde) {
-    const int n = c.ord();
-    for (int j = 0; j <= n; ++j)
-      e.k->cast->splitsspline(0.5, j);
-  }
-  e.k->segment = true;
-  for (auto _ : state)
+  const int stukken = static_cast<int>(state.range(0));
+  e.keten(stukken);
+  if (e.k->gladdelijnen != (state.range(1) != 0))
+    e.k->menuKlik("mntOptiesGladdeLijnen");
+  for (auto _ : state) {
     e.k->cast->Splinerefresh();
+    e.doek().toonNu();
+  }
+  state.counters["stukken"] = e.k->c->ord() + 1;
+  state.counters["us_per_stuk"] = benchmark::Counter(
+      static_cast<double>(stukken) / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.SetComplexityN(stukken);
+  if (state.range(1) == 0)
+    state.SetLabel("smoothing off, no target (information)");
+  else if (stukken == 1024)
+    state.SetLabel("target <= 8 ms");
+  else if (stukken == 16384)
+    state.SetLabel("target <= 130 ms");
+  else
+    state.SetLabel("exponent target: see QtSplinerefreshExponent");
+}
+BENCHMARK(QtSplinerefresh)
+    ->ArgsProduct({{256, 1024, 4096, 16384}, {1}})
+    ->Args({1024, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// Median time of one Splinerefresh of a chain of N pieces, over several runs.
+double msSplinerefresh(int stukken, int keer) {
+  QtEditor e;
+  e.keten(stukken);
+  std::vector<double> tijden;
+  for (int i = 0; i < keer; ++i) {
+    const auto begin = std::chrono::steady_clock::now();
+    e.k->cast->Splinerefresh();
+    e.doek().toonNu();
+    tijden.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
+  std::sort(tijden.begin(), tijden.end());
+  return tijden[tijden.size() / 2];
+}
+
+// How the redraw grows with the chain: the exponent of the time over
+// 256 .. 16,384 pieces, from the medians of both ends measured in this run.
+void QtSplinerefreshExponent(benchmark::State& state) {
+  double klein = 0, groot = 0;
+  for (auto _ : state) {
+    klein = msSplinerefresh(256, 61);
+    groot = msSplinerefresh(16384, 9);
+  }
+  state.counters["ms_256"] = klein;
+  state.counters["ms_16384"] = groot;
+  state.counters["exponent"] = std::log(groot / klein) / std::log(16384.0 / 256.0);
+  state.SetLabel("target exponent <= 1.05");
+}
+BENCHMARK(QtSplinerefreshExponent)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One mouse move of a right-button drag of a joint in the middle of a chain
+// of 1,024 pieces: the event into the canvas widget, both end points moved,
+// the chain redrawn at the start-up detail and the widget painted.
+void QtSleepstapKetenDuizendStukken(benchmark::State& state) {
+  QtEditor e;
+  e.keten(1024);
+  const Coord& c = *e.k->c;
+  const int j = 511;
+  const Punt p = c.stukpunt(c.SPGrd(j), j);
+  const QPointF begin = e.pixel(p.X, p.Y);
+  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
+  int n = 0;
+  for (auto _ : state) {
+    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
+    ++n;
+    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
+    e.doek().toonNu();
+  }
+  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
   QApplication::processEvents();
   state.counters["stukken"] = c.ord() + 1;
-  state.SetLabel("no target (information)");
+  state.SetLabel("target <= 8 ms");
 }
-BENCHMARK(QtSplinerefreshDuizendStukken)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtSleepstapKetenDuizendStukken)->Unit(benchmark::kMillisecond);
 
-// The whole kurvel program from its start to its first painted frame,
-// offscreen, with a settings file present (no first-run dialog). The
-// program closes itself after that frame when KURVEL_STOP_NA_EERSTE_BEELD is
-// set; the time runs until the process has ended.
-void QtOpstartTotEersteBeeld(benchmark::State& state) {
-  test::TijdelijkeXdg xdg;
-  xdg.schrijfInstellingen(instellingen());
+// The environment for a kurvel started from here: its own XDG directories,
+// the offscreen platform unless another is set, closing after its first frame.
+std::vector<std::string> programmaomgeving(const test::TijdelijkeXdg& xdg) {
   std::vector<std::string> omgeving;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
@@ -170,43 +252,115 @@ void QtOpstartTotEersteBeeld(benchmark::State& state) {
   omgeving.push_back("XDG_CONFIG_HOME=" + xdg.config());
   omgeving.push_back("XDG_STATE_HOME=" + xdg.state());
   omgeving.push_back("KURVEL_STOP_NA_EERSTE_BEELD=1");
+  return omgeving;
+}
+
+// The peak resident memory of a running process in KiB (VmHWM), 0 once it
+// has ended. The rusage of a spawned child does not tell it: the child
+// starts as a copy of this large process, and Linux keeps that copy's peak
+// in the child's figure across exec.
+double piekKiB(pid_t pid) {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+  if (!f)
+    return 0;
+  char regel[256];
+  double kib = 0;
+  while (std::fgets(regel, sizeof regel, f))
+    if (std::sscanf(regel, "VmHWM: %lf kB", &kib) == 1)
+      break;
+  std::fclose(f);
+  return kib;
+}
+
+// Runs kurvel with these arguments to its end (killed after 10 s); the
+// empty string when it closed by itself without error, else what went wrong.
+// With piek, the highest peak memory read while it ran, in KiB.
+std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> omgeving, double* piek = nullptr) {
   std::vector<char*> envp;
   for (std::string& v : omgeving)
     envp.push_back(v.data());
   envp.push_back(nullptr);
-  std::string programma = KURVEL_PROGRAMMA;
-  char* argv[] = {programma.data(), nullptr};
-
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
   // Qt's notes on standard error would only clutter the report.
   posix_spawn_file_actions_t acties;
   posix_spawn_file_actions_init(&acties);
   posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int fout = posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&acties);
+  if (fout != 0)
+    return "kurvel could not be started";
+  // A program without the hook would never end: give up after 10 s.
+  const auto begin = std::chrono::steady_clock::now();
+  int status = 0;
+  pid_t klaar = 0;
+  while ((klaar = waitpid(pid, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() - begin < std::chrono::seconds(10)) {
+    if (piek)
+      *piek = std::max(*piek, piekKiB(pid));
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  if (klaar == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return "kurvel did not close after its first frame";
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "kurvel ended with an error";
+  return "";
+}
 
+// Peak memory (maximum resident set) of the kurvel program started on a
+// curve file of 16,384 cubic pieces, to its first painted frame, read from
+// /proc while it runs (every 0.1 ms; the peak only grows, so the last
+// reading before it ends is the figure).
+void QtGeheugenZestienduizendStukken(benchmark::State& state) {
+  std::string bestand;
+  std::unique_ptr<test::TijdelijkeXdg> xdg;
+  {
+    QtEditor e;
+    e.keten(16384);
+    xdg = std::make_unique<test::TijdelijkeXdg>();
+    xdg->schrijfInstellingen(instellingen());
+    bestand = xdg->state() + "/keten.kvl";
+    if (!e.k->ops->opslaan(bestand)) {
+      state.SkipWithError("the chain could not be saved");
+      return;
+    }
+  }
+  double mib = 0;
   for (auto _ : state) {
-    pid_t pid = 0;
-    if (posix_spawn(&pid, programma.c_str(), &acties, nullptr, argv, envp.data()) != 0) {
-      state.SkipWithError("kurvel could not be started");
+    double kib = 0;
+    const std::string fout = draaiKurvel({KURVEL_PROGRAMMA, bestand}, programmaomgeving(*xdg), &kib);
+    if (!fout.empty()) {
+      state.SkipWithError(fout.c_str());
       break;
     }
-    // A program without the hook would never end: give up after 10 s.
-    const auto begin = std::chrono::steady_clock::now();
-    int status = 0;
-    pid_t klaar = 0;
-    while ((klaar = waitpid(pid, &status, WNOHANG)) == 0 &&
-           std::chrono::steady_clock::now() - begin < std::chrono::seconds(10))
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    if (klaar == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      state.SkipWithError("kurvel did not close after its first frame");
-      break;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("kurvel ended with an error");
+    mib = std::max(mib, kib / 1024.0);
+  }
+  state.counters["MiB"] = mib;
+  state.SetLabel("target <= 40 MiB");
+}
+BENCHMARK(QtGeheugenZestienduizendStukken)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The whole kurvel program from its start to its first painted frame,
+// offscreen, with a settings file present (no first-run dialog). The
+// program closes itself after that frame when KURVEL_STOP_NA_EERSTE_BEELD is
+// set; the time runs until the process has ended.
+void QtOpstartTotEersteBeeld(benchmark::State& state) {
+  test::TijdelijkeXdg xdg;
+  xdg.schrijfInstellingen(instellingen());
+  const std::vector<std::string> omgeving = programmaomgeving(xdg);
+  for (auto _ : state) {
+    const std::string fout = draaiKurvel({KURVEL_PROGRAMMA}, omgeving);
+    if (!fout.empty()) {
+      state.SkipWithError(fout.c_str());
       break;
     }
   }
-  posix_spawn_file_actions_destroy(&acties);
   state.SetLabel("target <= 300 ms");
 }
 BENCHMARK(QtOpstartTotEersteBeeld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

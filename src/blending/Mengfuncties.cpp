@@ -1,6 +1,8 @@
 #include "editor/Kurvel.h"
 #include "engine/Casteljau.h"
 
+#include <cmath>
+
 namespace kurvel {
 
 void Kurvel::mntBewerkenMengfuncties_Click() {
@@ -56,12 +58,18 @@ void Kurvel::teken_mengfuncties() {
     const Kleur kleur = (i == 0 || i == n) ? Datakleur : kleuren[static_cast<std::size_t>(i % 8)];
     double yVorig = i == 0 ? 100 : 0;
     const float b = mat.binom(static_cast<float>(i), static_cast<float>(n));
+    // From degree 132 on some binomials leave the Single range (a curve read
+    // from a file may have any degree); those polynomials are formed from
+    // logarithms instead, where binomial and powers stay finite.
+    const bool groot = !std::isfinite(b);
+    const double logb = groot ? std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) : 0;
     // t accumulates h by addition; the rounding error makes the last sample
     // about 0.999 (999 segments), so the counter must not be recomputed as
     // k * h.
     for (double t = h; t <= 1; t += h) {
-      const double y =
-          mat.machtdouble(1 - t, static_cast<float>(n - i)) * mat.machtdouble(t, static_cast<float>(i)) * b * 100;
+      const double y = groot ? std::exp(logb + (n - i) * std::log1p(-t) + i * std::log(t)) * 100
+                             : mat.machtdouble(1 - t, static_cast<float>(n - i)) *
+                                   mat.machtdouble(t, static_cast<float>(i)) * b * 100;
       meng.Line(static_cast<float>((t - h) * 100), static_cast<float>(yVorig), static_cast<float>(t * 100),
                 static_cast<float>(y), kleur);
       yVorig = y;

@@ -134,6 +134,18 @@ void Kurvel::mntOptiesTekenVierkant_Click() {
   }
 }
 
+// Smooth drawing of the canvas and the blending panel, switched by its
+// check mark. The picture is drawn again at once; the rubber band always
+// inverts whole pixels, smooth or not.
+void Kurvel::mntOptiesGladdeLijnen_Click() {
+  MenuItem& item = mnt("mntOptiesGladdeLijnen");
+  gladdelijnen = !item.Checked();
+  item.setChecked(gladdelijnen);
+  Doek.setGlad(gladdelijnen);
+  meng.setGlad(gladdelijnen);
+  hertekenPerModus(*this);
+}
+
 // Here the flag decides.
 void Kurvel::mntOptiesPrint_Click() {
   MenuItem& item = mnt("mntOptiesPrint");

@@ -61,6 +61,7 @@ void Kurvel::menuKlik(const std::string& naam) {
       {"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
       {"mntHelpSneltoetsen", &Kurvel::mntHelpSneltoetsen_Click},
       {"mntHelpOver", &Kurvel::mntHelpOver_Click},
+      {"mntOptiesGladdeLijnen", &Kurvel::mntOptiesGladdeLijnen_Click},
   };
   auto it = commandos.find(naam);
   if (it != commandos.end())
@@ -88,6 +89,10 @@ void Kurvel::Initialize() {
   Rechthoek = false;
   slependetail = true;
   beideslp = true;
+  // Smooth drawing is on; its menu item carries the mark in the design.
+  gladdelijnen = true;
+  Doek.setGlad(true);
+  meng.setGlad(true);
   CD.DefaultExt = ".kvl";
   CD.Filter = BestandsFilter;
   // The menu item starts unchecked, so this switches the outline on.

@@ -51,6 +51,7 @@ public:
   bool slependetail = false;
   bool printt = false;
   bool tekenvierkant = false;
+  bool gladdelijnen = false; // smooth drawing of canvas and panel; on at start-up
   float graad = -1;
   std::optional<Punt> beginpunt;
   std::optional<Punt> eindpunt;
@@ -128,6 +129,7 @@ public:
   void mntOptiesTekenVierkant_Click();
   void mntHelpSneltoetsen_Click();
   void mntHelpOver_Click();
+  void mntOptiesGladdeLijnen_Click();
   void Tb_ButtonClick(const std::string& Key);
   // Open's steps after the dialog: read the file, restart the history with it
   // as entry 2, redraw. Also used for a file named on the command line.

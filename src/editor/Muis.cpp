@@ -170,8 +170,10 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       Tb.Buttons("MengFuncties").setVisible(false);
       Tb.Buttons("SplineRechthoek").setValue(0);
       Rechthoek = false;
-    } else if (opStukken()) {
-      cast->Splinerefresh(); // rectangle mode stays for another try
+    } else if (segment) {
+      // Rectangle mode stays for another try. Spline mode chosen before the
+      // first cut redraws as pieces too, as every other gesture in it does.
+      cast->Splinerefresh();
     } else {
       cast->Drefresh();
     }

@@ -2,9 +2,11 @@
 
 #include "editor/Kurvel.h"
 #include "engine/Casteljau.h"
+#include "engine/Evaluatie.h"
 #include "model/Coord.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kurvel {
 
@@ -39,29 +41,60 @@ float Berns::bereken_coefficient(float j, float m, float k) const {
 void Berns::maak_coefficienten() {
   const Coord& c = *kurvel_.c;
   const int ord = c.ord();
-  // The storage is kept between rebuilds (one after every split); every
-  // entry is reset, so nothing of the old contents survives.
+  // The storage is kept between rebuilds; every entry is reset, so nothing
+  // of the old contents survives.
   coefficienten_.resize(static_cast<std::size_t>(ord < 0 ? 0 : ord + 1));
-  for (int s = 0; s <= ord; ++s) {
-    const int m = c.SPGrd(s);
-    auto& kolom = coefficienten_[static_cast<std::size_t>(s)];
-    // Only the entries up to the degree are held: a file of many one-point
-    // pieces in the largest table must not cost a full column each.
-    const int boven = std::max(m, 0);
-    kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
-    if (m < 0)
-      continue;
-    const std::vector<float>& binom = binomiaal(m);
-    for (int j = 0; j <= m; ++j) {
-      Punt& entry = kolom[static_cast<std::size_t>(j)];
-      for (int k = 0; k <= m - j; ++k) {
-        const float coef = binom[static_cast<std::size_t>((m + 1) * j + k)];
-        const Punt& P = c.stukpunt(k, s);
-        // Single arithmetic: entry = control point * coefficient + entry.
-        entry.X = P.X * coef + entry.X;
-        entry.Y = P.Y * coef + entry.Y;
-      }
+  for (int s = 0; s <= ord; ++s)
+    maak_stukcoefficienten(s);
+}
+
+void Berns::maak_stukcoefficienten(int s) {
+  const Coord& c = *kurvel_.c;
+  const int m = c.SPGrd(s);
+  auto& kolom = coefficienten_[static_cast<std::size_t>(s)];
+  // Only the entries up to the degree are held: a file of many one-point
+  // pieces in the largest table must not cost a full column each.
+  const int boven = std::max(m, 0);
+  kolom.assign(static_cast<std::size_t>(boven + 1), Punt{});
+  if (m < 0)
+    return;
+  const std::vector<float>& binom = binomiaal(m);
+  for (int j = 0; j <= m; ++j) {
+    Punt& entry = kolom[static_cast<std::size_t>(j)];
+    for (int k = 0; k <= m - j; ++k) {
+      const float coef = binom[static_cast<std::size_t>((m + 1) * j + k)];
+      const Punt& P = c.stukpunt(k, s);
+      // Single arithmetic: entry = control point * coefficient + entry.
+      entry.X = P.X * coef + entry.X;
+      entry.Y = P.Y * coef + entry.Y;
     }
+  }
+}
+
+void Berns::verschuif_stukcoefficienten(int s, const Punt& P) {
+  const int m = kurvel_.c->SPGrd(s);
+  if (m < 0)
+    return;
+  Punt& constant = coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
+  constant.X = constant.X - P.X;
+  constant.Y = constant.Y - P.Y;
+}
+
+void Berns::na_splitsing(int s, const Punt& P, bool eersteSnede) {
+  const Coord& c = *kurvel_.c;
+  if (eersteSnede) {
+    // The first cut makes the table anew from the control points: all of it.
+    maak_coefficienten();
+    verschuif_coefficienten(P);
+    return;
+  }
+  // A split rewrites piece s and appends the new last piece; every other
+  // piece keeps its points, so its coefficients, built and shifted the same
+  // way, are already what a full rebuild would give, bit for bit.
+  coefficienten_.resize(static_cast<std::size_t>(c.ord() + 1));
+  for (int j : {s, c.ord()}) {
+    maak_stukcoefficienten(j);
+    verschuif_stukcoefficienten(j, P);
   }
 }
 
@@ -117,26 +150,57 @@ double Berns::y_op_spline(double t, int spline) const {
 }
 
 void Berns::verschuif_coefficienten(const Punt& P) {
+  const int ord = kurvel_.c->ord();
+  for (int s = 0; s <= ord && s < static_cast<int>(coefficienten_.size()); ++s)
+    verschuif_stukcoefficienten(s, P);
+}
+
+bool Berns::rechterdeelIsStuk(double t, int s) {
   const Coord& c = *kurvel_.c;
-  const int ord = c.ord();
-  for (int s = 0; s <= ord && s < static_cast<int>(coefficienten_.size()); ++s) {
-    const int m = c.SPGrd(s);
-    if (m < 0)
-      continue;
-    Punt& constant = coefficienten_[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)];
-    constant.X = constant.X - P.X;
-    constant.Y = constant.Y - P.Y;
+  const int g = c.SPGrd(s);
+  // Point 0 of the right part is the split point, rounded; unless it is the
+  // piece's own first point the parts differ.
+  const std::size_t n = static_cast<std::size_t>(g + 1);
+  if (werkX_.size() < n) {
+    werkX_.resize(n);
+    werkY_.resize(n);
   }
+  for (int i = 0; i <= g; ++i) {
+    werkX_[static_cast<std::size_t>(i)] = c.stukpunt(i, s).X;
+    werkY_[static_cast<std::size_t>(i)] = c.stukpunt(i, s).Y;
+  }
+  // The right part as the split makes it: point r is the last point of
+  // de Casteljau level g - r, point g the piece's own last point.
+  for (int r = g - 1; r >= 0; --r) {
+    for (int j = 0; j <= r; ++j) {
+      const std::size_t a = static_cast<std::size_t>(j);
+      werkX_[a] = interpoleer(t, werkX_[a], werkX_[a + 1]);
+      werkY_[a] = interpoleer(t, werkY_[a], werkY_[a + 1]);
+    }
+    if (!(Punt(werkX_[static_cast<std::size_t>(r)], werkY_[static_cast<std::size_t>(r)]) == c.stukpunt(r, s)))
+      return false;
+  }
+  return true;
 }
 
 bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
   Coord& c = *kurvel_.c;
   Casteljau& cast = *kurvel_.cast;
-  // Without a piece table there is nothing to split.
-  if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord())
+  // Without a piece table there is nothing to split; without a positive
+  // step the parameters would never pass 1.
+  if (c.segmentenBovengrens2() < c.ord() || c.inrechtBovengrens() < c.ord() || !(zoekstap > 0))
     return false;
 
+  // The parameters of every scan: t = 0, then zoekstap added while t <= 1,
+  // so the last one lies just below 1. The sum is the same for every piece
+  // and is formed once; after a split the scan resumes at its second entry,
+  // 0 + zoekstap.
+  parameters_.clear();
+  for (double t = 0; t <= 1; t = t + zoekstap)
+    parameters_.push_back(t);
+
   bool gesplitst = false;
+  bool vol = false; // the piece table reached its capacity
   static constexpr Doorgang doorgangen[] = {
       {true, true},   // x = doel.X, Q.Y within the span
       {true, false},  // y = doel.Y, Q.X within the span
@@ -144,16 +208,11 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
       {false, true},  // x = Bron.X, Q.Y within the span
   };
   for (const Doorgang& d : doorgangen) {
+    if (vol)
+      break;
     const Punt& P = d.doelAftrekken ? doel : Bron;
     maak_coefficienten();
     verschuif_coefficienten(P);
-    // An edge line meets a piece of degree m at most m times, so a pass
-    // never needs more splits than the degrees of its pieces add up to. The
-    // bound stops a pass that the rounding of the splits would otherwise
-    // keep feeding with new pieces.
-    int splitsOver = 0;
-    for (int s = 0; s <= c.ord(); ++s)
-      splitsOver += std::max(c.SPGrd(s), 0);
 
     // One sample v of piece s at t; true when it split the piece, after
     // which the scan goes on with the next piece.
@@ -165,55 +224,58 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
       }
       const Punt Q = cast.punt_op_spline(t, s);
       const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
-      // The split point is rounded to whole units and can fall back on
-      // the near side of the line; the right part then starts there and
-      // "crosses" again at once. Splitting it at its own end point would
-      // only add pieces of no length, without end.
-      const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
-      if (!(binnen && !opEinde && splitsOver > 0)) {
+      // The split point is rounded to whole units and can fall back on the
+      // near side of the line, onto the piece's first point. The right part,
+      // scanned later in this pass, would then be the piece itself and be
+      // split the same way without end: such a split makes no progress and
+      // is not made. Every other split is.
+      if (!binnen || (Q == c.stukpunt(0, s) && rechterdeelIsStuk(t, s))) {
         prev = v;
         return false;
       }
+      if (c.ord() + 1 >= c.maxstukken) {
+        vol = true;
+        return false;
+      }
       gesplitst = true;
-      --splitsOver;
+      const bool eersteSnede = c.ord() == 0;
       cast.splitsspline(t, s);
+      // Only the two parts have new coefficients.
+      na_splitsing(s, P, eersteSnede);
       // The right part, appended at the end, is scanned from its start later.
       s = s + 1;
-      maak_coefficienten();
-      verschuif_coefficienten(P);
       prev = 0;
       return true;
     };
 
     // ord is read again before every piece: pieces appended by a split in
     // this pass are scanned too.
-    for (int s = 0; s <= c.ord(); ++s) {
+    const std::size_t aantal = parameters_.size();
+    for (int s = 0; s <= c.ord() && !vol; ++s) {
       float prev = 0;
-      // t accumulates by addition, so the last sample lies just below 1.
       // The samples are evaluated ahead in groups; a split changes the piece
       // and its coefficients, and the rest of the group is dropped.
       constexpr std::size_t Groep = 64;
-      double ts[Groep];
       float vs[Groep];
-      double t = 0;
-      while (t <= 1) {
-        std::size_t n = 0;
-        while (n < Groep && t <= 1) {
-          ts[n++] = t;
-          t = t + zoekstap;
-        }
+      std::size_t k = 0;
+      while (k < aantal && !vol) {
+        const std::size_t n = std::min(Groep, aantal - k);
+        const double* ts = parameters_.data() + k;
         polynoomReeks(d.xPolynoom, s, ts, n, vs);
-        for (std::size_t i = 0; i < n; ++i) {
+        k += n;
+        for (std::size_t i = 0; i < n && !vol; ++i) {
           if (monster(s, ts[i], vs[i], prev)) {
             // The next piece from its second sample: t was set to 0 and
-            // then advanced by one step.
-            t = 0 + zoekstap;
+            // then advanced by one step, the second parameter of the list.
+            k = 1;
             break;
           }
         }
       }
     }
   }
+  if (vol)
+    kurvel_.bericht("Het maximaal aantal splines is: " + std::to_string(c.maxstukken));
   return gesplitst;
 }
 

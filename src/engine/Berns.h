@@ -34,12 +34,25 @@ private:
   // coefficienten_[s][j], the table by piece.
   std::vector<std::vector<Punt>> coefficienten_;
   // bereken_coefficient(j, m, k) depends on nothing else: formed once per
-  // degree m, at (m + 1) * j + k, since the table is rebuilt after every split.
+  // degree m, at (m + 1) * j + k, since pieces are rebuilt after every split.
   const std::vector<float>& binomiaal(int m);
+  // The coefficients of piece s from its points, and their shift by P.
+  void maak_stukcoefficienten(int s);
+  void verschuif_stukcoefficienten(int s, const Punt& P);
+  // After a split of piece s in a pass shifted by P: the table as
+  // maak_coefficienten and verschuif_coefficienten would leave it, rebuilding
+  // only the pieces the split changed, so a search costs in proportion to
+  // its pieces plus its splits rather than their product.
+  void na_splitsing(int s, const Punt& P, bool eersteSnede);
   std::vector<std::vector<float>> binomialen_;
   // The pass's polynomial of piece s at the parameters ts[0..n-1], each as
   // x_op_spline or y_op_spline gives it, converted to Single.
   void polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) const;
+  // True when the right part of a split of piece s at t, the part the pass
+  // scans later, would equal the piece point for point.
+  bool rechterdeelIsStuk(double t, int s);
+  std::vector<float> werkX_, werkY_;
+  std::vector<double> parameters_;
 };
 
 } // namespace kurvel

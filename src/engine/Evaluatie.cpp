@@ -61,11 +61,11 @@ bool parametersPassen(const double* t, std::size_t n) {
   return true;
 }
 
-// Ties to even for magnitudes below 2^52, the sign of a zero kept: the same
-// bits as rondHeel there, without its branch, so that the lanes vectorise.
+// Ties to even for magnitudes below 2^52, a zero always +0: the same bits
+// as rondHeel there, without its branch, so that the lanes vectorise.
 inline double rondKlein(double x) {
   const double grens = 4503599627370496.0; // 2^52
-  return std::copysign((std::fabs(x) + grens) - grens, x);
+  return std::copysign((std::fabs(x) + grens) - grens, x) + 0.0;
 }
 
 // One pass over the levels for N parameters t[0..N-1], degree g >= 1. The
@@ -103,13 +103,18 @@ void banenAlgemeen(const float* xs, const float* ys, int g, const double* t, dou
 #ifdef KURVEL_AVX
 // The same pass with 256-bit vectors, N / 4 per coordinate. The rounding
 // instruction in mode "nearest, ties to even" gives exactly what
-// std::nearbyint gives under the default rounding mode, signed zeros
-// included. Multiply and subtract stay separate instructions: this target
-// has no fused multiply-add to contract them into.
+// std::nearbyint gives under the default rounding mode; adding +0 after it
+// turns a rounded -0 into +0, as rondHeel does. Multiply and subtract stay
+// separate instructions: this target has no fused multiply-add to contract
+// them into.
+// Rounded to a whole number, ties to even, a zero as +0.
+__attribute__((target("avx"))) inline __m256d rondAvx(__m256d v) {
+  return _mm256_add_pd(_mm256_round_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC), _mm256_setzero_pd());
+}
+
 template <std::size_t N>
 __attribute__((target("avx"))) void banenAvx(const float* xs, const float* ys, int g, const double* t, double* wx,
                                              double* wy, float* uitX, float* uitY) {
-  constexpr int Rond = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
   constexpr std::size_t V = N / 4;
   __m256d tv[V];
   for (std::size_t v = 0; v < V; ++v)
@@ -122,8 +127,8 @@ __attribute__((target("avx"))) void banenAvx(const float* xs, const float* ys, i
     double* px = wx + static_cast<std::size_t>(j) * N;
     double* py = wy + static_cast<std::size_t>(j) * N;
     for (std::size_t v = 0; v < V; ++v) {
-      _mm256_storeu_pd(px + 4 * v, _mm256_round_pd(_mm256_sub_pd(vax, _mm256_mul_pd(vdx, tv[v])), Rond));
-      _mm256_storeu_pd(py + 4 * v, _mm256_round_pd(_mm256_sub_pd(vay, _mm256_mul_pd(vdy, tv[v])), Rond));
+      _mm256_storeu_pd(px + 4 * v, rondAvx(_mm256_sub_pd(vax, _mm256_mul_pd(vdx, tv[v]))));
+      _mm256_storeu_pd(py + 4 * v, rondAvx(_mm256_sub_pd(vay, _mm256_mul_pd(vdy, tv[v]))));
     }
   }
   for (int r = g - 2; r >= 0; --r) {
@@ -138,10 +143,8 @@ __attribute__((target("avx"))) void banenAvx(const float* xs, const float* ys, i
     for (int j = 0; j <= r; ++j, px += N, py += N) {
       for (std::size_t v = 0; v < V; ++v) {
         const __m256d nx = _mm256_loadu_pd(px + N + 4 * v), ny = _mm256_loadu_pd(py + N + 4 * v);
-        _mm256_storeu_pd(px + 4 * v,
-                         _mm256_round_pd(_mm256_sub_pd(x[v], _mm256_mul_pd(_mm256_sub_pd(x[v], nx), tv[v])), Rond));
-        _mm256_storeu_pd(py + 4 * v,
-                         _mm256_round_pd(_mm256_sub_pd(y[v], _mm256_mul_pd(_mm256_sub_pd(y[v], ny), tv[v])), Rond));
+        _mm256_storeu_pd(px + 4 * v, rondAvx(_mm256_sub_pd(x[v], _mm256_mul_pd(_mm256_sub_pd(x[v], nx), tv[v]))));
+        _mm256_storeu_pd(py + 4 * v, rondAvx(_mm256_sub_pd(y[v], _mm256_mul_pd(_mm256_sub_pd(y[v], ny), tv[v]))));
         x[v] = nx;
         y[v] = ny;
       }

@@ -23,6 +23,10 @@ public:
   // Headroom: a piece may be raised to degree grd + rest; also fixes the
   // size of the table's first dimension.
   int rest = 10;
+  // The most pieces the table holds: a piece index is a whole number held
+  // exactly, also as the Single of a curve file's first record, up to 2^24.
+  // Operations that add pieces refuse beyond it; no real curve comes near.
+  int maxstukken = 1 << 24;
 
   int SPGrd(int i) const;
   bool inrecht(int i) const;

@@ -42,6 +42,10 @@ private:
   std::size_t records_;
 };
 
+// The largest table dimension a file may give: 2^24, up to which a Single
+// holds every whole number.
+constexpr float Grootste = 16777216.0f;
+
 bool geheel(float f) {
   return std::isfinite(f) && std::nearbyint(f) == f;
 }
@@ -77,7 +81,7 @@ std::vector<std::uint8_t> codeer(const Kurvelbestand& k) {
   return std::move(s.bytes);
 }
 
-Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte, int rest, int maxpunten) {
+Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte) {
   Kurveldecodering uit;
   auto weiger = [&uit](Kurvelfout f) {
     uit.fout = f;
@@ -101,14 +105,15 @@ Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte, int rest
     return weiger(Kurvelfout::GeenGeheelGetal);
 
   if (r1 == 0) {
-    // Unsplit: grd from -1 (no points) up to the most points a curve holds.
-    if (r2 < -1 || r2 + 1 > static_cast<float>(maxpunten))
+    // Unsplit: grd from -1 (no points) up to whatever the file holds; its
+    // points must all be there, which bounds it before anything is allocated.
+    if (r2 < -1 || r2 > Grootste)
       return weiger(Kurvelfout::BuitenBereik);
+    if (static_cast<double>(r2) + 1 > static_cast<double>(R - 2) / 2)
+      return weiger(Kurvelfout::TeKort);
     k.gesplitst = false;
     k.grd = static_cast<int>(r2);
     std::size_t n = static_cast<std::size_t>(k.grd + 1);
-    if (R < 2 + 2 * n)
-      return weiger(Kurvelfout::TeKort);
     k.punten.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
       float x = l.single(3 + 2 * i), y = l.single(4 + 2 * i);
@@ -125,8 +130,10 @@ Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte, int rest
   if (R < 6 || static_cast<double>(r1) > static_cast<double>(R - 6) / 4)
     return weiger(Kurvelfout::TeKort);
   std::size_t m = static_cast<std::size_t>(r1);
-  // grd = record 2 - rest lies in -1 .. maxpunten - 1, as for an unsplit curve.
-  if (r2 - static_cast<float>(rest) < -1 || r2 - static_cast<float>(rest) + 1 > static_cast<float>(maxpunten))
+  // Record 2 is the table's first dimension, rest + grd: every piece's
+  // degree lies within it. Beyond 2^24 a Single no longer holds every whole
+  // number, so no index of such a table could be written back exactly.
+  if (r2 > Grootste)
     return weiger(Kurvelfout::BuitenBereik);
   k.gesplitst = true;
   k.tabelgrootte = static_cast<int>(r2);

@@ -39,7 +39,7 @@ enum class Kurvelfout {
   Geen,
   TeKort,          // fewer records than the counts require
   GeenGeheelGetal, // record 1, a degree or a count not a whole number
-  BuitenBereik,    // a degree or count outside what the editor can hold
+  BuitenBereik,    // a negative count, or a degree outside the table
   NietEindig,      // a coordinate that is NaN or infinite
 };
 
@@ -53,13 +53,16 @@ struct Kurveldecodering {
 // a split one (at least one piece) the split form.
 std::vector<std::uint8_t> codeer(const Kurvelbestand& k);
 
-// Reads and checks the whole file. rest is the model's headroom (record 2
-// minus rest gives grd) and maxpunten the most control points a curve may
-// have; both bound what a file may ask for. Records after those the counts
-// require are ignored. Nothing is allocated beyond what the bytes can back.
-Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte, int rest, int maxpunten);
-inline Kurveldecodering decodeer(const std::vector<std::uint8_t>& bytes, int rest, int maxpunten) {
-  return decodeer(bytes.data(), bytes.size(), rest, maxpunten);
+// Reads and checks the whole file: every record the counts require is
+// there, counts and degrees are whole numbers, every piece's degree lies
+// within the table's first dimension (record 2), coordinates are finite.
+// The degree itself is whatever the file holds; counts and dimensions above
+// 2^24 are refused, since a Single no longer holds every whole number there.
+// Records after those the counts require are ignored. Nothing is allocated
+// beyond what the bytes can back.
+Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte);
+inline Kurveldecodering decodeer(const std::vector<std::uint8_t>& bytes) {
+  return decodeer(bytes.data(), bytes.size());
 }
 
 } // namespace kurvel

@@ -85,7 +85,7 @@ bool Opslag::openen(const std::string& file) {
   }
   // Checked as a whole into a description of its own; the model changes
   // only when every record passed.
-  Kurveldecodering d = decodeer(r.inhoud, kurvel_.c->rest, kurvel_.c->maxpunten());
+  Kurveldecodering d = decodeer(r.inhoud);
   if (!d.ok()) {
     kurvel_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
     return false;

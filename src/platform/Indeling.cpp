@@ -70,6 +70,8 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false, false, ""},
       {"mntoptieslijn4", "-", "", "mntOpties", false, false, ""},
       {"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false, false, ""},
+      {"mntoptieslijn5", "-", "", "mntOpties", false, false, ""},
+      {"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", false, true, ""},
 
       {"mntHelp", "&Help", "", "", true, false, ""},
       {"mntHelpSneltoetsen", "&Sneltoetsen", "", "mntHelp", false, false, ""},

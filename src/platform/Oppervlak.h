@@ -69,6 +69,11 @@ public:
   void setDrawMode(int m) { drawMode_ = m; }
   int DrawWidth() const { return drawWidth_; }
   void setDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+  // Smooth (anti-aliased) drawing in copy mode. The invert mode always sets
+  // whole pixels, so that a shape drawn twice restores the picture exactly.
+  // Off on a new surface: the editor switches it on for its canvas and panel.
+  bool Glad() const { return glad_; }
+  void setGlad(bool g) { glad_ = g; }
 
   // The pointer shown while the mouse is over the surface.
   Muisaanwijzer MousePointer() const { return mousePointer_; }
@@ -111,6 +116,7 @@ private:
   int fillStyle_ = FillTransparent, drawMode_ = DrawModeCopy, drawWidth_ = 1;
   Muisaanwijzer mousePointer_ = Muisaanwijzer::Standaard;
   std::optional<Kleur> rand_;
+  bool glad_ = false;
 };
 
 } // namespace kurvel

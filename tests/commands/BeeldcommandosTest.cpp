@@ -257,6 +257,7 @@ const Optiegeval optiegevallen[] = {
     {"mntOptiesSlepenDetail", &Kurvel::slependetail, true},
     {"mntOptiesSlepen2Punten", &Kurvel::beideslp, true},
     {"mntOptiesTekenVierkant", &Kurvel::tekenvierkant, true},
+    {"mntOptiesGladdeLijnen", &Kurvel::gladdelijnen, true},
     {"mntOptiesPrint", &Kurvel::printt, false},
 };
 
@@ -299,6 +300,35 @@ TEST(Opties, TweemaalKiezenGeeftDeBeginstand) {
     EXPECT_EQ((*t.k).*g.vlag, vlag);
     EXPECT_EQ(t.k->mnt(g.menu).Checked(), vinkje);
   }
+}
+
+// Smooth drawing starts on for the canvas and the panel; the option
+// switches both and draws the picture again, with the same calls.
+TEST(Opties, GladdeLijnenSchakeltDoekEnPaneelEnTekentOpnieuw) {
+  Testeditor t;
+  t.start();
+  EXPECT_TRUE(t.venster.doek.Glad());
+  EXPECT_TRUE(t.venster.mengpaneel.Glad());
+  zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
+  t.venster.doek.wis();
+  t.k->cast->Drefresh();
+  const auto tekst = [](const std::vector<Tekenopdracht>& o) {
+    std::string s;
+    for (const Tekenopdracht& d : o)
+      s += d.tekst() + "\n";
+    return s;
+  };
+  const std::string glad = tekst(t.venster.doek.sindsCls());
+  const int versie = t.ops().versie;
+  t.venster.doek.wis();
+  t.venster.kiesMenu("mntOptiesGladdeLijnen");
+  EXPECT_FALSE(t.venster.doek.Glad());
+  EXPECT_FALSE(t.venster.mengpaneel.Glad());
+  EXPECT_EQ(tekst(t.venster.doek.sindsCls()), glad);
+  EXPECT_EQ(t.ops().versie, versie);
+  t.venster.kiesMenu("mntOptiesGladdeLijnen");
+  EXPECT_TRUE(t.venster.doek.Glad());
+  EXPECT_TRUE(t.venster.mengpaneel.Glad());
 }
 
 TEST(Opties, KleurenToontHetInstellingenvensterNietModaal) {

@@ -576,6 +576,29 @@ TEST_F(MuisVoorDeEersteKnip, RechthoekZonderKruisingFaaltNiet) {
   EXPECT_EQ(t.c().SPGrd(0), 2);
   EXPECT_TRUE(t.k->Rechthoek);
   EXPECT_EQ(t.ops().versie, versie + 1);
+  // Spline mode is on, so the redraw is the piecewise one, with its toolbar:
+  // "MengFuncties" hidden, "SplinePunt" down and disabled.
+  EXPECT_FALSE(t.venster.werkbalk.Buttons("MengFuncties").Visible());
+  EXPECT_EQ(t.venster.werkbalk.Buttons("SplinePunt").Value(), 1);
+  EXPECT_FALSE(t.venster.werkbalk.Buttons("SplinePunt").Enabled());
+  EXPECT_FALSE(t.k->mnt("mntBewerkenMengfuncties").Enabled());
+}
+
+TEST_F(Muis, RechthoekDieOpHetEindpuntSplitstZetDeModusUit) {
+  // The line (0, 0)-(10, 0) crosses x = 9.7 at t = 0.971, where the split
+  // point rounds to the line's last point: a piece of no length is split
+  // off, and that is a split like any other.
+  t.klik(0, 0);
+  t.klik(10, 0);
+  t.k->mntBewerkenSplineRechthoek_Click();
+  ASSERT_TRUE(t.k->Rechthoek);
+  drukLinks(t, -5, -5);
+  laatLinks(t, 9.7f, 5);
+  EXPECT_TRUE(t.k->segment);
+  EXPECT_FALSE(t.k->Rechthoek);
+  ASSERT_EQ(t.c().ord(), 1);
+  EXPECT_TRUE(gelijk(t.c().segmenten(0, 1), 10, 0));
+  EXPECT_TRUE(gelijk(t.c().segmenten(1, 1), 10, 0));
 }
 
 TEST_F(MuisVoorDeEersteKnip, RechthoekDieKruistSplitst) {

@@ -80,7 +80,7 @@ TEST(Opstart, VeldenEnVinkjesNaDeStart) {
   const Vinkje vinkjes[] = {
       {"mntOptiesTekenVierkant", true}, {"mntOptiesSlepenDetail", true}, {"mntOptiesSlepen2Punten", true},
       {"mntOptiesDetailMedium", true},  {"mntOptiesDetailLow", false},   {"mntOptiesDetailHigh", false},
-      {"mntOptiesPrint", false},
+      {"mntOptiesPrint", false},        {"mntOptiesGladdeLijnen", true},
   };
   for (const Vinkje& v : vinkjes)
     EXPECT_EQ(k.mnt(v.item).Checked(), v.aan) << v.item;

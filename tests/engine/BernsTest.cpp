@@ -2,10 +2,12 @@
 // over the rectangle's edge lines and the splits they make.
 #include "engine/Berns.h"
 #include "engine/Casteljau.h"
+#include "engine/Rechthoekreferentie.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -23,9 +25,12 @@ struct BernsFixture : ::testing::Test {
 
   // One piece: the curve of these control points, as the rectangle
   // selection makes it before it searches.
+  // Set as the file reader sets them, so that no history entry is written.
   void stuk(const std::vector<Punt>& ps) {
-    for (const Punt& p : ps)
-      t.c().voeg_toe(nieuwPunt(p.X, p.Y));
+    t.c().zet_graad(static_cast<int>(ps.size()) - 1);
+    t.c().dimensioneer_punten();
+    for (std::size_t i = 0; i < ps.size(); ++i)
+      t.c().zet_punt(ps[i], static_cast<int>(i));
     t.c().maak_segmententelsel();
   }
 
@@ -183,35 +188,135 @@ TEST_F(BernsFixture, OnePieceCrossingEachEdgeOnceEndsAsFivePiecesInAndOut) {
   EXPECT_EQ(t.c().segmenten(5, volgorde.back()), Punt(200, 500));
 }
 
-TEST_F(BernsFixture, RoundedSplitPointsNeverSplitWithoutEnd) {
-  // The split points are rounded to whole units, so the right part of a
-  // split can start just on the near side of the edge line and seem to
-  // cross it again at once. Random curves and rectangles (fixed seed): the
-  // search ends, no piece has zero length, every edge line adds at most as
-  // many pieces as the degree allows, and the pieces still form one chain
-  // from the first control point to the last.
+TEST_F(BernsFixture, SplitsOntoAnEndPointAreMadeThoseWithoutProgressAreNot) {
+  struct Geval {
+    std::string naam;
+    std::vector<Punt> ps;
+    Punt Bron, doel;
+    bool gesplitst;
+    std::vector<std::vector<Punt>> stukken;
+  };
+  const std::vector<Geval> gevallen = {
+      // x = 9.7 is crossed at t = 0.971, where the point rounds to (10, 0),
+      // the piece's last point: a piece of no length is split off.
+      {"split onto the last point",
+       {{0, 0}, {10, 0}},
+       {-5, -5},
+       {9.7f, 5},
+       true,
+       {{{0, 0}, {10, 0}}, {{10, 0}, {10, 0}}}},
+      // x = 0.3 is crossed at t = 0.03, where the point rounds to (0, 0): the
+      // right part would be the piece itself, split there again and again.
+      {"split onto the first point reproducing the piece",
+       {{0, 0}, {10, 0}},
+       {0.3f, -5},
+       {20, 5},
+       false,
+       {{{0, 0}, {10, 0}}}},
+      // Three clicks: y = 1041 is crossed where the point rounds to (373,
+      // 1041), then the right part crosses it again at once, its split point
+      // rounding onto its own first point but with a right part that differs.
+      {"three points, a split point on an end of the piece",
+       {{300, 600}, {500, 1800}, {200, 0}},
+       {1737, 1041},
+       {113, 1407},
+       true,
+       {{{300, 600}, {357, 943}, {373, 1041}},
+        {{373, 1041}, {386, 1119}, {373, 1041}},
+        {{373, 1041}, {346, 874}, {200, 0}}}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    t.k->c = std::make_unique<Coord>(*t.k);
+    stuk(g.ps);
+    EXPECT_EQ(b().teken_alle_segmenten(g.Bron, g.doel), g.gesplitst);
+    EXPECT_EQ(tabel(), g.stukken);
+  }
+}
+
+// Points as balanced ends: each piece runs from its first point to its last,
+// and a chain from the curve's first point to its last leaves every other
+// point with as many pieces ending there as starting.
+std::map<std::pair<float, float>, int> uiteinden(const Coord& c) {
+  std::map<std::pair<float, float>, int> r;
+  for (int s = 0; s <= c.ord(); ++s) {
+    const Punt a = c.segmenten(0, s), e = c.segmenten(c.SPGrd(s), s);
+    ++r[{a.X, a.Y}];
+    --r[{e.X, e.Y}];
+  }
+  std::erase_if(r, [](const auto& p) { return p.second == 0; });
+  return r;
+}
+
+TEST_F(BernsFixture, RandomSearchesEndAndSplitAsTheLiteralSearchWhereverItEnds) {
+  // Random curves and rectangles (fixed seed). Read word for word, the
+  // search does not end on a share of them: a split point rounded back onto
+  // the piece's first point gives a right part equal to the piece, which is
+  // split the same way again. The engine refuses exactly those splits, so
+  // wherever the literal search ends without one it gives the same pieces,
+  // and everywhere the engine ends with one chain of pieces.
   std::mt19937 gen(20261222);
   std::uniform_int_distribution<int> coord(0, 600), graad(1, 9);
-  for (int geval = 0; geval < 300; ++geval) {
+  int eindeloos = 0, voorbijOudeGrens = 0;
+  const int gevallen = 300;
+  for (int geval = 0; geval < gevallen; ++geval) {
     SCOPED_TRACE(geval);
-    t.k->c = std::make_unique<Coord>(*t.k);
     const int m = graad(gen);
     std::vector<Punt> ps;
     for (int i = 0; i <= m; ++i)
       ps.emplace_back(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
-    stuk(ps);
     const Punt Bron(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
     const Punt doel(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+
+    t.k->c = std::make_unique<Coord>(*t.k);
+    stuk(ps);
     const bool gesplitst = b().teken_alle_segmenten(Bron, doel);
     EXPECT_EQ(gesplitst, t.c().ord() > 0);
-    EXPECT_LE(t.c().ord(), 4 * m);
-    for (int s = 0; s <= t.c().ord(); ++s)
-      EXPECT_FALSE(t.c().segmenten(0, s) == t.c().segmenten(m, s) && !(ps.front() == ps.back())) << s;
-    const auto volgorde = keten();
-    ASSERT_EQ(static_cast<int>(volgorde.size()), t.c().ord() + 1);
-    EXPECT_EQ(t.c().segmenten(0, volgorde.front()), ps.front());
-    EXPECT_EQ(t.c().segmenten(m, volgorde.back()), ps.back());
+    // Every pass once split at most m times per piece degree.
+    if (t.c().ord() > 4 * m)
+      ++voorbijOudeGrens;
+    std::map<std::pair<float, float>, int> verwacht;
+    if (!(ps.front() == ps.back())) {
+      verwacht[{ps.front().X, ps.front().Y}] = 1;
+      verwacht[{ps.back().X, ps.back().Y}] = -1;
+    }
+    EXPECT_EQ(uiteinden(t.c()), verwacht);
+    const auto bits = test::tabelbits(t.c());
+
+    t.k->c = std::make_unique<Coord>(*t.k);
+    stuk(ps);
+    test::Referentie letterlijk;
+    letterlijk.voortgangsregel = false;
+    letterlijk.maxSplitsen = 500;
+    const bool gesplitstLetterlijk = letterlijk.zoek(*t.k, Bron, doel);
+    if (letterlijk.afgebroken) {
+      ++eindeloos;
+      continue;
+    }
+    // A split without progress found in the scan's first step: the right
+    // part is scanned from its second sample and no longer sees the
+    // crossing, so the literal search ends with a piece of no length more.
+    if (letterlijk.zonderVoortgangGemaakt > 0)
+      continue;
+    EXPECT_EQ(gesplitstLetterlijk, gesplitst);
+    EXPECT_EQ(test::tabelbits(t.c()), bits);
   }
+  // Both kinds occur: searches that would never end, and searches splitting
+  // more often than the degrees add up to.
+  RecordProperty("literal_search_without_end", eindeloos);
+  RecordProperty("beyond_the_old_bound", voorbijOudeGrens);
+  EXPECT_GT(eindeloos, gevallen / 50);
+  EXPECT_GT(voorbijOudeGrens, 0);
+}
+
+TEST_F(BernsFixture, AFullPieceTableStopsTheSearchWithAMessage) {
+  t.c().maxstukken = 2;
+  stuk({{0, 200}, {200, 0}, {400, 200}});
+  // x = 250 and x = 150 are crossed inside the span: two splits wanted, one fits.
+  EXPECT_TRUE(b().teken_alle_segmenten(Punt(150, 0), Punt(250, 120)));
+  EXPECT_EQ(t.c().ord(), 1);
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(t.venster.berichten[0].tekst, "Het maximaal aantal splines is: 2");
 }
 
 TEST_F(BernsFixture, WithoutAPieceTableNothingIsSplit) {

@@ -35,8 +35,9 @@ TEST(Evaluatie, InterpolatieRondtHalvenNaarEven) {
     EXPECT_EQ(interpoleer(g.t, g.a, g.b), g.uit) << g.a << " -> " << g.b << " at " << g.t;
 }
 
-TEST(Evaluatie, RondHeelIsBitVoorBitNearbyint) {
-  // Signed zeros matter: a coordinate of -0 is stored with its own bytes.
+TEST(Evaluatie, RondHeelIsNearbyintWithZeroAlwaysPositive) {
+  // A whole number has no sign of zero: everything that rounds to zero,
+  // from either side, is +0, so a stored coordinate reads 00 00 00 00.
   std::vector<double> waarden = {0.0,
                                  -0.0,
                                  0.3,
@@ -67,10 +68,44 @@ TEST(Evaluatie, RondHeelIsBitVoorBitNearbyint) {
     waarden.push_back(std::floor(x) + 0.5); // exact halves
   }
   for (double x : waarden) {
-    const double verwacht = std::nearbyint(x), kreeg = rondHeel(x);
+    double verwacht = std::nearbyint(x);
+    if (verwacht == 0)
+      verwacht = 0.0;
+    const double kreeg = rondHeel(x);
     EXPECT_EQ(std::memcmp(&verwacht, &kreeg, sizeof(double)), 0) << x << ": " << verwacht << " vs " << kreeg;
   }
   EXPECT_TRUE(std::isnan(rondHeel(NAN)));
+}
+
+TEST(Evaluatie, ZeroFromTheNegativeSideIsPositiveOnEveryRoute) {
+  // (0, 0) -> (-1, 0) at t = 0.3 gives -0.3, rounded to zero; likewise
+  // -0 - (-0 - -0) t. One sample, the grouped evaluation on both routes, in
+  // full groups and in a short last group: all +0.
+  const std::vector<std::vector<float>> krommen = {{0, -1}, {-0.0f, -0.0f}, {0.4f, -1, -0.2f}, {-0.3f, 0.2f, -0.4f, 0}};
+  std::vector<double> ts;
+  for (int k = 0; k < 37; ++k)
+    ts.push_back(0.3 + 0.001 * k);
+  for (const auto& xs : krommen) {
+    SCOPED_TRACE(xs.size());
+    const int g = static_cast<int>(xs.size()) - 1;
+    std::vector<float> wx(xs.size()), wy(xs.size());
+    for (double t : ts) {
+      const Punt p = casteljau(xs.data(), xs.data(), g, t, wx.data(), wy.data());
+      ASSERT_EQ(p.X, 0.0f) << t;
+      EXPECT_FALSE(std::signbit(p.X)) << t;
+    }
+    for (auto route : {Reeksevaluatie::Route::Snelst, Reeksevaluatie::Route::Algemeen}) {
+      Reeksevaluatie ev(route);
+      for (std::size_t n : {ts.size(), std::size_t{5}}) {
+        std::vector<float> ux(n), uy(n);
+        ev.evalueer(xs.data(), xs.data(), g, ts.data(), n, ux.data(), uy.data());
+        for (std::size_t i = 0; i < n; ++i) {
+          EXPECT_FALSE(std::signbit(ux[i])) << "sample " << i;
+          EXPECT_FALSE(std::signbit(uy[i])) << "sample " << i;
+        }
+      }
+    }
+  }
 }
 
 TEST(Evaluatie, AfgerondeCasteljau) {

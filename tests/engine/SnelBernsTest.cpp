@@ -4,6 +4,7 @@
 // rebuilt after every split: same pieces, same points, same order.
 #include "engine/Berns.h"
 #include "engine/Casteljau.h"
+#include "engine/Rechthoekreferentie.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
@@ -17,70 +18,6 @@
 
 namespace kurvel {
 namespace {
-
-bool tussen(float q, float a, float b) {
-  return (a <= q && q <= b) || (b <= q && q <= a);
-}
-
-// The search read plainly, through the public operations of the engine.
-bool gewoneZoektocht(Kurvel& k, const Punt& Bron, const Punt& doel) {
-  Coord& c = *k.c;
-  Casteljau& cast = *k.cast;
-  Berns& b = *cast.b;
-  bool gesplitst = false;
-  struct Doorgang {
-    bool doelAftrekken, xPolynoom;
-  };
-  for (const Doorgang d :
-       {Doorgang{true, true}, Doorgang{true, false}, Doorgang{false, false}, Doorgang{false, true}}) {
-    const Punt& P = d.doelAftrekken ? doel : Bron;
-    b.maak_coefficienten();
-    b.verschuif_coefficienten(P);
-    int splitsOver = 0;
-    for (int s = 0; s <= c.ord(); ++s)
-      splitsOver += std::max(c.SPGrd(s), 0);
-    for (int s = 0; s <= c.ord(); ++s) {
-      float prev = 0;
-      for (double t = 0; t <= 1; t = t + b.zoekstap) {
-        const float v = static_cast<float>(d.xPolynoom ? b.x_op_spline(t, s) : b.y_op_spline(t, s));
-        if ((v < 0 && prev > 0) || (v > 0 && prev < 0)) {
-          const Punt Q = cast.punt_op_spline(t, s);
-          const bool binnen = d.xPolynoom ? tussen(Q.Y, Bron.Y, doel.Y) : tussen(Q.X, Bron.X, doel.X);
-          const bool opEinde = Q == c.stukpunt(0, s) || Q == c.stukpunt(c.SPGrd(s), s);
-          if (binnen && !opEinde && splitsOver > 0) {
-            gesplitst = true;
-            --splitsOver;
-            cast.splitsspline(t, s);
-            s = s + 1;
-            t = 0;
-            b.maak_coefficienten();
-            b.verschuif_coefficienten(P);
-            prev = 0;
-          } else {
-            prev = v;
-          }
-        } else {
-          prev = v;
-        }
-      }
-    }
-  }
-  return gesplitst;
-}
-
-// The piece table as bits: degree, mark, then every coordinate.
-std::vector<std::uint32_t> tabel(const Coord& c) {
-  std::vector<std::uint32_t> r;
-  for (int s = 0; s <= c.ord(); ++s) {
-    r.push_back(static_cast<std::uint32_t>(c.SPGrd(s)));
-    r.push_back(c.inrecht(s) ? 1u : 0u);
-    for (int i = 0; i <= c.SPGrd(s); ++i) {
-      r.push_back(std::bit_cast<std::uint32_t>(c.stukpunt(i, s).X));
-      r.push_back(std::bit_cast<std::uint32_t>(c.stukpunt(i, s).Y));
-    }
-  }
-  return r;
-}
 
 // A wave of control points with fractional coordinates, cut into pieces by
 // halving.
@@ -134,13 +71,92 @@ TEST(SnelleRechthoek, SplitsEqualThoseOfThePlainScan) {
     test::Testeditor snel, gewoon;
     golf(snel, punten, g.halveringen);
     golf(gewoon, punten, g.halveringen);
-    ASSERT_EQ(tabel(snel.c()), tabel(gewoon.c()));
+    ASSERT_EQ(test::tabelbits(snel.c()), test::tabelbits(gewoon.c()));
     const bool a = snel.cast().b->teken_alle_segmenten(g.Bron, g.doel);
-    const bool b = gewoneZoektocht(*gewoon.k, g.Bron, g.doel);
+    const bool b = test::Referentie{}.zoek(*gewoon.k, g.Bron, g.doel);
     EXPECT_EQ(a, b);
     EXPECT_EQ(snel.c().ord(), gewoon.c().ord());
-    EXPECT_EQ(tabel(snel.c()), tabel(gewoon.c()));
+    EXPECT_EQ(test::tabelbits(snel.c()), test::tabelbits(gewoon.c()));
   }
+}
+
+TEST(SnelleRechthoek, RandomChainsSplitAsWithTheWholeTableRebuiltAfterEverySplit) {
+  // Chains of pieces of mixed degree and marks, random rectangles (fixed
+  // seed): the search rebuilds only the pieces a split changes, and must
+  // give the same result, pieces, points and marks as the full rebuild.
+  std::mt19937 gen(1515);
+  std::uniform_int_distribution<int> coord(0, 3000), graad(1, 9), stukken(1, 12);
+  std::bernoulli_distribution merk(0.5);
+  int gesplitst = 0;
+  for (int geval = 0; geval < 150; ++geval) {
+    SCOPED_TRACE(geval);
+    // One table for both editors: pieces joined end to start.
+    const int n = stukken(gen);
+    std::vector<std::vector<Punt>> tabel;
+    std::vector<bool> merken;
+    Punt vorige(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+    for (int s = 0; s < n; ++s) {
+      std::vector<Punt> stuk = {vorige};
+      const int g = graad(gen);
+      for (int i = 1; i <= g; ++i)
+        stuk.emplace_back(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+      vorige = stuk.back();
+      tabel.push_back(stuk);
+      merken.push_back(merk(gen));
+    }
+    const Punt Bron(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+    const Punt doel(static_cast<float>(coord(gen)), static_cast<float>(coord(gen)));
+    auto bouw = [&](test::Testeditor& t) {
+      t.maakObjecten();
+      Coord& c = t.c();
+      t.k->segment = true;
+      if (n == 1) {
+        // Unsplit: the search makes the first cut of the table itself.
+        for (const Punt& p : tabel[0])
+          c.voeg_toe(nieuwPunt(p.X, p.Y));
+        c.maak_segmententelsel();
+        return;
+      }
+      c.zet_graad(9);
+      c.zet_orde(n - 1);
+      c.dimensioneer_segmenten(9 + c.rest);
+      for (int s = 0; s < n; ++s) {
+        const auto& stuk = tabel[static_cast<std::size_t>(s)];
+        c.zet_SPGraad(s, static_cast<int>(stuk.size()) - 1);
+        c.zetrecht(s, merken[static_cast<std::size_t>(s)]);
+        for (std::size_t i = 0; i < stuk.size(); ++i)
+          c.zet_spline(static_cast<int>(i), s, stuk[i]);
+      }
+    };
+    test::Testeditor snel, gewoon;
+    bouw(snel);
+    bouw(gewoon);
+    if (n == 1)
+      snel.k->segment = gewoon.k->segment = false;
+    const bool a = snel.cast().b->teken_alle_segmenten(Bron, doel);
+    const bool b = test::Referentie{}.zoek(*gewoon.k, Bron, doel);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(test::tabelbits(snel.c()), test::tabelbits(gewoon.c()));
+    gesplitst += a;
+    // The coefficient table the search leaves is the one of the last pass,
+    // shifted by Bron, as a full rebuild gives it.
+    Berns& bs = *snel.cast().b;
+    auto coefficienten = [&] {
+      std::vector<std::uint32_t> r;
+      for (int j = 0; j <= snel.c().ord(); ++j)
+        for (int i = 0; i <= snel.c().SPGrd(j); ++i) {
+          r.push_back(std::bit_cast<std::uint32_t>(bs.coefficient(i, j).X));
+          r.push_back(std::bit_cast<std::uint32_t>(bs.coefficient(i, j).Y));
+        }
+      return r;
+    };
+    const auto na = coefficienten();
+    bs.maak_coefficienten();
+    bs.verschuif_coefficienten(Bron);
+    EXPECT_EQ(na, coefficienten());
+  }
+  // Most rectangles cut something.
+  EXPECT_GT(gesplitst, 50);
 }
 
 } // namespace

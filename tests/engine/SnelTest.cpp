@@ -127,6 +127,38 @@ TEST(SnelleEvaluatie, InputsOutsideTheLanesTakeTheOneSampleRouteWithTheSameResul
   }
 }
 
+TEST(SnelleEvaluatie, CoordinatesBeyondWhatASingleHoldsWholeEqualTheOneSampleRun) {
+  // From 2^24 on a Single no longer holds every whole number, so the levels
+  // must be stored as Singles between the steps, as the one-sample run does;
+  // lanes that kept them in double would give other points. Random curves
+  // with coordinates between 2^24 and 2^31 in magnitude, of either sign,
+  // and curves crossing 2^24 on their way.
+  std::mt19937 gen(24);
+  std::uniform_real_distribution<float> grootte(16777216.0f, 2147483648.0f);
+  std::bernoulli_distribution teken(0.5);
+  Reeksevaluatie snel(Reeksevaluatie::Route::Snelst), algemeen(Reeksevaluatie::Route::Algemeen);
+  const std::vector<double> ts = parameters(0.01);
+  for (int geval = 0; geval < 60; ++geval) {
+    const int graad = 1 + geval % 12;
+    Kromme k;
+    for (int i = 0; i <= graad; ++i) {
+      k.xs.push_back(teken(gen) ? grootte(gen) : -grootte(gen));
+      k.ys.push_back(teken(gen) ? grootte(gen) : -grootte(gen));
+    }
+    SCOPED_TRACE(testing::Message() << "case " << geval << " degree " << graad);
+    vergelijkReeks(snel, k, ts);
+    vergelijkReeks(algemeen, k, ts);
+  }
+  const std::vector<Kromme> over = {
+      {{-60000000.0f, 3.5f, 60000001.0f}, {16777215.0f, 16777217.0f, -16777219.0f}},
+      {{16777000.0f, 16777300.0f, 16777500.0f, 16777001.0f}, {-33554433.0f, 1, 33554431.0f, -7}},
+  };
+  for (const Kromme& k : over) {
+    vergelijkReeks(snel, k, ts);
+    vergelijkReeks(algemeen, k, ts);
+  }
+}
+
 TEST(SnelleEvaluatie, StorageKeptAcrossCallsOfFallingAndRisingDegree) {
   // The same object serves curves of changing degree, as the engine's does
   // from piece to piece; stale entries of a higher degree must not leak in.

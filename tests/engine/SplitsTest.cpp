@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 namespace kurvel::test {
 namespace {
 
@@ -39,6 +42,16 @@ TEST_F(SplitsTest, SplitsSplineHalvesVanBekendeStukken) {
     EXPECT_EQ(m.stuk(2), g.tweede) << "at " << g.t;
     EXPECT_EQ(m.stuk(0), (Punten{{500, 500}, {600, 600}})) << "other pieces stay";
   }
+}
+
+TEST_F(SplitsTest, EenSplitsOpNulSchrijftPlusNul) {
+  // (0, 0) -> (-1, 0) at t = 0.3: the joint's X is -0.3 rounded, stored as
+  // +0 (00 00 00 00), never -0 (00 00 00 80).
+  kromme({{0, 0}, {-1, 0}});
+  cast().splitsspline(0.3, 0);
+  ASSERT_EQ(stuk(0), (Punten{{0, 0}, {0, 0}}));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(c().segmenten(1, 0).X), 0u);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(c().segmenten(0, 1).X), 0u);
 }
 
 TEST_F(SplitsTest, EerstePuntWordtNooitGeschreven) {

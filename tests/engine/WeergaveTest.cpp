@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -412,9 +413,25 @@ TEST_F(Weergave, KleursegmentenTestsAllPointsButTheLast) {
 }
 
 TEST_F(Weergave, KleursegmentenWithoutATableDoesNothing) {
+  // The engine last drew a table of three pieces; then New replaced the
+  // model by one with points and no table. Nothing is marked or drawn, and
+  // the new model's arrays stay as they were.
+  tweeStukken();
+  t.cast().splitsspline(0.5, 0);
+  t.cast().Splinerefresh();
+  ASSERT_EQ(t.cast().laatste_stuk(), 2);
+  t.k->c = std::make_unique<Coord>(*t.k);
+  t.k->segment = false;
   punten({{0, 0}, {10, 10}});
-  t.cast().kleursegmenten(Punt(0, 0), Punt(100, 100));
-  SUCCEED();
+  ASSERT_EQ(t.c().grd(), 1);
+  doek.wis();
+  t.cast().kleursegmenten(Punt(-100, -100), Punt(100, 100));
+  EXPECT_EQ(t.c().inrechtBovengrens(), -1);
+  EXPECT_EQ(t.c().segmentenBovengrens2(), -1);
+  EXPECT_FALSE(t.c().inrecht(0));
+  EXPECT_EQ(t.c().ord(), 0);
+  EXPECT_TRUE(doek.opdrachten.empty());
+  EXPECT_EQ(*t.c().Punten(1), Punt(10, 10));
 }
 
 } // namespace

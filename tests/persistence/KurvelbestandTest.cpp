@@ -16,8 +16,6 @@ using test::record;
 using test::Records;
 using B = std::vector<std::uint8_t>;
 
-constexpr int Rest = 10;
-constexpr int MaxPunten = 100;
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 const float Inf = std::numeric_limits<float>::infinity();
 
@@ -88,24 +86,34 @@ TEST(Kurvelbestand, CubicCutOnceIsTheNinetyTwoByteSplitForm) {
 }
 
 TEST(Kurvelbestand, BothFormsReadBackAsWritten) {
-  std::vector<Punt> honderd;
-  for (int i = 0; i < 100; ++i)
-    honderd.emplace_back(static_cast<float>(i) * 0.1f, -static_cast<float>(i) * 1e7f);
+  auto punten = [](int n) {
+    std::vector<Punt> r;
+    for (int i = 0; i < n; ++i)
+      r.emplace_back(static_cast<float>(i) * 0.1f, -static_cast<float>(i) * 1e7f);
+    return r;
+  };
   const Kurvelbestand gevallen[] = {
       ongesplitst({}),
       ongesplitst({{0, 0}}),
       ongesplitst({{-0.0f, 1e-40f}, {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()}}),
-      ongesplitst(honderd),
+      ongesplitst(punten(100)),
+      // A curve is taken as stored, whatever its degree.
+      ongesplitst(punten(101)),
+      ongesplitst(punten(1000)),
       gesplitst(13, {3, 3}, {true, false}),
       gesplitst(10, {0, 0, 0}, {false, true, false}), // a one-point curve cut twice
       gesplitst(13, {5, 3, 13, 0}, {true, true, false, true}),
-      gesplitst(109, {99, 109}, {false, false}), // the largest table
+      gesplitst(109, {99, 109}, {false, false}), // the largest table the editor makes
       gesplitst(9, {0, 9}, {false, false}),      // record 2 = rest - 1: grd -1
+      gesplitst(130, {120, 3}, {true, false}),   // a piece of degree 120
+      gesplitst(160, {150, 110}, {false, true}),
+      gesplitst(8, {8, 0}, {false, false}), // record 2 below rest - 1: grd -2
+      gesplitst(16777216, {0, 1}, {true, true}),
   };
   for (const Kurvelbestand& k : gevallen) {
     SCOPED_TRACE(k.gesplitst ? "split, pieces " + std::to_string(k.graden.size())
                              : "unsplit, grd " + std::to_string(k.grd));
-    Kurveldecodering d = decodeer(codeer(k), Rest, MaxPunten);
+    Kurveldecodering d = decodeer(codeer(k));
     ASSERT_TRUE(d.ok());
     verwachtGelijk(d.inhoud, k);
   }
@@ -122,7 +130,7 @@ TEST(Kurvelbestand, MarksAndReservedRecordAreReadAsStored) {
             .single(-1.0f)
             .single(NaN)
             .singles({1, 2, 3, 4, 5, 6, 7, 8});
-  Kurveldecodering d = decodeer(b, Rest, MaxPunten);
+  Kurveldecodering d = decodeer(b);
   ASSERT_TRUE(d.ok());
   EXPECT_EQ(d.inhoud.merken, (std::vector<bool>{true, true, false, false}));
   EXPECT_EQ(d.inhoud.stukken[3], (std::vector<Punt>{{7, 8}}));
@@ -149,12 +157,12 @@ TEST(Kurvelbestand, RecordsBeyondTheCountsAreIgnored) {
       }(), // NaN records after the end
   };
   for (const B& b : extra) {
-    Kurveldecodering d = decodeer(b, Rest, MaxPunten);
+    Kurveldecodering d = decodeer(b);
     ASSERT_TRUE(d.ok()) << b.size();
     verwachtGelijk(d.inhoud, k);
   }
   // A minus zero in record 1 is zero: the unsplit form.
-  Kurveldecodering d = decodeer(Records().singles({-0.0f, 0, 5, 6}), Rest, MaxPunten);
+  Kurveldecodering d = decodeer(Records().singles({-0.0f, 0, 5, 6}));
   ASSERT_TRUE(d.ok());
   EXPECT_FALSE(d.inhoud.gesplitst);
 }
@@ -192,7 +200,8 @@ TEST(Kurvelbestand, DamagedFilesAreRefusedWithTheirReason) {
        }(),
        F::TeKort},
       {"unsplit, huge degree", Records().singles({0, 1e30f, 1, 1}), F::BuitenBereik},
-      {"unsplit, 101 points", metPunten(Records().singles({0, 100}), 101), F::BuitenBereik},
+      {"unsplit, 2^24 points in a short file", Records().singles({0, 16777215, 1, 1}), F::TeKort},
+      {"unsplit, 101 points, the last one missing", metPunten(Records().singles({0, 100}), 100), F::TeKort},
       {"unsplit, degree -2", Records().singles({0, -2}), F::BuitenBereik},
       {"unsplit, fractional degree", Records().singles({0, 1.5f, 1, 1, 2, 2}), F::GeenGeheelGetal},
       {"unsplit, NaN degree", Records().singles({0, NaN}), F::GeenGeheelGetal},
@@ -208,8 +217,8 @@ TEST(Kurvelbestand, DamagedFilesAreRefusedWithTheirReason) {
       {"split, piece count one too many", metPunten(split(2, 13, {0, 0}), 2), F::TeKort},
       {"split, last point missing", metPunten(split(1, 13, {1, 1}), 3), F::TeKort},
       {"split, huge table", metPunten(split(1, 1e9f, {0, 0}), 2), F::BuitenBereik},
-      {"split, table above 109", metPunten(split(1, 110, {0, 0}), 2), F::BuitenBereik},
-      {"split, table below rest - 1", metPunten(split(1, 8, {0, 0}), 2), F::BuitenBereik},
+      {"split, table just above 2^24", metPunten(split(1, 16777218, {0, 0}), 2), F::BuitenBereik},
+      {"split, a piece above a small table", metPunten(split(1, 5, {8, 0}), 10), F::BuitenBereik},
       {"split, fractional table", metPunten(split(1, 13.5f, {0, 0}), 2), F::GeenGeheelGetal},
       {"split, piece degree above the table", metPunten(split(1, 13, {14, 0}), 16), F::BuitenBereik},
       {"split, negative piece degree", metPunten(split(1, 13, {-1, 0}), 2), F::BuitenBereik},
@@ -218,7 +227,7 @@ TEST(Kurvelbestand, DamagedFilesAreRefusedWithTheirReason) {
       {"split, NaN coordinate", metPunten(split(1, 13, {0, 0}), 2, NaN), F::NietEindig},
   };
   for (const Beschadigd& g : gevallen) {
-    Kurveldecodering d = decodeer(g.bytes, Rest, MaxPunten);
+    Kurveldecodering d = decodeer(g.bytes);
     EXPECT_EQ(d.fout, g.fout) << g.naam;
     EXPECT_TRUE(d.inhoud.punten.empty() && d.inhoud.stukken.empty()) << g.naam;
   }
@@ -229,7 +238,7 @@ TEST(Kurvelbestand, EveryTruncationOfAValidFileIsRefused) {
                         codeer(gesplitst(13, {3, 5, 0}, {true, false, true}))};
   for (const B& b : volledig)
     for (std::size_t n = 0; n < b.size(); ++n)
-      EXPECT_EQ(decodeer(b.data(), n, Rest, MaxPunten).fout, Kurvelfout::TeKort) << "length " << n;
+      EXPECT_EQ(decodeer(b.data(), n).fout, Kurvelfout::TeKort) << "length " << n;
 }
 
 TEST(Kurvelbestand, RandomDamageNeverReadsOutOfBoundsOrAcceptsNonFiniteValues) {
@@ -244,13 +253,12 @@ TEST(Kurvelbestand, RandomDamageNeverReadsOutOfBoundsOrAcceptsNonFiniteValues) {
     for (int w = 0; w < wijzigingen; ++w)
       b[gen() % b.size()] = static_cast<std::uint8_t>(gen());
     b.resize(gen() % (b.size() + 8));
-    Kurveldecodering d = decodeer(b, Rest, MaxPunten);
+    Kurveldecodering d = decodeer(b);
     if (!d.ok())
       continue;
     const Kurvelbestand& k = d.inhoud;
     if (!k.gesplitst) {
       ASSERT_GE(k.grd, -1);
-      ASSERT_LE(k.grd + 1, MaxPunten);
       ASSERT_EQ(k.punten.size(), static_cast<std::size_t>(k.grd + 1));
       for (const Punt& p : k.punten)
         ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
@@ -266,7 +274,7 @@ TEST(Kurvelbestand, RandomDamageNeverReadsOutOfBoundsOrAcceptsNonFiniteValues) {
           ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
       }
       // What was accepted is written back the same way.
-      Kurveldecodering opnieuw = decodeer(codeer(k), Rest, MaxPunten);
+      Kurveldecodering opnieuw = decodeer(codeer(k));
       ASSERT_TRUE(opnieuw.ok());
     }
   }

@@ -171,6 +171,8 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false},
     {"mntoptieslijn4", "-", "", "mntOpties", false},
     {"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false},
+    {"mntoptieslijn5", "-", "", "mntOpties", false},
+    {"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", true},
     {"mntHelp", "&Help", "", "", false},
     {"mntHelpSneltoetsen", "&Sneltoetsen", "", "mntHelp", false},
     {"mntHelpOver", "&Over Kurvel", "", "mntHelp", false},

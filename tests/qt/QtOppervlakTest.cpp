@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace kurvel {
@@ -31,6 +33,7 @@ struct Doekje : testing::Test {
     const qreal dpr = doek.beeld().devicePixelRatio();
     return QPoint(int(x * dpr), int(y * dpr));
   }
+  void rubberbandOverPlaatje();
 };
 
 TEST_F(Doekje, ClsFillsWithTheBackgroundColour) {
@@ -114,7 +117,17 @@ TEST_F(Doekje, TransparentCircleAndBoxLeaveTheInsideAlone) {
 }
 
 TEST_F(Doekje, InvertModeRestoresThePictureWhenDrawnTwice) {
-  // A picture with several colours under the rubber band.
+  for (bool glad : {false, true}) {
+    SCOPED_TRACE(glad ? "smooth" : "exact");
+    doek.setGlad(glad);
+    doek.setDrawMode(Oppervlak::DrawModeCopy);
+    rubberbandOverPlaatje();
+  }
+}
+
+// The rubber band over a picture of several colours; smooth or not, the
+// band sets whole pixels.
+void Doekje::rubberbandOverPlaatje() {
   doek.setBackColor(0x336699);
   doek.setDrawWidth(3);
   doek.Line(0, 0, 1000, 500, Rood);
@@ -153,10 +166,163 @@ TEST_F(Doekje, InvertModeRestoresThePictureWhenDrawnTwice) {
   doek.Line(150, 100, float(eind.x()), float(eind.y()), Rood, true);
   EXPECT_EQ(doek.beeld(), voor);
 
-  // Back in copy mode the colour shows again.
+  // Back in copy mode the colour shows again (wide enough to cover the
+  // pixel whole when smooth).
   doek.setDrawMode(Oppervlak::DrawModeCopy);
+  doek.setDrawWidth(3);
   doek.Line(0, 250, 1000, 250, Rood);
   EXPECT_EQ(doek.pixel(100, 50), Rood);
+  doek.setDrawWidth(1);
+}
+
+// What the canvas drew before it gathered lines into polylines and stamped
+// its discs: each shape drawn directly, in whole device pixels, without
+// antialiasing. With smoothing off the canvas must give exactly this.
+struct Losse {
+  explicit Losse(const QtOppervlak& doek) : doek(doek), beeld(doek.beeld().size(), QImage::Format_RGB32) {
+    beeld.setDevicePixelRatio(doek.beeld().devicePixelRatio());
+    beeld.fill(QColor(Qt::white));
+    p.begin(&beeld);
+  }
+  QPointF pixel(float x, float y) const {
+    const qreal dpr = beeld.devicePixelRatio();
+    return QPointF(std::round(doek.naarPixelX(x, doek.width()) * dpr) / dpr,
+                   std::round(doek.naarPixelY(y, doek.height()) * dpr) / dpr);
+  }
+  void pen(Kleur k, int breedte) {
+    QPen pen(QColor(int(rood(k)), int(groen(k)), int(blauw(k))));
+    pen.setWidth(breedte);
+    pen.setCapStyle(breedte > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+  }
+  void lijn(float x1, float y1, float x2, float y2, Kleur k, int breedte) {
+    pen(k, breedte);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(pixel(x1, y1), pixel(x2, y2));
+  }
+  void schijf(float x, float y, float straal, Kleur k, int breedte) {
+    pen(k, breedte);
+    p.setBrush(QColor(int(rood(k)), int(groen(k)), int(blauw(k))));
+    const double r = std::abs(double(straal) * doek.width() / doek.ScaleWidth());
+    p.drawEllipse(pixel(x, y), r, r);
+  }
+  const QtOppervlak& doek;
+  QImage beeld;
+  QPainter p;
+};
+
+// Pieces of a chain as the redraw draws them: discs, polygon edges over
+// them, then the curve from each sample back to the one before, with
+// dikte 3, in a few colours; pieces cross and overlap, some discs are large.
+TEST_F(Doekje, WithoutSmoothingThePictureIsThatOfEveryShapeDrawnAlone) {
+  doek.resize(300, 200);
+  doek.Scale(0, 0, 4500, 3000); // 15 units a pixel, as twips at 96 dpi
+  doek.setGlad(false);
+  doek.setFillStyle(Oppervlak::FillSolid);
+  doek.Cls();
+  Losse losse(doek);
+  std::mt19937 toeval(15);
+  auto tussen = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(toeval); };
+  const Kleur kleuren[] = {Rood, Blauw, Geel, 0x00A000};
+  for (int stuk = 0; stuk < 40; ++stuk) {
+    const Kleur k = kleuren[stuk % 4];
+    const float straal = stuk % 7 == 0 ? tussen(200, 500) : tussen(0, 90);
+    float x = tussen(0, 4500), y = tussen(0, 3000);
+    std::vector<std::pair<float, float>> punten;
+    for (int i = 0; i < 4; ++i) {
+      punten.emplace_back(x, y);
+      doek.setFillColor(k);
+      doek.Circle(x, y, straal, k);
+      losse.schijf(x, y, straal, k, 1);
+      if (i > 0) {
+        doek.Line(punten[i - 1].first, punten[i - 1].second, x, y, 0x808080);
+        losse.lijn(punten[i - 1].first, punten[i - 1].second, x, y, 0x808080, 1);
+      }
+      x += tussen(-600, 600);
+      y += tussen(-600, 600);
+    }
+    // The curve: samples close together, each segment drawn backwards.
+    doek.setDrawWidth(3);
+    float vx = punten[0].first, vy = punten[0].second;
+    for (int s = 1; s <= 60; ++s) {
+      const float t = float(s) / 60;
+      const float px = punten[0].first + t * (punten[3].first - punten[0].first) + 300 * std::sin(6 * t);
+      const float py = punten[0].second + t * (punten[3].second - punten[0].second);
+      doek.Line(px, py, vx, vy, k);
+      losse.lijn(px, py, vx, vy, k, 3);
+      vx = px;
+      vy = py;
+    }
+    doek.setDrawWidth(1);
+  }
+  losse.p.end();
+  const QImage& beeld = doek.beeld();
+  ASSERT_EQ(beeld.size(), losse.beeld.size());
+  int verschil = 0;
+  for (int y = 0; y < beeld.height(); ++y)
+    for (int x = 0; x < beeld.width(); ++x)
+      verschil += (beeld.pixel(x, y) & 0xFFFFFF) != (losse.beeld.pixel(x, y) & 0xFFFFFF);
+  EXPECT_EQ(verschil, 0);
+}
+
+TEST_F(Doekje, SmoothLinesBlendTheirEdgesAndStillCoverTheirMiddle) {
+  struct Geval {
+    bool glad;
+    bool tussentinten;
+  };
+  for (const Geval g : {Geval{false, false}, Geval{true, true}}) {
+    SCOPED_TRACE(g.glad);
+    doek.setGlad(g.glad);
+    doek.Cls();
+    doek.setDrawWidth(3);
+    doek.Line(0, 0, 1000, 370, Rood); // a shallow diagonal
+    doek.setDrawWidth(1);
+    doek.setFillStyle(Oppervlak::FillSolid);
+    doek.setFillColor(Blauw);
+    doek.Circle(800, 100, 40, Blauw);
+    // The middle of both shapes has their colour.
+    EXPECT_EQ(doek.pixel(100, 37), Rood);
+    EXPECT_EQ(doek.pixel(160, 20), Blauw);
+    int tussen = 0;
+    const QImage& beeld = doek.beeld();
+    for (int y = 0; y < beeld.height(); ++y)
+      for (int x = 0; x < beeld.width(); ++x) {
+        const QRgb c = beeld.pixel(x, y) & 0xFFFFFF;
+        tussen += c != 0xFFFFFF && c != 0xFF0000 && c != 0x0000FF;
+      }
+    EXPECT_EQ(tussen > 0, g.tussentinten) << tussen;
+  }
+}
+
+// The picture shown after a clear that wipes only what was drawn: the next
+// picture never keeps a trace of the one before, also after the background
+// changed or the widget was resized.
+TEST_F(Doekje, AClearLeavesNoTraceOfThePictureBefore) {
+  doek.setGlad(true);
+  doek.setFillStyle(Oppervlak::FillSolid);
+  auto alleenAchtergrond = [&](Kleur achter) {
+    const QImage& beeld = doek.beeld();
+    const QRgb a = QColor(int(rood(achter)), int(groen(achter)), int(blauw(achter))).rgb();
+    for (int y = 0; y < beeld.height(); ++y)
+      for (int x = 0; x < beeld.width(); ++x)
+        if (beeld.pixel(x, y) != a)
+          return false;
+    return true;
+  };
+  doek.setDrawWidth(3);
+  doek.Line(-500, -200, 1500, 700, Rood); // beyond the edges too
+  doek.setDrawWidth(1);
+  doek.Circle(990, 10, 60, Blauw);
+  doek.Cls();
+  EXPECT_TRUE(alleenAchtergrond(Wit));
+  doek.Line(100, 100, 900, 400, Rood);
+  doek.setBackColor(Geel);
+  EXPECT_TRUE(alleenAchtergrond(Geel));
+  doek.Circle(500, 250, 100, Rood);
+  doek.resize(240, 130);
+  doek.Cls();
+  EXPECT_TRUE(alleenAchtergrond(Geel));
 }
 
 // Redraws a vertical line at x = 500 on every Paint.

@@ -17,9 +17,11 @@ inline std::string modelfout(const Kurvel& k, bool metGeschiedenis = true) {
     return "no model";
   const Coord& c = *k.c;
   const int grd = c.grd();
-  if (grd < -1 || grd >= c.maxpunten())
-    return "grd " + std::to_string(grd) + " out of range";
   const bool stukken = k.segment && c.ord() > 0;
+  // A curve read from a file may have any degree; only an unsplit curve
+  // needs grd >= -1, a split one a table of at least one row (grd + rest >= 0).
+  if (grd < (stukken ? -c.rest : -1))
+    return "grd " + std::to_string(grd) + " out of range";
   // A split curve need not hold its own points any more (a split file does
   // not store them); an unsplit one must hold every one.
   if (c.puntenBovengrens() < 10)

@@ -1,12 +1,15 @@
 #include "platform/qt/QtOppervlak.h"
 
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace kurvel {
 
@@ -53,10 +56,21 @@ QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
   toonTimer_.setSingleShot(true);
   toonTimer_.setInterval(0);
   connect(&toonTimer_, &QTimer::timeout, this, &QtOppervlak::toonVuil);
+  // The part that can be seen changes also when the parent is resized.
+  if (ouder)
+    ouder->installEventFilter(this);
+  // Room made once, so that a long redraw allocates nothing on the way.
+  keten_.reserve(MaxKetenpunten);
+  ketenLijnen_.reserve(MaxKetenpunten);
+  stempels_.reserve(MaxStempels);
+  pennen_.reserve(MaxPennen);
+  berekenOmrekening();
+  kwasten_.reserve(MaxPennen);
   pasBeeldAan();
 }
 
 Kleur QtOppervlak::pixel(int x, int y) const {
+  spoel();
   const qreal dpr = beeld_.devicePixelRatio();
   const QPoint p(int(std::floor((x - oorsprong_.x()) * dpr)), int(std::floor((y - oorsprong_.y()) * dpr)));
   if (!beeld_.valid(p))
@@ -85,12 +99,15 @@ QRect QtOppervlak::zichtbaarDeel() const {
 }
 
 void QtOppervlak::pasBeeldAan() {
+  // Asking the widget its pixel ratio goes through the window system, so
+  // this runs when a redraw begins or the geometry changes, never per shape.
   const qreal dpr = devicePixelRatioF();
   const QRect deel = zichtbaarDeel();
   const QSize pixels(std::max(1, int(std::lround(deel.width() * dpr))),
                      std::max(1, int(std::lround(deel.height() * dpr))));
   if (!beeld_.isNull() && beeld_.size() == pixels && beeld_.devicePixelRatio() == dpr && oorsprong_ == deel.topLeft())
     return;
+  spoel();
   if (schilder_.isActive())
     schilder_.end();
   QImage nieuw(pixels, QImage::Format_RGB32);
@@ -102,102 +119,396 @@ void QtOppervlak::pasBeeldAan() {
   }
   nieuw.setDevicePixelRatio(dpr);
   beeld_ = std::move(nieuw);
+  laatsteGeldig_ = false;
   oorsprong_ = deel.topLeft();
+  // The stretched picture lies anywhere in the new image.
+  heelWissen_ = true;
+}
+
+void QtOppervlak::berekenOmrekening() const {
+  omrekeningX_ = ScaleWidth() == 0 ? 0 : width() / double(ScaleWidth());
+  omrekeningY_ = ScaleHeight() == 0 ? 0 : height() / double(ScaleHeight());
+  omrekeningGrootte_ = size();
+  laatsteGeldig_ = false;
 }
 
 QPointF QtOppervlak::naarPixel(float x, float y) const {
+  // Smooth lines keep their exact place, through factors worked out when
+  // the scale or size changes: one multiplication a coordinate.
+  if (glad()) {
+    // A hidden widget is resized without a resize event.
+    if (size() != omrekeningGrootte_)
+      berekenOmrekening();
+    return QPointF((double(x) - ScaleLeft()) * omrekeningX_, (double(y) - ScaleTop()) * omrekeningY_);
+  }
+  const double px = naarPixelX(x, width()), py = naarPixelY(y, height());
   // Snapped to whole device pixels: without antialiasing a coordinate a hair
   // below a pixel's edge would land on the pixel before, so a point drawn
   // where the mouse was would miss it by one.
   const qreal dpr = beeld_.devicePixelRatio();
-  return QPointF(std::round(naarPixelX(x, width()) * dpr) / dpr, std::round(naarPixelY(y, height()) * dpr) / dpr);
+  return QPointF(std::round(px * dpr) / dpr, std::round(py * dpr) / dpr);
 }
 
-QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen) {
-  pasBeeldAan();
+QPainter& QtOppervlak::actieveSchilder() {
   if (!schilder_.isActive()) {
     schilder_.begin(&beeld_);
     // Drawing stays in widget coordinates; the image starts at oorsprong_.
     schilder_.translate(-oorsprong_.x(), -oorsprong_.y());
-    // No antialiasing anywhere: an inverted shape must hit exactly the same
-    // pixels when it is drawn again, and the picture stays crisp.
     schilder_.setRenderHint(QPainter::Antialiasing, false);
+    gladInGebruik_ = false;
     penKleur_ = -1;
     kwastKleur_ = -2;
     invertMode_ = false;
   }
-  // Pen and brush are built only when the state in force changes, so that a
-  // curve drawn segment by segment in one colour allocates nothing per segment.
   const bool invert = DrawMode() == DrawModeInvert;
-  const std::int64_t pk = invert ? -3 : std::int64_t(kleur);
-  if (pk != penKleur_ || DrawWidth() != penBreedte_) {
-    QPen pen(invert ? QColor(Qt::white) : naarQColor(kleur));
-    pen.setWidth(DrawWidth());
-    pen.setCapStyle(DrawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    schilder_.setPen(pen);
-    penKleur_ = pk;
-    penBreedte_ = DrawWidth();
-  }
-  const std::int64_t kk = !(vullen && FillStyle() == FillSolid) ? -1 : invert ? -3 : std::int64_t(FillColor());
-  if (kk != kwastKleur_) {
-    if (kk == -1)
-      schilder_.setBrush(Qt::NoBrush);
-    else
-      schilder_.setBrush(invert ? QColor(Qt::white) : naarQColor(FillColor()));
-    kwastKleur_ = kk;
-  }
   if (invert != invertMode_) {
     // XOR with white turns every pixel drawn into its inverse.
     schilder_.setCompositionMode(invert ? QPainter::RasterOp_SourceXorDestination
                                         : QPainter::CompositionMode_SourceOver);
     invertMode_ = invert;
   }
+  // Antialiasing only in copy mode: an inverted shape must hit exactly the
+  // same pixels when it is drawn again.
+  const bool g = glad();
+  if (g != gladInGebruik_) {
+    schilder_.setRenderHint(QPainter::Antialiasing, g);
+    gladInGebruik_ = g;
+  }
   return schilder_;
 }
 
-void QtOppervlak::toonGebied(const QRectF& r) {
+QPainter& QtOppervlak::schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek, std::optional<Qt::PenCapStyle> kap) {
+  actieveSchilder();
+  // Pen and brush change only when the state in force changes, and come
+  // from a few kept ones: a pen or brush made anew allocates, and a redraw
+  // switches between the point, polygon and curve colours all the time.
+  const bool invert = DrawMode() == DrawModeInvert;
+  const std::int64_t pk = invert ? -3 : std::int64_t(kleur);
+  const Qt::PenCapStyle einde = kap ? *kap : DrawWidth() > 1 ? Qt::RoundCap : Qt::SquareCap;
+  if (pk != penKleur_ || DrawWidth() != penBreedte_ || hoek != hoekInGebruik_ || einde != kapInGebruik_) {
+    schilder_.setPen(pen(pk, DrawWidth(), hoek, einde));
+    penKleur_ = pk;
+    penBreedte_ = DrawWidth();
+    hoekInGebruik_ = hoek;
+    kapInGebruik_ = einde;
+  }
+  const std::int64_t kk = !(vullen && FillStyle() == FillSolid) ? -1 : invert ? -3 : std::int64_t(FillColor());
+  if (kk != kwastKleur_) {
+    if (kk == -1)
+      schilder_.setBrush(Qt::NoBrush);
+    else
+      schilder_.setBrush(kwast(kk));
+    kwastKleur_ = kk;
+  }
+  return schilder_;
+}
+
+const QPen& QtOppervlak::pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek, Qt::PenCapStyle kap) {
+  for (const Pen& p : pennen_)
+    if (p.kleur == kleur && p.breedte == breedte && p.hoek == hoek && p.kap == kap)
+      return p.pen;
+  if (pennen_.size() >= MaxPennen)
+    pennen_.clear();
+  // -3: the invert mode's white, whose XOR inverts.
+  QPen nieuw(kleur == -3 ? QColor(Qt::white) : naarQColor(Kleur(kleur)));
+  nieuw.setWidth(breedte);
+  nieuw.setCapStyle(kap);
+  nieuw.setJoinStyle(hoek);
+  pennen_.push_back({kleur, breedte, hoek, kap, nieuw});
+  return pennen_.back().pen;
+}
+
+const QBrush& QtOppervlak::kwast(std::int64_t kleur) {
+  for (const Kwast& k : kwasten_)
+    if (k.kleur == kleur)
+      return k.kwast;
+  if (kwasten_.size() >= MaxPennen)
+    kwasten_.clear();
+  kwasten_.push_back({kleur, QBrush(kleur == -3 ? QColor(Qt::white) : naarQColor(Kleur(kleur)))});
+  return kwasten_.back().kwast;
+}
+
+void QtOppervlak::toonGebied(const QRectF& r, int breedte) {
   // Changes are gathered and shown together once control returns to the
   // event loop: one repaint of their bounding box, not one per segment.
-  const int marge = DrawWidth() + 2;
-  vuil_ = vuil_.united(r.normalized().toAlignedRect().adjusted(-marge, -marge, marge, marge));
+  // Far outside the widget the box is the whole widget, so that no integer
+  // overflows.
+  const QRectF n = r.normalized();
+  constexpr double grens = 1e7;
+  QRect gebied = rect();
+  if (std::abs(n.left()) < grens && std::abs(n.right()) < grens && std::abs(n.top()) < grens &&
+      std::abs(n.bottom()) < grens) {
+    const int marge = breedte + 2;
+    gebied = n.toAlignedRect().adjusted(-marge, -marge, marge, marge).intersected(rect());
+  }
+  vuil_ = vuil_.united(gebied);
+  getekend_ = getekend_.united(gebied);
   if (!toonTimer_.isActive())
     toonTimer_.start();
 }
 
+void QtOppervlak::toonNu() {
+  spoel();
+  if (!vuil_.isEmpty())
+    repaint(vuil_);
+  vuil_ = QRect();
+}
+
 void QtOppervlak::toonVuil() {
+  spoel();
   if (!vuil_.isEmpty())
     update(vuil_);
   vuil_ = QRect();
 }
 
 void QtOppervlak::doeCls() {
+  // What was still to be drawn is cleared away with the rest.
+  keten_.clear();
   pasBeeldAan();
   if (schilder_.isActive())
     schilder_.end();
-  beeld_.fill(naarQColor(BackColor()));
-  toonGebied(QRectF(rect()));
+  // Outside the box of what was drawn since the last clear the image holds
+  // the background already: only that box is cleared and shown again,
+  // unless the background changed or the image was made anew.
+  QRect wis = getekend_;
+  if (heelWissen_ || BackColor() != gewistMet_)
+    wis = rect();
+  getekend_ = QRect();
+  heelWissen_ = false;
+  gewistMet_ = BackColor();
+  if (wis.isEmpty())
+    return;
+  const qreal dpr = beeld_.devicePixelRatio();
+  const QRect apparaat = QRect(QPoint(int(std::floor((wis.left() - oorsprong_.x()) * dpr)),
+                                      int(std::floor((wis.top() - oorsprong_.y()) * dpr))),
+                               QPoint(int(std::ceil((wis.right() + 1 - oorsprong_.x()) * dpr)) - 1,
+                                      int(std::ceil((wis.bottom() + 1 - oorsprong_.y()) * dpr)) - 1))
+                             .intersected(beeld_.rect());
+  const QRgb achter = naarQColor(BackColor()).rgb();
+  if (apparaat == beeld_.rect()) {
+    beeld_.fill(achter);
+  } else {
+    for (int y = apparaat.top(); y <= apparaat.bottom(); ++y) {
+      QRgb* regel = reinterpret_cast<QRgb*>(beeld_.scanLine(y));
+      std::fill(regel + apparaat.left(), regel + apparaat.right() + 1, achter);
+    }
+  }
+  vuil_ = vuil_.united(wis);
+  if (!toonTimer_.isActive())
+    toonTimer_.start();
 }
 
 void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
-  const QPointF a = naarPixel(x1, y1), b = naarPixel(x2, y2);
+  // A curve is drawn from each sample back to the one before: the end of
+  // this segment is mostly the start of the one before.
+  const bool g = glad();
+  const QPointF b =
+      laatsteGeldig_ && g == laatsteGlad_ && x2 == laatsteX_ && y2 == laatsteY_ ? laatste_ : naarPixel(x2, y2);
+  const QPointF a = naarPixel(x1, y1);
+  laatsteX_ = x1;
+  laatsteY_ = y1;
+  laatste_ = a;
+  laatsteGlad_ = g;
+  laatsteGeldig_ = true;
+  // Segments that continue one another become one polyline. Without
+  // antialiasing that gives the same pixels only for a wide pen, whose
+  // round joins cover what the round caps of its segments covered; a thin
+  // polyline sets other pixels at its joints, so thin lines go one by one.
+  if (DrawMode() == DrawModeCopy && (g || DrawWidth() > 1)) {
+    if (!keten_.empty() && kleur == ketenKleur_ && DrawWidth() == ketenBreedte_ && g == ketenGlad_ &&
+        keten_.size() < (g ? MaxKetenpunten : MaxKetenpuntenScherp)) {
+      auto zelfde = [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); };
+      // A chain of one segment may still be turned round: a curve is drawn
+      // from each new sample back to the one before.
+      if (keten_.size() == 2 && !zelfde(a, keten_[1]) && !zelfde(b, keten_[1]) &&
+          (zelfde(a, keten_[0]) || zelfde(b, keten_[0])))
+        std::swap(keten_[0], keten_[1]);
+      if (zelfde(a, keten_.back())) {
+        voegToeAanKeten(b);
+        return;
+      }
+      if (zelfde(b, keten_.back())) {
+        voegToeAanKeten(a);
+        return;
+      }
+    }
+    spoel();
+    // See tekenKeten for the square caps of smooth wide lines.
+    if (g && DrawWidth() > 1)
+      schilder(kleur, false, Qt::MiterJoin, Qt::SquareCap);
+    else
+      schilder(kleur, false, Qt::RoundJoin);
+    keten_.push_back(a);
+    keten_.push_back(b);
+    ketenKleur_ = kleur;
+    ketenBreedte_ = DrawWidth();
+    ketenGlad_ = g;
+    ketenTol_ = (DrawWidth() > 1 ? 0.5 : 0.25) / beeld_.devicePixelRatio();
+    if (!toonTimer_.isActive())
+      toonTimer_.start();
+    return;
+  }
+  spoel();
   schilder(kleur, false).drawLine(a, b);
-  toonGebied(QRectF(a, b));
+  toonGebied(QRectF(a, b), DrawWidth());
+}
+
+void QtOppervlak::voegToeAanKeten(QPointF p) {
+  const std::size_t n = keten_.size();
+  if (ketenGlad_ && n >= 2) {
+    // A smooth line gains nothing visible from a vertex within a quarter of
+    // a device pixel of the one before it (half a pixel for a wide line,
+    // whose rims lie further out): the new point takes its place. Every
+    // point left out lies that close to a vertex kept, so the line strays
+    // no further from the samples.
+    const qreal tol = ketenTol_;
+    const QPointF& voor = keten_[n - 2];
+    const QPointF& laatste = keten_[n - 1];
+    if (std::abs(laatste.x() - voor.x()) <= tol && std::abs(laatste.y() - voor.y()) <= tol) {
+      keten_[n - 1] = p;
+      return;
+    }
+  }
+  keten_.push_back(p);
+}
+
+void QtOppervlak::spoel() const {
+  if (!keten_.empty())
+    // Drawing what is pending changes the picture, not what it means: the
+    // surface behaves as if every segment had been drawn at once.
+    const_cast<QtOppervlak*>(this)->tekenKeten();
+}
+
+void QtOppervlak::tekenKeten() {
+  // The painter still holds the pen the chain began with: everything else
+  // that draws ends the chain first.
+  if (ketenGlad_ && ketenBreedte_ > 1) {
+    // Qt strokes a smooth wide polyline through its general path stroker,
+    // several times slower than separate segments with square caps, which
+    // its line rasteriser draws directly. At the joints the square ends
+    // overlap only in pixels the line already covers, apart from a trace
+    // at the rims.
+    ketenLijnen_.clear();
+    for (std::size_t i = 1; i < keten_.size(); ++i)
+      ketenLijnen_.emplace_back(keten_[i - 1], keten_[i]);
+    schilder_.drawLines(ketenLijnen_.data(), int(ketenLijnen_.size()));
+  } else if (keten_.size() == 2) {
+    // A lone segment (a polygon edge between two discs) costs less as a line.
+    schilder_.drawLine(keten_[0], keten_[1]);
+  } else {
+    schilder_.drawPolyline(keten_.data(), int(keten_.size()));
+  }
+  // The box of the vertices drawn, worked out once here rather than for
+  // every segment that arrived.
+  qreal minX = keten_[0].x(), maxX = minX, minY = keten_[0].y(), maxY = minY;
+  for (const QPointF& p : keten_) {
+    minX = std::min(minX, p.x());
+    maxX = std::max(maxX, p.x());
+    minY = std::min(minY, p.y());
+    maxY = std::max(maxY, p.y());
+  }
+  toonGebied(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)), ketenBreedte_);
+  keten_.clear();
 }
 
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {
+  spoel();
   const QRectF r = QRectF(naarPixel(x1, y1), naarPixel(x2, y2)).normalized();
   schilder(kleur, true).drawRect(r);
-  toonGebied(r);
+  toonGebied(r, DrawWidth());
+}
+
+const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int faseX, int faseY) {
+  const qreal dpr = beeld_.devicePixelRatio();
+  const bool g = glad();
+  const std::int64_t vulling = FillStyle() == FillSolid ? std::int64_t(FillColor()) : -1;
+  const int breedte = DrawWidth();
+  // The disc before is mostly the one asked for again.
+  if (laatsteStempel_ < stempels_.size()) {
+    const Stempel& s = stempels_[laatsteStempel_];
+    if (s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
+        s.glad == g && s.faseX == faseX && s.faseY == faseY)
+      return &s;
+  }
+  for (const Stempel& s : stempels_)
+    if (s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
+        s.glad == g && s.faseX == faseX && s.faseY == faseY) {
+      laatsteStempel_ = std::size_t(&s - stempels_.data());
+      return &s;
+    }
+  // The cache stays small; when it is full (many colours or radii in one
+  // run) it starts again.
+  if (stempels_.size() >= MaxStempels)
+    stempels_.clear();
+  Stempel s{kleur, vulling, breedte, straal, dpr, g, faseX, faseY, 0, QPoint(), QImage()};
+  s.half = int(std::ceil((straal + breedte) * dpr)) + 2;
+  const int zijde = 2 * s.half + 2;
+  s.beeld = QImage(zijde, zijde, QImage::Format_ARGB32_Premultiplied);
+  s.beeld.fill(Qt::transparent);
+  s.beeld.setDevicePixelRatio(dpr);
+  {
+    // The same pen, fill and outline as a circle drawn directly, at the same
+    // place within its device pixel: the rasteriser sets the same pixels.
+    QPainter p(&s.beeld);
+    p.setRenderHint(QPainter::Antialiasing, g);
+    QPen pen(naarQColor(kleur));
+    pen.setWidth(breedte);
+    pen.setCapStyle(breedte > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    if (vulling < 0)
+      p.setBrush(Qt::NoBrush);
+    else
+      p.setBrush(naarQColor(Kleur(vulling)));
+    p.drawEllipse(QPointF((s.half + faseX / 4.0) / dpr, (s.half + faseY / 4.0) / dpr), straal, straal);
+  }
+  // Only the pixels the circle touched: every transparent pixel stamped
+  // costs a blend for nothing.
+  int links = zijde, rechts = -1, boven = zijde, onder = -1;
+  for (int y = 0; y < zijde; ++y) {
+    const QRgb* regel = reinterpret_cast<const QRgb*>(s.beeld.constScanLine(y));
+    for (int x = 0; x < zijde; ++x)
+      if (qAlpha(regel[x]) != 0) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        boven = std::min(boven, y);
+        onder = std::max(onder, y);
+      }
+  }
+  if (rechts < 0) {
+    links = boven = 0;
+    rechts = onder = 0;
+  }
+  s.beeld = s.beeld.copy(links, boven, rechts - links + 1, onder - boven + 1);
+  s.beeld.setDevicePixelRatio(dpr);
+  s.linksBoven = QPoint(links, boven);
+  stempels_.push_back(std::move(s));
+  laatsteStempel_ = stempels_.size() - 1;
+  return &stempels_.back();
 }
 
 void QtOppervlak::doeCirkel(float x, float y, float straal, Kleur kleur) {
-  const QPointF m = naarPixel(x, y);
+  spoel();
   // The radius counts in horizontal units, so the circle stays round when
   // the two axes have different scales.
   const double r = ScaleWidth() == 0 ? 0 : std::abs(double(straal) * width() / ScaleWidth());
+  const qreal dpr = beeld_.devicePixelRatio();
+  const double px = naarPixelX(x, width()) * dpr, py = naarPixelY(y, height()) * dpr;
+  if (DrawMode() == DrawModeCopy && r * dpr <= MaxStempelStraal && std::abs(px) < 1e7 && std::abs(py) < 1e7) {
+    // The centre in quarters of a device pixel: whole pixels unless smooth.
+    const int kwart = glad() ? 1 : 4;
+    const double qx = std::round(px * 4 / kwart) * kwart, qy = std::round(py * 4 / kwart) * kwart;
+    const double hx = std::floor(qx / 4), hy = std::floor(qy / 4);
+    const Stempel* s = stempel(kleur, r, int(qx - hx * 4), int(qy - hy * 4));
+    QPainter& p = actieveSchilder();
+    const QPointF hoek((hx - s->half + s->linksBoven.x()) / dpr, (hy - s->half + s->linksBoven.y()) / dpr);
+    p.drawImage(hoek, s->beeld);
+    toonGebied(QRectF(hoek, s->beeld.deviceIndependentSize()), 0);
+    return;
+  }
+  const QPointF m = naarPixel(x, y);
   schilder(kleur, true).drawEllipse(m, r, r);
-  toonGebied(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r));
+  toonGebied(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r), DrawWidth());
 }
 
 void QtOppervlak::doeVerplaats() {
@@ -216,10 +527,12 @@ void QtOppervlak::doeVerplaats() {
 }
 
 void QtOppervlak::doeToon() {
+  spoel();
   update();
 }
 
 void QtOppervlak::paintEvent(QPaintEvent* e) {
+  spoel();
   QPainter p(this);
   const QRect gebied = QRect(oorsprong_, beeld_.deviceIndependentSize().toSize());
   // Outside the image (only until the next redraw after a resize) the surface
@@ -235,6 +548,22 @@ void QtOppervlak::paintEvent(QPaintEvent* e) {
 void QtOppervlak::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   pasBeeldAan();
+  berekenOmrekening();
+}
+
+void QtOppervlak::doeSchaal() {
+  berekenOmrekening();
+}
+
+void QtOppervlak::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  pasBeeldAan();
+}
+
+bool QtOppervlak::eventFilter(QObject* o, QEvent* e) {
+  if (o == parentWidget() && e->type() == QEvent::Resize)
+    pasBeeldAan();
+  return QWidget::eventFilter(o, e);
 }
 
 void QtOppervlak::mousePressEvent(QMouseEvent* e) {

@@ -8,12 +8,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace kurvel {
 
-// A drawing surface as a widget. Every drawing call paints at once into a
-// backing image in the surface's background colour; paintEvent only copies
-// the exposed area of that image to the screen. Logical units map to the
+// A drawing surface as a widget. Drawing calls paint into a backing image in
+// the surface's background colour, lines that continue one another gathered
+// into one polyline until anything else is drawn or the picture is read;
+// paintEvent only copies the exposed area of that image to the screen. Logical units map to the
 // widget's pixels through the surface's Scale, so the drawing stretches when
 // the widget is resized.
 class QtOppervlak : public QWidget, public Oppervlak {
@@ -23,10 +26,17 @@ public:
 
   // The picture as it is now, in device pixels: the part of the widget that
   // lies inside its parent, whose top-left corner is beeldOorsprong().
-  const QImage& beeld() const { return beeld_; }
+  const QImage& beeld() const {
+    spoel();
+    return beeld_;
+  }
   QPoint beeldOorsprong() const { return oorsprong_; }
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
+
+  // Paints what changed since it was last shown at once, as the event loop
+  // would once control returns to it.
+  void toonNu();
 
   // Twips per pixel of the screen, to turn the parent's twips into pixels.
   double twipsPerPixelX() const;
@@ -40,9 +50,12 @@ protected:
   void doeVerplaats() override;
   void doeToon() override;
   void doeMuisaanwijzer() override;
+  void doeSchaal() override;
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -54,11 +67,62 @@ private:
   // size typed in the settings) so costs no more memory than the window.
   void pasBeeldAan();
   QRect zichtbaarDeel() const;
+  // A logical point in widget pixels, on the grid the drawing uses: whole
+  // device pixels, or for smooth lines the exact place.
   QPointF naarPixel(float x, float y) const;
+  void berekenOmrekening() const;
+  bool glad() const { return Glad() && DrawMode() != DrawModeInvert; }
   // The painter on the image, with the pen, fill and mode in force.
-  QPainter& schilder(Kleur kleur, bool vullen);
-  void toonGebied(const QRectF& r);
+  // The pen's ends: round for a wide pen, square for a thin one, unless given.
+  QPainter& schilder(Kleur kleur, bool vullen, Qt::PenJoinStyle hoek = Qt::MiterJoin,
+                     std::optional<Qt::PenCapStyle> kap = std::nullopt);
+  // The painter on the image with the mode in force, pen and fill as they are.
+  QPainter& actieveSchilder();
+  struct Pen {
+    std::int64_t kleur;
+    int breedte;
+    Qt::PenJoinStyle hoek;
+    Qt::PenCapStyle kap;
+    QPen pen;
+  };
+  struct Kwast {
+    std::int64_t kleur;
+    QBrush kwast;
+  };
+  const QPen& pen(std::int64_t kleur, int breedte, Qt::PenJoinStyle hoek, Qt::PenCapStyle kap);
+  const QBrush& kwast(std::int64_t kleur);
+  static constexpr std::size_t MaxPennen = 32;
+  void toonGebied(const QRectF& r, int breedte);
   void toonVuil();
+
+  // Lines that continue one another in one pen are gathered into one
+  // polyline, drawn when anything else is drawn or the picture is read.
+  void voegToeAanKeten(QPointF p);
+  void spoel() const;
+  void tekenKeten();
+
+  // A filled circle drawn once into a small image per colour, fill, pen
+  // width, radius and position within the pixel, and stamped from then on.
+  struct Stempel {
+    Kleur pen;
+    std::int64_t vulling; // -1: transparent
+    int breedte;
+    double straal; // widget pixels
+    qreal dpr;
+    bool glad;
+    int faseX, faseY;  // quarters of a device pixel
+    int half;          // device pixels from the drawn square's corner to the centre
+    QPoint linksBoven; // where the image, trimmed to what was drawn, lies in that square
+    QImage beeld;
+  };
+  const Stempel* stempel(Kleur kleur, double straal, int faseX, int faseY);
+  // Longer chains are drawn in parts that overlap in one point. Qt's scan
+  // converter for aliased shapes takes memory for every call once a shape
+  // has more edges than a few hundred; the parts stay below that.
+  static constexpr std::size_t MaxKetenpunten = 4096;
+  static constexpr std::size_t MaxKetenpuntenScherp = 256;
+  static constexpr std::size_t MaxStempels = 128;
+  static constexpr double MaxStempelStraal = 24; // device pixels; larger circles are drawn directly
 
   // The image first: the painter on it must end before the image goes.
   QImage beeld_;
@@ -67,8 +131,31 @@ private:
   std::int64_t penKleur_ = -1, kwastKleur_ = -2; // what the painter holds; negative: none or invert
   int penBreedte_ = 0;
   bool invertMode_ = false;
-  QRect vuil_;
+  bool gladInGebruik_ = false;
+  Qt::PenJoinStyle hoekInGebruik_ = Qt::MiterJoin;
+  Qt::PenCapStyle kapInGebruik_ = Qt::SquareCap;
+  mutable double omrekeningX_ = 0, omrekeningY_ = 0; // widget pixels per logical unit
+  mutable QSize omrekeningGrootte_;
+  // The last start point doeLijn converted, with the grid it used.
+  float laatsteX_ = 0, laatsteY_ = 0;
+  QPointF laatste_;
+  bool laatsteGlad_ = false;
+  mutable bool laatsteGeldig_ = false;
+  QRect vuil_;     // changed and not shown yet, widget pixels
+  QRect getekend_; // drawn on since the last clear, widget pixels
+  bool heelWissen_ = true;
+  Kleur gewistMet_ = 0;
   QTimer toonTimer_;
+  std::vector<QPointF> keten_; // the polyline not drawn yet, in widget pixels
+  std::vector<QLineF> ketenLijnen_;
+  Kleur ketenKleur_ = 0;
+  int ketenBreedte_ = 0;
+  bool ketenGlad_ = false;
+  qreal ketenTol_ = 0; // widget pixels within which a vertex is merged
+  std::vector<Stempel> stempels_;
+  std::size_t laatsteStempel_ = 0;
+  std::vector<Pen> pennen_;
+  std::vector<Kwast> kwasten_;
 };
 
 } // namespace kurvel

@@ -1,5 +1,6 @@
-// Drawing on the Qt canvas allocates nothing per segment: a curve redrawn on
-// every mouse move is a polyline of hundreds of segments in one colour. The
+// Drawing on the Qt canvas allocates nothing per shape: a curve redrawn on
+// every mouse move is a polyline of hundreds of segments in one colour, and
+// a long chain of pieces thousands of discs in a few colours. The
 // program's allocations are counted by standing in for malloc in this test
 // program only.
 #include "platform/qt/QtOppervlak.h"
@@ -49,18 +50,32 @@ void free(void* p) {
 namespace kurvel {
 namespace {
 
-// Allocations while drawing a sine polyline of n segments in one colour.
-long allocatiesVoor(QtOppervlak& doek, int n, int breedte, int modus) {
+enum class Vorm { Lijnen, Schijven };
+
+// Allocations while drawing n shapes: a sine polyline of n segments in one
+// colour, or n filled discs in a few colours along it. The picture is read
+// at the end of each round, so that what the surface gathers is drawn
+// inside the count.
+long allocatiesVoor(QtOppervlak& doek, Vorm vorm, int n, int breedte, int modus, bool glad) {
   doek.setDrawWidth(breedte);
   doek.setDrawMode(modus);
+  doek.setGlad(glad);
+  doek.setFillStyle(Oppervlak::FillSolid);
   auto teken = [&] {
     for (int i = 0; i < n; ++i) {
       const double t0 = double(i) / n, t1 = double(i + 1) / n;
-      doek.Line(float(1000 * t0), float(250 + 200 * std::sin(6 * t0)), float(1000 * t1),
-                float(250 + 200 * std::sin(6 * t1)), 0xFF0000);
+      const float x0 = float(1000 * t0), y0 = float(250 + 200 * std::sin(6 * t0));
+      if (vorm == Vorm::Lijnen) {
+        doek.Line(x0, y0, float(1000 * t1), float(250 + 200 * std::sin(6 * t1)), 0xFF0000);
+      } else {
+        const Kleur k = i % 3 == 0 ? 0x0000FF : i % 3 == 1 ? 0x00A000 : 0xFF00FF;
+        doek.setFillColor(k);
+        doek.Circle(x0, y0, 20, k);
+      }
     }
+    (void)doek.beeld();
   };
-  teken(); // the painter, its pen and the rasteriser's buffers come first
+  teken(); // the painter, its pen, the discs' images and the rasteriser's buffers come first
   allocaties = 0;
   tellen = true;
   teken();
@@ -68,7 +83,7 @@ long allocatiesVoor(QtOppervlak& doek, int n, int breedte, int modus) {
   return allocaties.load();
 }
 
-TEST(Allocaties, APolylineInOneColourAllocatesNothingPerSegment) {
+TEST(Allocaties, DrawingAllocatesNothingPerShapeOnceWarm) {
   QtOppervlak doek;
   doek.resize(400, 300);
   doek.show();
@@ -84,13 +99,23 @@ TEST(Allocaties, APolylineInOneColourAllocatesNothingPerSegment) {
   EXPECT_GE(allocaties.load(), 50);
 
   struct Geval {
+    Vorm vorm;
     int breedte, modus;
+    bool glad;
   };
-  for (const Geval g :
-       {Geval{1, Oppervlak::DrawModeCopy}, Geval{2, Oppervlak::DrawModeCopy}, Geval{1, Oppervlak::DrawModeInvert}}) {
-    SCOPED_TRACE(g.breedte * 100 + g.modus);
-    EXPECT_EQ(allocatiesVoor(doek, 100, g.breedte, g.modus), 0);
-    EXPECT_EQ(allocatiesVoor(doek, 1000, g.breedte, g.modus), 0);
+  for (const Geval g : {
+           Geval{Vorm::Lijnen, 1, Oppervlak::DrawModeCopy, false},
+           Geval{Vorm::Lijnen, 3, Oppervlak::DrawModeCopy, false},
+           Geval{Vorm::Lijnen, 1, Oppervlak::DrawModeInvert, false},
+           Geval{Vorm::Lijnen, 1, Oppervlak::DrawModeCopy, true},
+           Geval{Vorm::Lijnen, 3, Oppervlak::DrawModeCopy, true},
+           Geval{Vorm::Schijven, 1, Oppervlak::DrawModeCopy, false},
+           Geval{Vorm::Schijven, 1, Oppervlak::DrawModeCopy, true},
+       }) {
+    SCOPED_TRACE(testing::Message() << (g.vorm == Vorm::Lijnen ? "lijnen" : "schijven") << " breedte " << g.breedte
+                                    << " modus " << g.modus << (g.glad ? " glad" : ""));
+    EXPECT_EQ(allocatiesVoor(doek, g.vorm, 100, g.breedte, g.modus, g.glad), 0);
+    EXPECT_EQ(allocatiesVoor(doek, g.vorm, 1000, g.breedte, g.modus, g.glad), 0);
   }
 }
 
