@@ -23,10 +23,12 @@ namespace kurvel {
 
 namespace {
 
-// The model's headroom and its limit on control points (Coord): what a
-// curve file may ask for.
+// The model's headroom (Coord): record 2 of a split file less this is grd.
 constexpr int Rest = 10;
-constexpr int MaxPunten = 100;
+
+// The highest degree of a piece these commands take: its export takes some
+// seconds.
+constexpr std::size_t GrootsteGraad = 100000;
 
 // The tolerance's range: from a millionth of a canvas unit (far below what
 // any picture shows) to a million units.
@@ -167,9 +169,17 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
   if (r.status != Leesresultaat::Status::Ok)
     return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
-  const Kurveldecodering d = decodeer(r.inhoud, Rest, MaxPunten);
+  const Kurveldecodering d = decodeer(r.inhoud);
   if (!d.ok())
     return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
+
+  // A file may hold far higher degrees than the editor builds; beyond this
+  // the approximation and the measures would take minutes.
+  for (const std::vector<Punt>& stuk : stukken_van(d.inhoud))
+    if (stuk.size() > GrootsteGraad + 1)
+      return {1, "",
+              "Het bestand " + in + " heeft een stuk van graad " + std::to_string(stuk.size() - 1) +
+                  "; exporteren en samenvatten kan tot graad " + std::to_string(GrootsteGraad) + ".\n"};
 
   if (o.info)
     return {0, infotekst(krommeinfo(d.inhoud, Rest)), ""};

@@ -11,7 +11,7 @@ std::vector<double> jacobifout(int n) {
   // Jacobi polynomial's Bernstein coefficients (-1)^(k-i) C(k+2, i)
   // C(k+2, k-i) / C(k, i) of degree k = n - 2, multiplied by t(1 - t).
   std::vector<double> e(static_cast<std::size_t>(n) + 1, 0.0);
-  const std::vector<double> C = binomiaalrij(n);
+  const std::vector<double> C = genormeerde_binomiaalrij(n);
   for (int j = 1; j < n; ++j) {
     const double grootte = static_cast<double>(j) / (n - j + 1) * C[static_cast<std::size_t>(j + 1)];
     e[static_cast<std::size_t>(j)] = ((n - 1 - j) % 2 == 0) ? grootte : -grootte;
@@ -21,7 +21,9 @@ std::vector<double> jacobifout(int n) {
 
 std::vector<double> verlaag_graad_coordinaat(std::span<const double> b) {
   const int n = static_cast<int>(b.size()) - 1;
-  const std::vector<double> C = binomiaalrij(n);
+  // Both n-th differences with the same scaled binomials: the ratio, and so
+  // c e_j, does not change, and nothing overflows at any degree.
+  const std::vector<double> C = genormeerde_binomiaalrij(n);
   const std::vector<double> e = jacobifout(n);
 
   // The multiple of e that takes away P's degree-n part: the ratio of the
@@ -62,6 +64,10 @@ Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> 
   Graadverlaging r;
   if (x.size() < 3 || y.size() != x.size()) {
     r.fout = Verlagingsfout::GraadTeLaag;
+    return r;
+  }
+  if (x.size() > GrootsteVerlaagbareGraad + 1) {
+    r.fout = Verlagingsfout::GraadTeHoog;
     return r;
   }
   for (std::size_t i = 0; i < x.size(); ++i)

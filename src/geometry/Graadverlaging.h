@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,12 @@ enum class Verlagingsfout {
   GraadTeLaag, // degree 1 or less (or x and y of different lengths): no lower
                // degree keeps both end points
   NietEindig,  // a coordinate is NaN or infinite
+  GraadTeHoog, // above GrootsteVerlaagbareGraad
 };
+
+// Measuring the deviation takes some 16 n samples of the error curve; up
+// to this degree that stays below a second.
+inline constexpr std::size_t GrootsteVerlaagbareGraad = 10000;
 
 struct Graadverlaging {
   Verlagingsfout fout = Verlagingsfout::Geen;

@@ -13,6 +13,18 @@ std::vector<double> binomiaalrij(int n) {
   return c;
 }
 
+std::vector<double> genormeerde_binomiaalrij(int n) {
+  const std::size_t N = static_cast<std::size_t>(std::max(n, 0));
+  std::vector<double> c(N + 1, 0.0);
+  const std::size_t m = N / 2;
+  c[m] = 1;
+  for (std::size_t i = m; i < N; ++i)
+    c[i + 1] = c[i] * static_cast<double>(N - i) / static_cast<double>(i + 1);
+  for (std::size_t i = m; i > 0; --i)
+    c[i - 1] = c[i] * static_cast<double>(i) / static_cast<double>(N - i + 1);
+  return c;
+}
+
 namespace {
 
 std::vector<double> gewogen(const std::vector<double>& b) {
@@ -22,17 +34,57 @@ std::vector<double> gewogen(const std::vector<double>& b) {
   return g;
 }
 
-std::vector<double> gewogenVerschillen(const std::vector<double>& b) {
+std::vector<double> verschillen(const std::vector<double>& b) {
   if (b.size() < 2)
     return {};
-  const int n = static_cast<int>(b.size()) - 1;
-  std::vector<double> g = binomiaalrij(n - 1);
+  const double n = static_cast<double>(b.size() - 1);
+  std::vector<double> d(b.size() - 1);
   for (std::size_t i = 0; i + 1 < b.size(); ++i)
-    g[i] *= n * (b[i + 1] - b[i]);
-  return g;
+    d[i] = n * (b[i + 1] - b[i]);
+  return d;
 }
 
+// Up to this degree the weights C(n, i) b_i stay far inside the double range
+// (C(500, 250) is about 1e149); above it C(n, n/2) overflows from n = 1030.
+constexpr std::size_t GrootsteHornergraad = 500;
+
 } // namespace
+
+double bernstein_som(std::span<const double> b, double t) {
+  if (b.empty())
+    return 0;
+  const std::size_t n = b.size() - 1;
+  if (n == 0 || t <= 0)
+    return b.front();
+  if (t >= 1)
+    return b.back();
+  // The Bernstein weights are the binomial distribution of n trials: from
+  // its mode outward they only fall, so start there with weight 1, walk
+  // both ways by the ratio of neighbouring weights until they no longer
+  // count, and divide by the sum of the weights (which is 1 exactly for the
+  // true ones): no factorial, no power of t, nothing that overflows or
+  // underflows, and about 20 sqrt(n t (1 - t)) terms instead of n.
+  const double s = t / (1 - t);
+  const std::size_t m = std::min(n, static_cast<std::size_t>(std::floor(static_cast<double>(n + 1) * t)));
+  double som = b[m], gewicht = 1;
+  double w = 1;
+  for (std::size_t i = m; i < n; ++i) {
+    w *= static_cast<double>(n - i) / static_cast<double>(i + 1) * s;
+    if (w < 1e-20)
+      break;
+    som += w * b[i + 1];
+    gewicht += w;
+  }
+  w = 1;
+  for (std::size_t i = m; i > 0; --i) {
+    w *= static_cast<double>(i) / static_cast<double>(n - i + 1) / s;
+    if (w < 1e-20)
+      break;
+    som += w * b[i - 1];
+    gewicht += w;
+  }
+  return som / gewicht;
+}
 
 double bernstein_waarde(std::span<const double> g, double t) {
   if (g.empty())
@@ -56,15 +108,26 @@ double bernstein_waarde(std::span<const double> g, double t) {
 }
 
 Hornerkromme::Hornerkromme(std::vector<double> x, std::vector<double> y)
-    : x_(std::move(x)), y_(std::move(y)), gx_(gewogen(x_)), gy_(gewogen(y_)), dx_(gewogenVerschillen(x_)),
-      dy_(gewogenVerschillen(y_)) {}
+    : x_(std::move(x)), y_(std::move(y)), dx_(verschillen(x_)), dy_(verschillen(y_)),
+      horner_(x_.size() <= GrootsteHornergraad + 1) {
+  if (horner_) {
+    gx_ = gewogen(x_);
+    gy_ = gewogen(y_);
+    gdx_ = gewogen(dx_);
+    gdy_ = gewogen(dy_);
+  }
+}
 
 Dpunt Hornerkromme::punt(double t) const {
-  return {bernstein_waarde(gx_, t), bernstein_waarde(gy_, t)};
+  if (horner_)
+    return {bernstein_waarde(gx_, t), bernstein_waarde(gy_, t)};
+  return {bernstein_som(x_, t), bernstein_som(y_, t)};
 }
 
 Dpunt Hornerkromme::afgeleide(double t) const {
-  return {bernstein_waarde(dx_, t), bernstein_waarde(dy_, t)};
+  if (horner_)
+    return {bernstein_waarde(gdx_, t), bernstein_waarde(gdy_, t)};
+  return {bernstein_som(dx_, t), bernstein_som(dy_, t)};
 }
 
 std::vector<double> verhoog_graad(std::span<const double> b) {

@@ -13,9 +13,10 @@ struct Dpunt {
 };
 
 // A planar curve in Bernstein form with double coordinates, evaluated in
-// O(n) per point instead of de Casteljau's O(n^2): the measurements of the
-// degree lowering and of the cubic approximation evaluate a degree-100 curve
-// thousands of times.
+// O(n) per point (above degree 500 in O(sqrt n)) instead of de Casteljau's
+// O(n^2): the measurements of the degree lowering and of the cubic
+// approximation evaluate a degree-100 curve thousands of times, and a curve
+// file may hold far higher degrees.
 //
 // P(t) = (1-t)^n sum C(n,i) b_i s^i with s = t/(1-t) for t <= 1/2, and the
 // mirrored form in (1-t)/t above. Every weight C(n,i) s^i (1-t)^n is the
@@ -37,16 +38,29 @@ public:
 
 private:
   std::vector<double> x_, y_;
-  // C(n,i) b_i, and n C(n-1,i) (b_{i+1} - b_i) for the derivative.
-  std::vector<double> gx_, gy_, dx_, dy_;
+  // n (b_{i+1} - b_i): the derivative's coefficients.
+  std::vector<double> dx_, dy_;
+  // Up to degree 500 Horner's scheme over C(n,i) b_i; above, where those
+  // weights overflow, bernstein_som.
+  bool horner_;
+  std::vector<double> gx_, gy_, gdx_, gdy_;
 };
 
-// One coordinate in Bernstein form evaluated the same way.
+// One coordinate in Bernstein form evaluated the same way: the weighted
+// coefficients C(n,i) b_i.
 double bernstein_waarde(std::span<const double> gewogen, double t);
+
+// One coordinate in Bernstein form from its plain coefficients, for any
+// degree: the sum over the binomial weights around their peak.
+double bernstein_som(std::span<const double> b, double t);
 
 // C(n, 0 .. n) in double precision, by the multiplicative recurrence
 // (exact up to n = 56, within a few ulps beyond).
 std::vector<double> binomiaalrij(int n);
+
+// C(n, i) / C(n, n/2) for i = 0 .. n, from the middle outward: no overflow
+// at any degree (the far ends underflow towards 0).
+std::vector<double> genormeerde_binomiaalrij(int n);
 
 // The coefficients of the same polynomial of degree n + 1 (exact rule, in
 // double precision).

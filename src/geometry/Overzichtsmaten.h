@@ -12,6 +12,8 @@ namespace kurvel {
 // Bernstein form, to within a few ulps: the coefficients bound the values
 // (convex hull), so a stretch whose coefficients all lie within the values
 // found so far holds nothing beyond them; other stretches are halved.
+// Above degree 1000, where each halving costs n^2, by samples clustered
+// towards the ends with every local extreme refined (up to 100000 samples).
 struct Bereik {
   double min = 0, max = 0;
 };

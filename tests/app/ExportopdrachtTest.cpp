@@ -38,7 +38,7 @@ protected:
 
   Kurvelbestand inhoud(const std::string& bestand) {
     const Leesresultaat r = fs.leesBestand(bestand, 1 << 20);
-    return decodeer(r.inhoud, 10, 100).inhoud;
+    return decodeer(r.inhoud).inhoud;
   }
 };
 
@@ -119,6 +119,23 @@ TEST_F(Exportopdracht, FilesThatCannotBeReadOrWrittenExitOneAndLoseNothing) {
     EXPECT_EQ(zelf.fouten.rfind("kurvel: het uitvoerbestand is het kurvelbestand zelf\n", 0), 0u) << doel;
   }
   EXPECT_EQ(test::leesBytes(kopie), test::leesBytes(gesneden));
+
+  // A degree far beyond what the editor builds.
+  Kurvelbestand hoog;
+  hoog.grd = 100001;
+  hoog.punten.assign(100002, Punt(1, 2));
+  test::schrijfBytes(pad("hoog.kvl"), codeer(hoog));
+  for (const char* opdracht : {"--info", "--export"}) {
+    std::vector<std::string> args{opdracht};
+    if (std::string(opdracht) == "--export")
+      args.push_back(pad("hoog.svg"));
+    args.push_back(pad("hoog.kvl"));
+    const Exportuitkomst h = voer(args);
+    EXPECT_EQ(h.status, 1);
+    EXPECT_EQ(h.fouten, "Het bestand " + pad("hoog.kvl") +
+                            " heeft een stuk van graad 100001; exporteren en samenvatten kan tot graad 100000.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(pad("hoog.svg")));
 
   // An output that cannot be written: the file system's own message.
   const Exportuitkomst u = voer({"--export", pad("geen/map/uit.svg"), gesneden});

@@ -91,6 +91,24 @@ TEST(Graadverlaging, ZigzagOfDegree100StaysFiniteAndWithinItsDeviation) {
   }
 }
 
+// Far above the degree where C(n, n/2) overflows: a raised cubic lowers back
+// by one without loss; above the limit the lowering refuses.
+TEST(Graadverlaging, HighDegreesWithoutOverflowAndALimit) {
+  std::vector<double> x{0, 3000, -2000, 9000}, y{500, 8000, 9000, -3000};
+  while (x.size() < 2001) {
+    x = verhoog_graad(x);
+    y = verhoog_graad(y);
+  }
+  const Graadverlaging k = verlaag_graad(x, y);
+  ASSERT_TRUE(k.ok());
+  EXPECT_LT(k.afwijking, 1e-8);
+  const Hornerkromme terug(k.x, k.y), oud(x, y);
+  for (double t : {0.1, 0.5, 0.93})
+    EXPECT_NEAR(terug.punt(t).x, oud.punt(t).x, 1e-8) << t;
+  const std::vector<double> teHoog(GrootsteVerlaagbareGraad + 2, 1.0);
+  EXPECT_EQ(verlaag_graad(teHoog, teHoog).fout, Verlagingsfout::GraadTeHoog);
+}
+
 TEST(Graadverlaging, RaiseThenLowerReturnsTheOriginalForDegreesOneTo99) {
   std::mt19937 gen(17);
   for (int m = 1; m <= 99; ++m) {

@@ -111,6 +111,20 @@ TEST(Kubischebenadering, UniformBaselineMeetsTheToleranceWithEqualStretches) {
   EXPECT_LT(fijner.stukken.size(), u.stukken.size());
 }
 
+// A quintic raised exactly to degree 1500 (beyond the overflow of the
+// binomial weights) is approximated as the quintic itself is.
+TEST(Kubischebenadering, RaisedFarBeyondTheOverflowOfTheWeights) {
+  std::vector<double> x{0, 3000, -2000, 9000, 4000, 12000}, y{500, 8000, 9000, -3000, 2000, 7000};
+  const Kubischebenadering laag = benader_kubisch(Hornerkromme(x, y), 0.01);
+  while (x.size() < 1501) {
+    x = verhoog_graad(x);
+    y = verhoog_graad(y);
+  }
+  const Kubischebenadering hoog = benader_kubisch(Hornerkromme(x, y), 0.01);
+  EXPECT_LE(hoog.afwijking, 0.01);
+  EXPECT_NEAR(static_cast<double>(hoog.stukken.size()), static_cast<double>(laag.stukken.size()), 2);
+}
+
 // A tolerance no measurement can meet still ends, with a chain that covers
 // the whole curve and reports what it reached.
 TEST(Kubischebenadering, ToleranceBelowRoundingOrNotPositiveStillEnds) {

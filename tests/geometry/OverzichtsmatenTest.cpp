@@ -1,4 +1,5 @@
 #include "geometry/Overzichtsmaten.h"
+#include "geometry/Hornerkromme.h"
 
 #include "Krommehulp.h"
 
@@ -72,6 +73,31 @@ TEST(Overzichtsmaten, BoxAndLengthAgainstDenseSampling) {
     EXPECT_LE(r.ymax, ymax + 1e-3);
     EXPECT_NEAR(booglengte(k), static_cast<double>(lengte), 1e-6 * static_cast<double>(lengte));
   }
+}
+
+// Far above the degree where the binomial weights overflow: a quintic raised
+// exactly to degree 1500 is the same curve, so its point, box, length and
+// cubic approximation must agree with the quintic's, which are computed the
+// ordinary way.
+TEST(Overzichtsmaten, RaisedFarBeyondTheOverflowOfTheWeightsStillTheSameCurve) {
+  const std::vector<double> x{0, 3000, -2000, 9000, 4000, 12000}, y{500, 8000, 9000, -3000, 2000, 7000};
+  std::vector<double> hx = x, hy = y;
+  while (hx.size() < 1501) {
+    hx = verhoog_graad(hx);
+    hy = verhoog_graad(hy);
+  }
+  const Hornerkromme laag(x, y), hoog(hx, hy);
+  for (double t : {0.0, 1e-7, 0.013, 0.25, 0.5, 0.77, 0.9999, 1.0}) {
+    EXPECT_NEAR(hoog.punt(t).x, laag.punt(t).x, 1e-7) << t;
+    EXPECT_NEAR(hoog.punt(t).y, laag.punt(t).y, 1e-7) << t;
+    EXPECT_NEAR(hoog.afgeleide(t).x, laag.afgeleide(t).x, 1e-4) << t;
+  }
+  const Rechthoek a = omsluitende_rechthoek(laag), b = omsluitende_rechthoek(hoog);
+  EXPECT_NEAR(b.xmin, a.xmin, 1e-6);
+  EXPECT_NEAR(b.xmax, a.xmax, 1e-6);
+  EXPECT_NEAR(b.ymin, a.ymin, 1e-6);
+  EXPECT_NEAR(b.ymax, a.ymax, 1e-6);
+  EXPECT_NEAR(booglengte(hoog), booglengte(laag), 1e-9 * booglengte(laag));
 }
 
 } // namespace

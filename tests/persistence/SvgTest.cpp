@@ -293,7 +293,7 @@ TEST(Svglezer, PiecesBecomeACurveFileContent) {
   EXPECT_EQ(k.tabelgrootte, 13);
   EXPECT_EQ(k.graden, (std::vector<int>{1, 3, 2}));
   EXPECT_EQ(k.merken, (std::vector<bool>{false, false, false}));
-  const Kurveldecodering d = decodeer(codeer(k), 10, 100);
+  const Kurveldecodering d = decodeer(codeer(k));
   ASSERT_TRUE(d.ok());
   EXPECT_EQ(d.inhoud.stukken, drie);
   EXPECT_EQ(stukken_van(d.inhoud), drie);
