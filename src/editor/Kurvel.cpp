@@ -33,6 +33,9 @@ void Kurvel::bericht(const std::string& tekst) {
 void Kurvel::berichtZonderTitel(const std::string& tekst) {
   venster.MsgBox(tekst, std::nullopt);
 }
+int Kurvel::vraag(const std::string& tekst, const std::vector<std::string>& knoppen) {
+  return venster.MsgBoxKeuze(tekst, std::string(VensterTitel), knoppen);
+}
 
 void Kurvel::menuKlik(const std::string& naam) {
   static const std::map<std::string, void (Kurvel::*)()> commandos = {
@@ -105,6 +108,14 @@ void Kurvel::Load() {
   Doek.Move(0, 0, venster.Width(), venster.Height());
   maak_undomap();
   ops->save();
+  // A run that ended without Exit left its history: its last state can be
+  // taken up again, as entry 2.
+  if (ops->biedHerstelAan()) {
+    if (segment)
+      cast->Splinerefresh();
+    else
+      cast->Drefresh();
+  }
 }
 
 void Kurvel::Resize() {

@@ -76,6 +76,9 @@ public:
   // their own.
   void bericht(const std::string& tekst);
   void berichtZonderTitel(const std::string& tekst);
+  // A question with the main window's caption as title: the index of the
+  // button chosen (the last when the box is closed without a choice).
+  int vraag(const std::string& tekst, const std::vector<std::string>& knoppen);
 
   // Start-up (Initialize), then the window events.
   void Initialize();

@@ -343,6 +343,69 @@ TEST_F(Bestandssysteem, AReadOnlyFileSystemKeepsThePreviousFile) {
   EXPECT_EQ(namen(map), std::vector<std::string>{"x.kvl"});
 }
 
+// The editor keeps files only in directories of the user's own that no one
+// else may write to: a shared place could hold another user's links.
+TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrOfAnotherUserAreNotUsed) {
+  fsys::create_directories(pad("gedeeld"));
+  ::chmod(pad("gedeeld").c_str(), 0777);
+  fsys::create_directories(pad("eigen"));
+  ::chmod(pad("eigen").c_str(), 0700);
+  fsys::create_directories(pad("elders"));
+  ::chmod(pad("elders").c_str(), 0777);
+  fsys::create_directory_symlink(pad("elders"), pad("eigen/kurvel"));
+  // A link of the user's own to a private directory is fine.
+  fsys::create_directories(pad("echt/kurvel"));
+  fsys::create_directories(pad("thuis"));
+  ::chmod(pad("thuis").c_str(), 0700);
+  fsys::create_directory_symlink(pad("echt/kurvel"), pad("thuis/kurvel"));
+  fsys::create_directories(pad("ander/kurvel"));
+  struct Geval {
+    const char* naam;
+    std::string basis;
+    const char* reden;
+  } const gevallen[] = {
+      {"writable by others", pad("gedeeld"), "is ook voor anderen beschrijfbaar"},
+      {"a link to a directory others may write to", pad("eigen"), "is ook voor anderen beschrijfbaar"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Omgeving state("XDG_STATE_HOME", g.basis.c_str());
+    EXPECT_EQ(fs.toestandMap(), "");
+    EXPECT_NE(fs.mapFout().find(g.reden), std::string::npos) << fs.mapFout();
+  }
+  EXPECT_TRUE(fsys::is_empty(pad("elders")));
+  {
+    Omgeving state("XDG_STATE_HOME", pad("thuis").c_str());
+    EXPECT_EQ(fs.toestandMap(), pad("thuis/kurvel"));
+  }
+  if (alsRoot()) {
+    // Another user's directory; only root can make one.
+    ASSERT_EQ(::chown(pad("ander/kurvel").c_str(), 12345, 12345), 0);
+    Omgeving state("XDG_STATE_HOME", pad("ander").c_str());
+    EXPECT_EQ(fs.toestandMap(), "");
+    EXPECT_NE(fs.mapFout().find("is van een andere gebruiker"), std::string::npos) << fs.mapFout();
+  }
+}
+
+TEST_F(Bestandssysteem, WriteProtectionIsTheUsersOwnPermissionBits) {
+  test::schrijfBytes(pad("beschermd"), {1});
+  ::chmod(pad("beschermd").c_str(), 0444);
+  test::schrijfBytes(pad("open"), {1});
+  fsys::create_directory(pad("map"));
+  EXPECT_TRUE(fs.schrijfbeveiligd(pad("beschermd")));
+  EXPECT_FALSE(fs.schrijfbeveiligd(pad("open")));
+  EXPECT_FALSE(fs.schrijfbeveiligd(pad("geen")));
+  EXPECT_FALSE(fs.schrijfbeveiligd(pad("map")));
+}
+
+TEST_F(Bestandssysteem, AFileWhereTheDirectoryShouldBeIsCalledSo) {
+  test::schrijfBytes(pad("f"), {1});
+  Schrijfresultaat r = fs.vervangBestand(pad("f/1.kvl"), {1, 2, 3, 4}, false);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.fout, "Het bestand " + pad("f/1.kvl") + " kan niet geschreven worden: " + pad("f") +
+                        " is een bestand en geen map.");
+}
+
 TEST_F(Bestandssysteem, RecordFileReadsZeroPastTheEndAndWritesLittleEndian) {
   auto r = fs.openRecordbestand(pad("kurvel"));
   ASSERT_TRUE(r);

@@ -29,6 +29,8 @@ public:
   // For tests: when set, a message box is not shown but handed here
   // (tekst, titel as it would appear).
   std::function<void(const std::string& tekst, const std::string& titel)> berichtAntwoord;
+  // For tests: answers a message box with a choice instead of showing it.
+  std::function<int(const std::string& tekst, const std::vector<std::string>& knoppen)> keuzeAntwoord;
   // For tests: when set, a file dialog is not shown; the answer is the
   // chosen path, or nothing for cancel.
   std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
@@ -57,6 +59,8 @@ public:
   double ScaleHeight() const override;
   void Refresh() override;
   void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) override;
+  int MsgBoxKeuze(const std::string& tekst, const std::optional<std::string>& titel,
+                  const std::vector<std::string>& knoppen) override;
   bool ShowOpen(Bestandsdialoog& cd) override;
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override;
