@@ -1,5 +1,7 @@
 #include "app/Exportopdracht.h"
 
+#include "editor/Bestandsmeldingen.h"
+
 #include "persistence/Csvschrijver.h"
 #include "persistence/Getaltekst.h"
 #include "persistence/Krommeinfo.h"
@@ -212,7 +214,7 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   const std::string uit = volledigPad(o.uit);
   const Schrijfresultaat w = fs.vervangBestand(uit, std::vector<std::uint8_t>(tekst.begin(), tekst.end()), true);
   if (!w.ok)
-    return {1, "", w.fout + "\n"};
+    return {1, "", schrijfmelding(w) + "\n"};
   return {0, verslag, ""};
 }
 

@@ -1,5 +1,6 @@
 #include "editor/Kurvel.h"
 
+#include "editor/Bestandsmeldingen.h"
 #include "editor/Kleurtjes.h"
 
 namespace kurvel {
@@ -123,6 +124,10 @@ void Kurvel::herteken() {
     cast->Splinerefresh();
   else
     cast->Drefresh();
+}
+
+std::string Kurvel::schrijfmelding(const Schrijfresultaat& r) const {
+  return kurvel::schrijfmelding(r);
 }
 
 void Kurvel::legVast() {

@@ -128,9 +128,9 @@ bool Opslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& b
   Schrijfresultaat r = fs_.vervangBestand(file, bytes, syncMap);
   if (!r.ok) {
     if (meldFout)
-      omgeving_.bericht(r.fout);
+      omgeving_.bericht(omgeving_.schrijfmelding(r));
     if (fout)
-      *fout = r.fout;
+      *fout = omgeving_.schrijfmelding(r);
   }
   return r.ok;
 }

@@ -20,10 +20,29 @@ public:
   virtual bool schrijfbaar() const = 0;
 };
 
-// The outcome of a whole-file write: ok, or the reason in the user's words.
+// Why a whole-file write failed. The editor words it for the user
+// (editor/Bestandsmeldingen): a platform reports only what happened.
+enum class Schrijffout {
+  Geen,
+  SchijfVol,
+  TeGroot,      // beyond the file size limit
+  AlleenLezen,  // the directory or file system refuses the write
+  MapOntbreekt, // the directory does not exist
+  IsMap,        // a directory stands at the path
+  Invoerfout,   // the disk reports an input/output error
+  NaamTeLang,
+  TeVeelOpen,   // too many open files
+  MapIsBestand, // the directory in the path is a regular file (map names it)
+  Anders,       // any other error (foutnummer)
+};
+
+// The outcome of a whole-file write.
 struct Schrijfresultaat {
   bool ok = true;
-  std::string fout; // Dutch, names the path; empty when ok
+  Schrijffout soort = Schrijffout::Geen;
+  std::string pad;    // the file that was written
+  std::string map;    // for MapIsBestand: the path that is a file
+  int foutnummer = 0; // the system's error number, for Anders
 };
 
 // The outcome of a whole-file read.

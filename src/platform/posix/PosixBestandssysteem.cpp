@@ -134,39 +134,44 @@ std::string mapVan(const std::string& pad) {
   return pad.substr(0, schuin);
 }
 
-// Why a write failed, in the words the user reads.
-std::string reden(int fout) {
+// What kind of write fault a system error number is.
+Schrijffout soortVan(int fout) {
   switch (fout) {
   case ENOSPC:
   case EDQUOT:
-    return "de schijf is vol.";
+    return Schrijffout::SchijfVol;
   case EFBIG:
-    return "het bestand wordt te groot.";
+    return Schrijffout::TeGroot;
   case EROFS:
   case EACCES:
   case EPERM:
-    return "de map is alleen-lezen.";
+    return Schrijffout::AlleenLezen;
   case ENOENT:
   case ENOTDIR:
-    return "de map bestaat niet.";
+    return Schrijffout::MapOntbreekt;
   case EISDIR:
   case ENOTEMPTY:
   case EEXIST:
-    return "er staat een map met die naam.";
+    return Schrijffout::IsMap;
   case EIO:
-    return "de schijf meldt een schrijffout.";
+    return Schrijffout::Invoerfout;
   case ENAMETOOLONG:
-    return "de naam is te lang.";
+    return Schrijffout::NaamTeLang;
   case EMFILE:
   case ENFILE:
-    return "er zijn te veel bestanden open.";
+    return Schrijffout::TeVeelOpen;
   default:
-    return "onverwachte fout (foutnummer " + std::to_string(fout) + ").";
+    return Schrijffout::Anders;
   }
 }
 
 Schrijfresultaat mislukt(const std::string& pad, int fout) {
-  return {false, "Het bestand " + pad + " kan niet geschreven worden: " + reden(fout)};
+  Schrijfresultaat r;
+  r.ok = false;
+  r.soort = soortVan(fout);
+  r.pad = pad;
+  r.foutnummer = fout;
+  return r;
 }
 
 // Writes every byte: at the file position when offset is negative, else at
@@ -413,8 +418,14 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
 
   std::string map = mapVan(doel);
   struct stat mst;
-  if (::stat(map.c_str(), &mst) == 0 && !S_ISDIR(mst.st_mode))
-    return {false, "Het bestand " + pad + " kan niet geschreven worden: " + map + " is een bestand en geen map."};
+  if (::stat(map.c_str(), &mst) == 0 && !S_ISDIR(mst.st_mode)) {
+    Schrijfresultaat r;
+    r.ok = false;
+    r.soort = Schrijffout::MapIsBestand;
+    r.pad = pad;
+    r.map = map;
+    return r;
+  }
 
   // An unnamed file first: killed during the write, the process leaves
   // nothing behind. It gets a name only once every byte is on disk, just
