@@ -37,4 +37,26 @@ std::string schrijfmelding(const Schrijfresultaat& r) {
   return "Het bestand " + r.pad + " kan niet geschreven worden: " + reden(r);
 }
 
+std::string mapmelding(const Mapfout& f) {
+  switch (f.soort) {
+  case Mapfout::Soort::Geen:
+    break;
+  case Mapfout::Soort::Ontbreekt:
+    return "De map " + f.pad + " bestaat niet en kan niet gemaakt worden.";
+  case Mapfout::Soort::NietTeMaken:
+    return "De map " + f.pad + " kan niet gemaakt worden; de editor bewaart daar niets.";
+  case Mapfout::Soort::VreemdeKoppeling:
+    return f.pad + " is een koppeling van een andere gebruiker; de editor bewaart daar niets.";
+  case Mapfout::Soort::GeenMap:
+    return f.pad + " is geen map; de editor bewaart daar niets.";
+  case Mapfout::Soort::OokVoorAnderen:
+    return "De map " + f.pad + " is ook voor anderen beschrijfbaar; de editor bewaart daar niets.";
+  case Mapfout::Soort::VanAnder:
+    return "De map " + f.pad + " is van een andere gebruiker; de editor bewaart daar niets.";
+  case Mapfout::Soort::GeenThuismap:
+    return "Er is geen thuismap (HOME is niet gezet) en " + f.variabele + " is niet gezet; de editor bewaart niets.";
+  }
+  return {};
+}
+
 } // namespace kurvel

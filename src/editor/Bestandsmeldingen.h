@@ -5,9 +5,14 @@
 
 namespace kurvel {
 
-// The message the user reads when a file could not be written, naming the
-// file and why: every write fault is worded here, whichever part of the
-// program wrote the file.
+// The messages the user reads about file faults, naming the file or
+// directory and why: every one is worded here, whichever part of the
+// program met it.
+
+// A file that could not be written.
 std::string schrijfmelding(const Schrijfresultaat& r);
+
+// The message when no directory of the editor's own could be had.
+std::string mapmelding(const Mapfout& f);
 
 } // namespace kurvel

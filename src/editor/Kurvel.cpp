@@ -130,6 +130,10 @@ std::string Kurvel::schrijfmelding(const Schrijfresultaat& r) const {
   return kurvel::schrijfmelding(r);
 }
 
+std::string Kurvel::mapmelding(const Mapfout& f) const {
+  return kurvel::mapmelding(f);
+}
+
 void Kurvel::legVast() {
   if (ops)
     ops->save();

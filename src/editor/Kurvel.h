@@ -126,6 +126,7 @@ public:
   void zetSegmenteren(bool s) override { segment = s; }
   void legVast() override;
   std::string schrijfmelding(const Schrijfresultaat& r) const override;
+  std::string mapmelding(const Mapfout& f) const override;
   Coord& model() override { return *c; }
   bool beideSlepen() const override { return beideslp; }
   std::int32_t straal() const override { return Straal; }

@@ -340,7 +340,7 @@ void Opslag::kiesUndomap() {
   lopend_ = false;
   std::string basis = fs_.toestandMap();
   if (basis.empty()) {
-    geenGeschiedenis(fs_.mapFout());
+    geenGeschiedenis(omgeving_.mapmelding(fs_.mapFout()));
     return;
   }
   for (int n = 1; n <= MaxUndomappen; ++n) {

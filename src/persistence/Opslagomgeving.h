@@ -19,6 +19,8 @@ public:
   virtual void berichtZonderTitel(const std::string& tekst) = 0;
   // The user's words for a write that failed.
   virtual std::string schrijfmelding(const Schrijfresultaat& r) const = 0;
+  // The user's words for a directory of its own that could not be had.
+  virtual std::string mapmelding(const Mapfout& f) const = 0;
   // A question with the window's caption as title: the index of the button
   // chosen (the last when the box is closed without a choice).
   virtual int vraag(const std::string& tekst, const std::vector<std::string>& knoppen) = 0;

@@ -39,5 +39,25 @@ TEST(Bestandsmeldingen, ElkeSchrijffoutInDeWoordenVanDeGebruiker) {
             "Het bestand /tmp/f/1.kvl kan niet geschreven worden: /tmp/f is een bestand en geen map.");
 }
 
+TEST(Bestandsmeldingen, ElkeMapfoutInDeWoordenVanDeGebruiker) {
+  using S = Mapfout::Soort;
+  struct Geval {
+    S soort;
+    const char* melding;
+  } gevallen[] = {
+      {S::Ontbreekt, "De map /h/.config bestaat niet en kan niet gemaakt worden."},
+      {S::NietTeMaken, "De map /h/.config kan niet gemaakt worden; de editor bewaart daar niets."},
+      {S::VreemdeKoppeling, "/h/.config is een koppeling van een andere gebruiker; de editor bewaart daar niets."},
+      {S::GeenMap, "/h/.config is geen map; de editor bewaart daar niets."},
+      {S::OokVoorAnderen, "De map /h/.config is ook voor anderen beschrijfbaar; de editor bewaart daar niets."},
+      {S::VanAnder, "De map /h/.config is van een andere gebruiker; de editor bewaart daar niets."},
+      {S::GeenThuismap,
+       "Er is geen thuismap (HOME is niet gezet) en XDG_CONFIG_HOME is niet gezet; de editor bewaart niets."},
+      {S::Geen, ""},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(mapmelding({g.soort, "/h/.config", "XDG_CONFIG_HOME"}), g.melding);
+}
+
 } // namespace
 } // namespace kurvel

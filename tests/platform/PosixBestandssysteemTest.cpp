@@ -374,7 +374,7 @@ TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrOfAnotherUserAreNotUsed) {
     SCOPED_TRACE(g.naam);
     Omgeving state("XDG_STATE_HOME", g.basis.c_str());
     EXPECT_EQ(fs.toestandMap(), "");
-    EXPECT_NE(fs.mapFout().find(g.reden), std::string::npos) << fs.mapFout();
+    EXPECT_NE(mapmelding(fs.mapFout()).find(g.reden), std::string::npos) << mapmelding(fs.mapFout());
   }
   EXPECT_TRUE(fsys::is_empty(pad("elders")));
   {
@@ -386,7 +386,8 @@ TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrOfAnotherUserAreNotUsed) {
     ASSERT_EQ(::chown(pad("ander/kurvel").c_str(), 12345, 12345), 0);
     Omgeving state("XDG_STATE_HOME", pad("ander").c_str());
     EXPECT_EQ(fs.toestandMap(), "");
-    EXPECT_NE(fs.mapFout().find("is van een andere gebruiker"), std::string::npos) << fs.mapFout();
+    EXPECT_NE(mapmelding(fs.mapFout()).find("is van een andere gebruiker"), std::string::npos)
+        << mapmelding(fs.mapFout());
   }
 }
 
