@@ -38,7 +38,18 @@ void Kurvel::teken_splinepunt(int i, int j, bool data) {
 void Kurvel::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte) {
   // A factor below 1 would lose the pen width on the way back.
   const std::int32_t factor = dikte < 1 ? 1 : dikte;
-  const std::int64_t breed = static_cast<std::int64_t>(Doek.DrawWidth()) * factor;
+  const int breedte = Doek.DrawWidth();
+  const std::int64_t breed = static_cast<std::int64_t>(breedte) * factor;
+  if (breed <= 32767) {
+    // Not clamped: dividing back and rounding gives exactly the width from
+    // before, so it is set again without the division (once per segment).
+    if (factor != 1)
+      Doek.setDrawWidth(static_cast<int>(breed));
+    Doek.Line(P1.X, P1.Y, P2.X, P2.Y, kleur);
+    if (factor != 1)
+      Doek.setDrawWidth(breedte);
+    return;
+  }
   Doek.setDrawWidth(static_cast<int>(breed > 32767 ? 32767 : breed));
   Doek.Line(P1.X, P1.Y, P2.X, P2.Y, kleur);
   // Divided back and rounded: for a whole factor this is the width from before.

@@ -132,15 +132,7 @@ void QtOppervlak::berekenOmrekening() const {
   laatsteGeldig_ = false;
 }
 
-QPointF QtOppervlak::naarPixel(float x, float y) const {
-  // Smooth lines keep their exact place, through factors worked out when
-  // the scale or size changes: one multiplication a coordinate.
-  if (glad()) {
-    // A hidden widget is resized without a resize event.
-    if (size() != omrekeningGrootte_)
-      berekenOmrekening();
-    return QPointF((double(x) - ScaleLeft()) * omrekeningX_, (double(y) - ScaleTop()) * omrekeningY_);
-  }
+QPointF QtOppervlak::naarPixelScherp(float x, float y) const {
   const double px = naarPixelX(x, width()), py = naarPixelY(y, height());
   // Snapped to whole device pixels: without antialiasing a coordinate a hair
   // below a pixel's edge would land on the pixel before, so a point drawn
@@ -298,6 +290,26 @@ void QtOppervlak::doeCls() {
     toonTimer_.start();
 }
 
+// Inline: it runs for nearly every segment of a curve.
+inline void QtOppervlak::voegToeAanKeten(QPointF p) {
+  const std::size_t n = keten_.size();
+  if (ketenGlad_ && n >= 2) {
+    // A smooth line gains nothing visible from a vertex within a quarter of
+    // a device pixel of the one before it (half a pixel for a wide line,
+    // whose rims lie further out): the new point takes its place. Every
+    // point left out lies that close to a vertex kept, so the line strays
+    // no further from the samples.
+    const qreal tol = ketenTol_;
+    const QPointF& voor = keten_[n - 2];
+    const QPointF& laatste = keten_[n - 1];
+    if (std::abs(laatste.x() - voor.x()) <= tol && std::abs(laatste.y() - voor.y()) <= tol) {
+      keten_[n - 1] = p;
+      return;
+    }
+  }
+  keten_.push_back(p);
+}
+
 void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
   // A curve is drawn from each sample back to the one before: the end of
   // this segment is mostly the start of the one before.
@@ -353,25 +365,6 @@ void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
   toonGebied(QRectF(a, b), DrawWidth());
 }
 
-void QtOppervlak::voegToeAanKeten(QPointF p) {
-  const std::size_t n = keten_.size();
-  if (ketenGlad_ && n >= 2) {
-    // A smooth line gains nothing visible from a vertex within a quarter of
-    // a device pixel of the one before it (half a pixel for a wide line,
-    // whose rims lie further out): the new point takes its place. Every
-    // point left out lies that close to a vertex kept, so the line strays
-    // no further from the samples.
-    const qreal tol = ketenTol_;
-    const QPointF& voor = keten_[n - 2];
-    const QPointF& laatste = keten_[n - 1];
-    if (std::abs(laatste.x() - voor.x()) <= tol && std::abs(laatste.y() - voor.y()) <= tol) {
-      keten_[n - 1] = p;
-      return;
-    }
-  }
-  keten_.push_back(p);
-}
-
 void QtOppervlak::spoel() const {
   if (!keten_.empty())
     // Drawing what is pending changes the picture, not what it means: the
@@ -423,16 +416,21 @@ const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int
   const bool g = glad();
   const std::int64_t vulling = FillStyle() == FillSolid ? std::int64_t(FillColor()) : -1;
   const int breedte = DrawWidth();
-  // The disc before is mostly the one asked for again.
-  if (laatsteStempel_ < stempels_.size()) {
-    const Stempel& s = stempels_[laatsteStempel_];
-    if (s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
-        s.glad == g && s.faseX == faseX && s.faseY == faseY)
-      return &s;
+  auto past = [&](const Stempel& s) {
+    return s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
+           s.glad == g && s.faseX == faseX && s.faseY == faseY;
+  };
+  // Mostly one of the two discs before is asked for again: a redraw of
+  // pieces alternates between the end point and the inner point colours.
+  if (laatsteStempel_ < stempels_.size() && past(stempels_[laatsteStempel_]))
+    return &stempels_[laatsteStempel_];
+  if (vorigeStempel_ < stempels_.size() && past(stempels_[vorigeStempel_])) {
+    std::swap(laatsteStempel_, vorigeStempel_);
+    return &stempels_[laatsteStempel_];
   }
   for (const Stempel& s : stempels_)
-    if (s.pen == kleur && s.vulling == vulling && s.breedte == breedte && s.straal == straal && s.dpr == dpr &&
-        s.glad == g && s.faseX == faseX && s.faseY == faseY) {
+    if (past(s)) {
+      vorigeStempel_ = laatsteStempel_;
       laatsteStempel_ = std::size_t(&s - stempels_.data());
       return &s;
     }
@@ -483,6 +481,7 @@ const QtOppervlak::Stempel* QtOppervlak::stempel(Kleur kleur, double straal, int
   s.beeld.setDevicePixelRatio(dpr);
   s.linksBoven = QPoint(links, boven);
   stempels_.push_back(std::move(s));
+  vorigeStempel_ = laatsteStempel_;
   laatsteStempel_ = stempels_.size() - 1;
   return &stempels_.back();
 }

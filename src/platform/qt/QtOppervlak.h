@@ -69,7 +69,20 @@ private:
   QRect zichtbaarDeel() const;
   // A logical point in widget pixels, on the grid the drawing uses: whole
   // device pixels, or for smooth lines the exact place.
-  QPointF naarPixel(float x, float y) const;
+  // Inline, as it runs for every segment: the smooth case is two
+  // multiplications.
+  QPointF naarPixel(float x, float y) const {
+    // Smooth lines keep their exact place, through factors worked out when
+    // the scale or size changes: one multiplication a coordinate.
+    if (glad()) {
+      // A hidden widget is resized without a resize event.
+      if (size() != omrekeningGrootte_)
+        berekenOmrekening();
+      return QPointF((double(x) - ScaleLeft()) * omrekeningX_, (double(y) - ScaleTop()) * omrekeningY_);
+    }
+    return naarPixelScherp(x, y);
+  }
+  QPointF naarPixelScherp(float x, float y) const;
   void berekenOmrekening() const;
   bool glad() const { return Glad() && DrawMode() != DrawModeInvert; }
   // The painter on the image, with the pen, fill and mode in force.
@@ -153,7 +166,7 @@ private:
   bool ketenGlad_ = false;
   qreal ketenTol_ = 0; // widget pixels within which a vertex is merged
   std::vector<Stempel> stempels_;
-  std::size_t laatsteStempel_ = 0;
+  std::size_t laatsteStempel_ = 0, vorigeStempel_ = 0; // the discs stamped last and the one before
   std::vector<Pen> pennen_;
   std::vector<Kwast> kwasten_;
 };
