@@ -157,6 +157,8 @@ public:
   void teken_gekleurdpunt(int i, bool data) override;
   void teken_splinepunt(int i, int j, bool data) override;
   void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte) override;
+  void teken_reeks_lijnen(const float* x, const float* y, std::size_t n, const Punt& vorige, Kleur kleur,
+                          std::int32_t dikte) override;
 
   // The blending-function panel.
   void teken_meng();

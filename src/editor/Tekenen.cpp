@@ -56,4 +56,25 @@ void Kurvel::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_
   Doek.setDrawWidth(static_cast<int>(naarLong(static_cast<double>(Doek.DrawWidth()) / factor)));
 }
 
+void Kurvel::teken_reeks_lijnen(const float* x, const float* y, std::size_t n, const Punt& vorige, Kleur kleur,
+                                std::int32_t dikte) {
+  const std::int32_t factor = dikte < 1 ? 1 : dikte;
+  const int breedte = Doek.DrawWidth();
+  if (static_cast<std::int64_t>(breedte) * factor > 32767) {
+    // A clamped width comes back changed after every segment: one by one.
+    Punt voor = vorige;
+    for (std::size_t k = 0; k < n; ++k) {
+      const Punt p(x[k], y[k]);
+      teken_lijn(p, voor, kleur, dikte);
+      voor = p;
+    }
+    return;
+  }
+  // Unclamped, teken_lijn leaves the width as it found it: it is set once
+  // for the whole run.
+  Doek.setDrawWidth(breedte * factor);
+  Doek.Lines(x, y, n, vorige.X, vorige.Y, kleur);
+  Doek.setDrawWidth(breedte);
+}
+
 } // namespace kurvel

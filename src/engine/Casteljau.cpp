@@ -106,11 +106,8 @@ Punt Casteljau::teken_reeks(int g, Punt vorige, Kleur kleur) {
       t = t + stap;
     }
     reeks_.evalueer(werkX_.data(), werkY_.data(), g, reeksT_.data(), n, reeksX_.data(), reeksY_.data());
-    for (std::size_t k = 0; k < n; ++k) {
-      const Punt p(reeksX_[k], reeksY_[k]);
-      omgeving_.teken_lijn(p, vorige, kleur, 3);
-      vorige = p;
-    }
+    omgeving_.teken_reeks_lijnen(reeksX_.data(), reeksY_.data(), n, vorige, kleur, 3);
+    vorige = Punt(reeksX_[n - 1], reeksY_[n - 1]);
   }
   return vorige;
 }

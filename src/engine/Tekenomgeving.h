@@ -3,6 +3,7 @@
 #include "model/Coord.h"
 #include "platform/Kleur.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,11 @@ public:
   virtual void teken_gekleurdpunt(int i, bool data) = 0;
   virtual void teken_splinepunt(int i, int j, bool data) = 0;
   virtual void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur, std::int32_t dikte) = 0;
+  // A run of curve samples: from each point (x[k], y[k]) back to the one
+  // before, the first back to vorige; the same as teken_lijn for each in
+  // turn, in one call rather than one per segment.
+  virtual void teken_reeks_lijnen(const float* x, const float* y, std::size_t n, const Punt& vorige, Kleur kleur,
+                                  std::int32_t dikte) = 0;
 
   // The command states and the blending panel of the whole-curve view, after
   // the curve is drawn; those of the piece view, after the pieces are drawn

@@ -13,6 +13,18 @@ void Oppervlak::Line(float x1, float y1, float x2, float y2, Kleur kleur, bool b
     doeLijn(x1, y1, x2, y2, kleur);
 }
 
+void Oppervlak::Lines(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur) {
+  doeLijnen(x, y, n, vx, vy, kleur);
+}
+
+void Oppervlak::doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur) {
+  for (std::size_t k = 0; k < n; ++k) {
+    doeLijn(x[k], y[k], vx, vy, kleur);
+    vx = x[k];
+    vy = y[k];
+  }
+}
+
 void Oppervlak::Circle(float x, float y, float straal, Kleur kleur) {
   doeCirkel(x, y, straal, kleur);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Kleur.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace kurvel {
@@ -39,6 +40,9 @@ public:
   // Drawing, in logical units.
   void Cls();
   void Line(float x1, float y1, float x2, float y2, Kleur kleur, bool box = false);
+  // Segments from each point (x[k], y[k]) back to the point before, the
+  // first back to (vx, vy): the same as Line for each in turn.
+  void Lines(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
   void Circle(float x, float y, float straal, Kleur kleur);
   // Repaint at once: clear, then the Paint handler runs.
   void Refresh();
@@ -100,6 +104,8 @@ public:
 protected:
   virtual void doeCls() = 0;
   virtual void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
+  // By default one doeLijn a segment; a toolkit may take the run at once.
+  virtual void doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
   virtual void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
   virtual void doeCirkel(float x, float y, float straal, Kleur kleur) = 0;
   virtual void doeVerplaats() = 0;

@@ -310,7 +310,32 @@ inline void QtOppervlak::voegToeAanKeten(QPointF p) {
   keten_.push_back(p);
 }
 
-void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
+// The common case of a curve, inline: the segment from the next sample back
+// to the last vertex of the smooth or wide chain being gathered, in its pen.
+// Gives exactly what lijn gives then; false, with nothing changed, for any
+// other case, which lijn takes.
+inline bool QtOppervlak::verlengKeten(float x1, float y1, float x2, float y2, Kleur kleur) {
+  const bool g = glad();
+  if (!laatsteGeldig_ || g != laatsteGlad_ || x2 != laatsteX_ || y2 != laatsteY_ || keten_.size() < 2 ||
+      DrawMode() != DrawModeCopy || kleur != ketenKleur_ || DrawWidth() != ketenBreedte_ || g != ketenGlad_ ||
+      !(g || DrawWidth() > 1) || keten_.size() >= (g ? MaxKetenpunten : MaxKetenpuntenScherp))
+    return false;
+  const QPointF b = laatste_;
+  const QPointF a = naarPixel(x1, y1);
+  const QPointF& eind = keten_.back();
+  const bool aEind = a.x() == eind.x() && a.y() == eind.y();
+  // Neither end on the last vertex: a new chain, or a chain of one segment
+  // turned round.
+  if (!aEind && !(b.x() == eind.x() && b.y() == eind.y()))
+    return false;
+  laatsteX_ = x1;
+  laatsteY_ = y1;
+  laatste_ = a;
+  voegToeAanKeten(aEind ? b : a);
+  return true;
+}
+
+void QtOppervlak::lijn(float x1, float y1, float x2, float y2, Kleur kleur) {
   // A curve is drawn from each sample back to the one before: the end of
   // this segment is mostly the start of the one before.
   const bool g = glad();
@@ -363,6 +388,21 @@ void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
   spoel();
   schilder(kleur, false).drawLine(a, b);
   toonGebied(QRectF(a, b), DrawWidth());
+}
+
+void QtOppervlak::doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) {
+  if (!verlengKeten(x1, y1, x2, y2, kleur))
+    lijn(x1, y1, x2, y2, kleur);
+}
+
+void QtOppervlak::doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur) {
+  // The segments of a curve one after another, without a call for each.
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!verlengKeten(x[k], y[k], vx, vy, kleur))
+      lijn(x[k], y[k], vx, vy, kleur);
+    vx = x[k];
+    vy = y[k];
+  }
 }
 
 void QtOppervlak::spoel() const {

@@ -45,6 +45,7 @@ public:
 protected:
   void doeCls() override;
   void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) override;
+  void doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur) override;
   void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) override;
   void doeCirkel(float x, float y, float straal, Kleur kleur) override;
   void doeVerplaats() override;
@@ -111,6 +112,8 @@ private:
   // Lines that continue one another in one pen are gathered into one
   // polyline, drawn when anything else is drawn or the picture is read.
   void voegToeAanKeten(QPointF p);
+  void lijn(float x1, float y1, float x2, float y2, Kleur kleur);
+  bool verlengKeten(float x1, float y1, float x2, float y2, Kleur kleur);
   void spoel() const;
   void tekenKeten();
 
