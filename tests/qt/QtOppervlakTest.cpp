@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -264,6 +265,71 @@ TEST_F(Doekje, WithoutSmoothingThePictureIsThatOfEveryShapeDrawnAlone) {
     for (int x = 0; x < beeld.width(); ++x)
       verschil += (beeld.pixel(x, y) & 0xFFFFFF) != (losse.beeld.pixel(x, y) & 0xFFFFFF);
   EXPECT_EQ(verschil, 0);
+}
+
+// A run of samples handed over at once (Lines) gives the picture of its
+// segments drawn one by one with Line: runs of one sample, samples repeated,
+// runs split anywhere, discs between the curves, smooth or not, thin or wide.
+TEST_F(Doekje, ARunOfSamplesDrawsThePictureOfItsSegmentsOneByOne) {
+  for (const bool glad : {false, true})
+    for (const int breedte : {1, 3}) {
+      SCOPED_TRACE(testing::Message() << "glad " << glad << ", breedte " << breedte);
+      QtOppervlak los;
+      for (QtOppervlak* d : {&doek, &los}) {
+        d->resize(300, 200);
+        d->setBackColor(Wit);
+        d->Scale(0, 0, 4500, 3000);
+        d->setGlad(glad);
+        d->setFillStyle(Oppervlak::FillSolid);
+        d->Cls();
+      }
+      std::mt19937 toeval(16);
+      auto tussen = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(toeval); };
+      const Kleur kleuren[] = {Rood, Blauw, Geel};
+      for (int stuk = 0; stuk < 12; ++stuk) {
+        const Kleur k = kleuren[stuk % 3];
+        float vx = tussen(0, 4500), vy = tussen(0, 3000);
+        for (QtOppervlak* d : {&doek, &los}) {
+          d->setDrawWidth(1);
+          d->setFillColor(k);
+          d->Circle(vx, vy, 60, k);
+          d->setDrawWidth(breedte);
+        }
+        std::vector<float> xs, ys;
+        for (int s = 0; s < 150; ++s) {
+          // Every fifth sample repeats the one before; steps from a hair to many pixels.
+          if (s % 5 == 4 && !xs.empty()) {
+            xs.push_back(xs.back());
+            ys.push_back(ys.back());
+            continue;
+          }
+          const float stap = s % 7 == 0 ? 200 : 2;
+          xs.push_back((xs.empty() ? vx : xs.back()) + tussen(-stap, stap));
+          ys.push_back((ys.empty() ? vy : ys.back()) + tussen(-stap, stap));
+        }
+        float lx = vx, ly = vy;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+          los.Line(xs[i], ys[i], lx, ly, k);
+          lx = xs[i];
+          ly = ys[i];
+        }
+        for (std::size_t begin = 0; begin < xs.size();) {
+          const std::size_t n = std::min<std::size_t>(xs.size() - begin, 1 + toeval() % 40);
+          doek.Lines(xs.data() + begin, ys.data() + begin, n, vx, vy, k);
+          vx = xs[begin + n - 1];
+          vy = ys[begin + n - 1];
+          begin += n;
+        }
+      }
+      const QImage& a = doek.beeld();
+      const QImage& b = los.beeld();
+      ASSERT_EQ(a.size(), b.size());
+      int verschil = 0;
+      for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+          verschil += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+      EXPECT_EQ(verschil, 0);
+    }
 }
 
 TEST_F(Doekje, SmoothLinesBlendTheirEdgesAndStillCoverTheirMiddle) {
