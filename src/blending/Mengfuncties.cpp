@@ -74,6 +74,10 @@ void Kurvel::teken_mengfuncties() {
     if (i == n - 1 && n > 1)
       meng.Line(static_cast<float>((1 - h) * 100), static_cast<float>(yVorig), 100, 0, kleur);
   }
+  if (analyse.cursor) {
+    analyse.lees(*c, segment);
+    analyse.tekenInPaneel(meng, lijnkleur, kleuren, Datakleur);
+  }
 }
 
 } // namespace kurvel

@@ -23,6 +23,12 @@ void HeadlessHoofdvenster::kiesMenu(const std::string& naam) {
     luisteraar_->menuKlik(naam);
 }
 
+void HeadlessHoofdvenster::typT(const std::string& tekst) {
+  tTekst = tekst;
+  if (luisteraar_)
+    luisteraar_->tIngevoerd(tekst);
+}
+
 void HeadlessHoofdvenster::laad() {
   if (luisteraar_)
     luisteraar_->Load();

@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -118,16 +119,55 @@ QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
   for (const auto& def : menuIndeling())
     toonMenuItem(menubalk_.item(def.naam));
 
-  // The hint line takes room of its own: the window grows by it, so that the
-  // client area, and with it the canvas scale, stays as designed.
+  bouwStatusvelden();
+
+  // The hint line and the status fields take room of their own: the window
+  // grows by them, so that the client area, and with it the canvas scale,
+  // stays as designed.
   statusBar()->ensurePolished();
   resize(int(std::lround(VensterBreedteTwips / twipsPerPixelX())),
-         int(std::lround(VensterHoogteTwips / twipsPerPixelY())) + statusBar()->sizeHint().height());
+         int(std::lround(VensterHoogteTwips / twipsPerPixelY())) + statusBar()->sizeHint().height() +
+             veldenbalk_->sizeHint().height());
 }
 
 QtHoofdvenster::~QtHoofdvenster() {
   tb_.gewijzigd = nullptr;
   menubalk_.gewijzigd = nullptr;
+}
+
+// The status fields: a row of their own above the hint line, so that the
+// hint keeps its line and the row can be hidden as a whole.
+void QtHoofdvenster::bouwStatusvelden() {
+  veldenbalk_ = new QToolBar(QStringLiteral("statusvelden"), this);
+  veldenbalk_->setObjectName(QStringLiteral("statusvelden"));
+  veldenbalk_->setMovable(false);
+  veldenbalk_->setFloatable(false);
+  veldenbalk_->setContextMenuPolicy(Qt::PreventContextMenu);
+  addToolBar(Qt::BottomToolBarArea, veldenbalk_);
+  static const char* const namen[Statusvelden] = {"positie",      "kromme",     "controlepunt",
+                                                  "nabijstepunt", "booglengte", "kromming"};
+  auto voegToe = [this](std::size_t i) {
+    auto* l = new QLabel(veldenbalk_);
+    l->setObjectName(QLatin1String(namen[i]));
+    l->setContentsMargins(4, 0, 4, 0);
+    velden_[i] = l;
+    veldenbalk_->addWidget(l);
+  };
+  for (std::size_t i = 0; i < static_cast<std::size_t>(Statusveld::Kromming); ++i)
+    voegToe(i);
+  veldenbalk_->addSeparator();
+  auto* tLabel = new QLabel(QStringLiteral("t"), veldenbalk_);
+  tLabel->setContentsMargins(4, 0, 2, 0);
+  veldenbalk_->addWidget(tLabel);
+  tVak_ = new QLineEdit(veldenbalk_);
+  tVak_->setObjectName(QStringLiteral("t"));
+  tVak_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,0000000")) + 12);
+  veldenbalk_->addWidget(tVak_);
+  connect(tVak_, &QLineEdit::returnPressed, this, [this] {
+    if (luisteraar_)
+      luisteraar_->tIngevoerd(tVak_->text().toStdString());
+  });
+  voegToe(static_cast<std::size_t>(Statusveld::Kromming));
 }
 
 void QtHoofdvenster::bouwWerkbalk() {
@@ -380,6 +420,28 @@ bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
 
 void QtHoofdvenster::toonModus(const std::string& hint) {
   modus_->setText(qs(hint));
+}
+
+void QtHoofdvenster::toonStatus(Statusveld veld, std::string_view tekst) {
+  velden_[static_cast<std::size_t>(veld)]->setText(
+      QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+}
+
+void QtHoofdvenster::toonT(std::string_view tekst) {
+  // Not while the user is typing into the box.
+  if (!tVak_->hasFocus() || !tVak_->isModified()) {
+    tVak_->setText(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+    tVak_->setModified(false);
+  }
+}
+
+void QtHoofdvenster::toonStatusvelden(bool aan) {
+  if (aan == veldenbalk_->isVisible() || (!isVisible() && aan == !veldenbalk_->isHidden()))
+    return;
+  // The window grows or shrinks by the row, so that the client area keeps its size.
+  const int hoogte = veldenbalk_->sizeHint().height();
+  veldenbalk_->setVisible(aan);
+  resize(width(), height() + (aan ? hoogte : -hoogte));
 }
 
 bool QtHoofdvenster::eventFilter(QObject* object, QEvent* e) {
