@@ -192,9 +192,9 @@ void Kurvel::teken_analyse() {
       s << "graad ";
       s.geheel(static_cast<long>(stuk.size()) - 1);
       if (analyse.stukken() > 1) {
-        s << " (stuk ";
-        s.geheel(analyse.stuk() + 1) << "), ";
-        s.geheel(analyse.stukken()) << " stukken";
+        s << ", stuk ";
+        s.geheel(analyse.stuk() + 1) << " van ";
+        s.geheel(analyse.stukken());
       } else {
         s << ", 1 stuk";
       }
@@ -219,10 +219,10 @@ void Kurvel::teken_analyse() {
       s << "kromming onbepaald";
     } else {
       s << "kromming ";
-      s.cijfers(*k, 6);
+      s.cijfers(*k, 5);
       if (*k != 0) {
         s << " (straal ";
-        s.getal(1 / std::abs(*k), 1) << ")";
+        s.getal(1 / std::abs(*k), 0) << ")";
       }
     }
     venster.toonStatus(Statusveld::Kromming, s.tekst());
@@ -236,8 +236,8 @@ void Kurvel::toonMuisstatus(float X, float Y) {
   {
     Statustekst s(dec);
     s << "x ";
-    s.getal(X, 1) << "  y ";
-    s.getal(Y, 1);
+    s.getal(X, 0) << "  y ";
+    s.getal(Y, 0);
     venster.toonStatus(Statusveld::Positie, s.tekst());
   }
   analyse.lees(*c, segment);

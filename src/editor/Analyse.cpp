@@ -173,30 +173,59 @@ void Analyse::tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren) {
 
 void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
   const double d = diagonaal(doek);
+  // The teeth are formed at unit scale first, then scaled so that nine in
+  // ten of them are at most a twelfth of the view's diagonal long: a
+  // default that suits a gentle cubic and a wavy curve of degree 40 alike,
+  // and that a single sharp bend cannot shrink to nothing. A tooth longer
+  // than half the view is a gap, as where the derivative vanishes.
   Kaminstelling instelling;
-  // By default a circle of a quarter of the view's diagonal gets teeth of a
-  // tenth of it; a tooth longer than the whole view is a gap, as at a cusp.
-  instelling.schaal = kamfactor * d * d / 40;
-  instelling.langsteTand = d;
+  instelling.schaal = 1;
   const int stukken = this->stukken();
   const int perStuk = std::max(16, Kamtanden / stukken);
-  ts_.resize(static_cast<std::size_t>(perStuk + 1));
-  tanden_.resize(ts_.size());
+  const auto tanden = static_cast<std::size_t>(perStuk + 1);
+  ts_.resize(tanden);
+  tanden_.resize(tanden * static_cast<std::size_t>(stukken));
+  krommingen_.clear();
   for (int k = 0; k <= perStuk; ++k)
     ts_[static_cast<std::size_t>(k)] = static_cast<double>(k) / perStuk;
+  for (int j = 0; j < stukken; ++j) {
+    const std::span<Kamtand> stukTanden =
+        std::span<Kamtand>(tanden_).subspan(static_cast<std::size_t>(j) * tanden, tanden);
+    const std::span<const Vlakvector> P = stukpunten(j);
+    if (P.size() < 3) {
+      for (Kamtand& t : stukTanden)
+        t.getekend = false; // a line has no curvature
+      continue;
+    }
+    krommingskam(P, ts_, instelling, stukTanden);
+    for (const Kamtand& t : stukTanden)
+      if (t.getekend)
+        krommingen_.push_back(std::abs(t.kromming));
+  }
+  double schaal = 0;
+  if (!krommingen_.empty()) {
+    const auto p90 = krommingen_.begin() + static_cast<std::ptrdiff_t>(krommingen_.size() * 9 / 10);
+    std::nth_element(krommingen_.begin(), p90, krommingen_.end());
+    if (*p90 > 0)
+      schaal = kamfactor * d / 12 / *p90;
+  }
+  const double langste = d / 2;
   doek.setDrawWidth(1);
   for (int j = 0; j < stukken; ++j) {
-    const std::span<const Vlakvector> P = stukpunten(j);
-    if (P.size() < 3)
-      continue; // a line has no curvature
-    krommingskam(P, ts_, instelling, tanden_);
-    for (std::size_t k = 0; k < tanden_.size(); ++k) {
-      const Kamtand& tand = tanden_[k];
-      if (!tand.getekend)
+    const Kamtand* vorige = nullptr;
+    Vlakvector vorigeTop;
+    for (std::size_t k = 0; k < tanden; ++k) {
+      const Kamtand& tand = tanden_[static_cast<std::size_t>(j) * tanden + k];
+      const Vlakvector top = tand.voet + schaal * (tand.top - tand.voet);
+      if (!tand.getekend || !(lengte(top - tand.voet) <= langste)) {
+        vorige = nullptr;
         continue;
-      lijn(doek, tand.voet, tand.top, kleuren.tabel[5]);
-      if (k > 0 && tanden_[k - 1].getekend)
-        lijn(doek, tanden_[k - 1].top, tand.top, kleuren.tabel[2]);
+      }
+      lijn(doek, tand.voet, top, kleuren.tabel[5]);
+      if (vorige)
+        lijn(doek, vorigeTop, top, kleuren.tabel[2]);
+      vorige = &tand;
+      vorigeTop = top;
     }
   }
   const std::span<const Vlakvector> P = cursorstuk();

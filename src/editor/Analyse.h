@@ -98,6 +98,7 @@ private:
   std::vector<double> basis_;
   std::vector<double> ts_;
   std::vector<Kamtand> tanden_;
+  std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
   std::vector<Vlakvector> hodo_;
   Nabijstepunt zoeker_;
 };

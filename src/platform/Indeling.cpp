@@ -67,8 +67,8 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntAnalyseKamLanger", "Kam &langer", "]", "mntAnalyse", false, false, ""},
       {"mntAnalyseKamKorter", "Kam k&orter", "[", "mntAnalyse", false, false, ""},
       {"mntAnalyseLijn2", "-", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseTGroter", "t &groter", "Right", "mntAnalyse", false, false, ""},
-      {"mntAnalyseTKleiner", "t &kleiner", "Left", "mntAnalyse", false, false, ""},
+      {"mntAnalyseTGroter", "t g&roter", "Right", "mntAnalyse", false, false, ""},
+      {"mntAnalyseTKleiner", "t klei&ner", "Left", "mntAnalyse", false, false, ""},
       {"mntAnalyseTIetsGroter", "t &iets groter", "Shift+Right", "mntAnalyse", false, false, ""},
       {"mntAnalyseTIetsKleiner", "t iets kl&einer", "Shift+Left", "mntAnalyse", false, false, ""},
 

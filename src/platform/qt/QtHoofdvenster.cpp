@@ -5,6 +5,7 @@
 #include "platform/qt/QtRand.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -135,8 +136,9 @@ QtHoofdvenster::~QtHoofdvenster() {
   menubalk_.gewijzigd = nullptr;
 }
 
-// The status fields: a row of their own above the hint line, so that the
-// hint keeps its line and the row can be hidden as a whole.
+// The status fields: two lines of their own above the hint line, so that
+// the hint keeps its line and the fields can be hidden as a whole. The
+// first line is about the mouse, the second about the curve at t.
 void QtHoofdvenster::bouwStatusvelden() {
   veldenbalk_ = new QToolBar(QStringLiteral("statusvelden"), this);
   veldenbalk_->setObjectName(QStringLiteral("statusvelden"));
@@ -144,30 +146,48 @@ void QtHoofdvenster::bouwStatusvelden() {
   veldenbalk_->setFloatable(false);
   veldenbalk_->setContextMenuPolicy(Qt::PreventContextMenu);
   addToolBar(Qt::BottomToolBarArea, veldenbalk_);
+  auto* vak = new QWidget(veldenbalk_);
+  auto* regels = new QVBoxLayout(vak);
+  regels->setContentsMargins(2, 0, 2, 0);
+  regels->setSpacing(0);
+  auto* muisregel = new QHBoxLayout;
+  auto* krommeregel = new QHBoxLayout;
+  regels->addLayout(muisregel);
+  regels->addLayout(krommeregel);
   static const char* const namen[Statusvelden] = {"positie",      "kromme",     "controlepunt",
                                                   "nabijstepunt", "booglengte", "kromming"};
-  auto voegToe = [this](std::size_t i) {
-    auto* l = new QLabel(veldenbalk_);
+  auto voegToe = [this, vak](QHBoxLayout* regel, Statusveld veld) {
+    const auto i = static_cast<std::size_t>(veld);
+    auto* l = new QLabel(vak);
     l->setObjectName(QLatin1String(namen[i]));
-    l->setContentsMargins(4, 0, 4, 0);
+    l->setContentsMargins(2, 0, 8, 0);
     velden_[i] = l;
-    veldenbalk_->addWidget(l);
+    regel->addWidget(l);
   };
-  for (std::size_t i = 0; i < static_cast<std::size_t>(Statusveld::Kromming); ++i)
-    voegToe(i);
-  veldenbalk_->addSeparator();
-  auto* tLabel = new QLabel(QStringLiteral("t"), veldenbalk_);
-  tLabel->setContentsMargins(4, 0, 2, 0);
-  veldenbalk_->addWidget(tLabel);
-  tVak_ = new QLineEdit(veldenbalk_);
+  voegToe(muisregel, Statusveld::Positie);
+  voegToe(muisregel, Statusveld::Controlepunt);
+  voegToe(muisregel, Statusveld::Nabijstepunt);
+  muisregel->addStretch(1);
+  voegToe(krommeregel, Statusveld::Kromme);
+  voegToe(krommeregel, Statusveld::Booglengte);
+  krommeregel->addWidget(new QLabel(QStringLiteral("t"), vak));
+  tVak_ = new QLineEdit(vak);
   tVak_->setObjectName(QStringLiteral("t"));
-  tVak_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,0000000")) + 12);
-  veldenbalk_->addWidget(tVak_);
+  // Only a click gives the box the keyboard: at start the window's own keys
+  // (Ctrl+C for Exit, the arrows for t) must not go to a text box.
+  tVak_->setFocusPolicy(Qt::ClickFocus);
+  tVak_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,000000000")) + 12);
+  krommeregel->addWidget(tVak_);
   connect(tVak_, &QLineEdit::returnPressed, this, [this] {
+    // Enter gives the keyboard back to the window, so the arrows step t again.
+    tVak_->setModified(false);
+    tVak_->clearFocus();
     if (luisteraar_)
       luisteraar_->tIngevoerd(tVak_->text().toStdString());
   });
-  voegToe(static_cast<std::size_t>(Statusveld::Kromming));
+  voegToe(krommeregel, Statusveld::Kromming);
+  krommeregel->addStretch(1);
+  veldenbalk_->addWidget(vak);
 }
 
 void QtHoofdvenster::bouwWerkbalk() {
