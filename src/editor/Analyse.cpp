@@ -186,6 +186,7 @@ void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
   ts_.resize(tanden);
   tanden_.resize(tanden * static_cast<std::size_t>(stukken));
   krommingen_.clear();
+  krommingen_.reserve(tanden_.size()); // the number of drawn teeth changes with the curve
   for (int k = 0; k <= perStuk; ++k)
     ts_[static_cast<std::size_t>(k)] = static_cast<double>(k) / perStuk;
   for (int j = 0; j < stukken; ++j) {

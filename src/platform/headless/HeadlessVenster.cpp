@@ -3,6 +3,10 @@
 namespace kurvel {
 
 HeadlessHoofdvenster::HeadlessHoofdvenster() {
+  // Room for any status text, so that showing one allocates nothing.
+  for (std::string& s : status)
+    s.reserve(160);
+  tTekst.reserve(64);
   werkbalk.gewijzigd = [this](const Knop& k) {
     bedieningslog.push_back("Tb[" + k.Key() + "] E=" + std::to_string(k.Enabled()) + " V=" + std::to_string(k.Value()) +
                             " Z=" + std::to_string(k.Visible()));
