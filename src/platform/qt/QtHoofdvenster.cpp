@@ -346,7 +346,11 @@ double QtHoofdvenster::Width() const {
   return frameGeometry().width() * twipsPerPixelX();
 }
 double QtHoofdvenster::Height() const {
-  return frameGeometry().height() * twipsPerPixelY();
+  // Without the status fields' row: the window grows by it, the canvas,
+  // which the editor sizes by this height, does not, so its scale and the
+  // canvas point under a pixel stay as they were without the row.
+  const int velden = veldenbalk_ && !veldenbalk_->isHidden() ? veldenbalk_->sizeHint().height() : 0;
+  return (frameGeometry().height() - velden) * twipsPerPixelY();
 }
 double QtHoofdvenster::ScaleWidth() const {
   return clientGrootte().width() * twipsPerPixelX();
