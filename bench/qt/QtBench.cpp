@@ -159,8 +159,10 @@ BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 void QtSleepstapAnalyse(benchmark::State& state) {
   QtEditor e;
   e.honderdPuntenHigh();
-  for (const char* menu : {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"})
-    e.k->menuKlik(menu);
+  const char* const menus[] = {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"};
+  for (int i = 0; i < 3; ++i)
+    if (state.range(0) & (1 << i))
+      e.k->menuKlik(menus[i]);
   const Punt p = controlepunt(50);
   const QPointF begin = e.pixel(p.X, p.Y);
   e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
@@ -173,9 +175,10 @@ void QtSleepstapAnalyse(benchmark::State& state) {
   }
   e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
   QApplication::processEvents();
-  state.SetLabel("target <= 2 ms median");
+  state.SetLabel(state.range(0) == 7 ? "target <= 2 ms median" : "one view (information)");
 }
-BENCHMARK(QtSleepstapAnalyse)->Unit(benchmark::kMillisecond);
+// Argument: the views on, 1 construction, 2 weights, 4 comb; 7 all three.
+BENCHMARK(QtSleepstapAnalyse)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A mouse move without a button over the 100-point curve: the status bar's
 // position, nearest control point and exact nearest point of the curve,

@@ -17,6 +17,8 @@ namespace {
 constexpr Kleur Puntkleur = rgb(225, 0, 0);
 // Teeth of the comb over the whole curve, shared out over its pieces.
 constexpr int Kamtanden = 256;
+// Up to this degree the construction's intermediate points are drawn as dots.
+constexpr int MeesteConstructiestippen = 12;
 // A circle this large is drawn as no circle: it is a straight stretch to the eye.
 constexpr double GrootsteCirkel = 1e7;
 
@@ -149,6 +151,9 @@ void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
   veelhoek(doek, deel, kleuren.tabel[6]);
   c.rechterdeel(deel);
   veelhoek(doek, deel, kleuren.tabel[7]);
+  // The intermediate points as dots, while they are few enough to tell apart.
+  if (n > MeesteConstructiestippen)
+    return;
   doek.setDrawWidth(1);
   for (int r = 1; r < n; ++r)
     for (const Vlakvector& p : c.niveau(r))
