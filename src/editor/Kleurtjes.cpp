@@ -1,5 +1,7 @@
 #include "editor/Kleurtjes.h"
 
+#include "editor/Bestandsmeldingen.h"
+
 #include "editor/Kurvel.h"
 #include "geometry/Afronding.h"
 
@@ -31,7 +33,7 @@ Kleurtjes::Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssyste
     // No directory of the user's own: nothing is written anywhere, and the
     // settings hold until the program ends.
     file_bestaat = false;
-    kurvel_.berichtZonderTitel(fs.mapFout() + " De instellingen gelden alleen tot het programma afsluit.");
+    kurvel_.berichtZonderTitel(mapmelding(fs.mapFout()) + " De instellingen gelden alleen tot het programma afsluit.");
     return;
   }
   bestand = map + "/kurvel";

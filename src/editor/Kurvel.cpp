@@ -1,5 +1,6 @@
 #include "editor/Kurvel.h"
 
+#include "editor/Bestandsmeldingen.h"
 #include "editor/Kleurtjes.h"
 
 namespace kurvel {
@@ -126,6 +127,14 @@ void Kurvel::herteken() {
     cast->Splinerefresh();
   else
     cast->Drefresh();
+}
+
+std::string Kurvel::schrijfmelding(const Schrijfresultaat& r) const {
+  return kurvel::schrijfmelding(r);
+}
+
+std::string Kurvel::mapmelding(const Mapfout& f) const {
+  return kurvel::mapmelding(f);
 }
 
 void Kurvel::legVast() {

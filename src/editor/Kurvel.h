@@ -135,6 +135,8 @@ public:
   bool segmenteert() const override { return segment; }
   void zetSegmenteren(bool s) override { segment = s; }
   void legVast() override;
+  std::string schrijfmelding(const Schrijfresultaat& r) const override;
+  std::string mapmelding(const Mapfout& f) const override;
   Coord& model() override { return *c; }
   bool beideSlepen() const override { return beideslp; }
   std::int32_t straal() const override { return Straal; }

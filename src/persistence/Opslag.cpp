@@ -128,9 +128,9 @@ bool Opslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& b
   Schrijfresultaat r = fs_.vervangBestand(file, bytes, syncMap);
   if (!r.ok) {
     if (meldFout)
-      omgeving_.bericht(r.fout);
+      omgeving_.bericht(omgeving_.schrijfmelding(r));
     if (fout)
-      *fout = r.fout;
+      *fout = omgeving_.schrijfmelding(r);
   }
   return r.ok;
 }
@@ -340,7 +340,7 @@ void Opslag::kiesUndomap() {
   lopend_ = false;
   std::string basis = fs_.toestandMap();
   if (basis.empty()) {
-    geenGeschiedenis(fs_.mapFout());
+    geenGeschiedenis(omgeving_.mapmelding(fs_.mapFout()));
     return;
   }
   for (int n = 1; n <= MaxUndomappen; ++n) {

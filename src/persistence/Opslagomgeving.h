@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Coord.h"
+#include "platform/Bestandssysteem.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ public:
   virtual void zetSegmenteren(bool segment) = 0;
   virtual void bericht(const std::string& tekst) = 0;
   virtual void berichtZonderTitel(const std::string& tekst) = 0;
+  // The user's words for a write that failed.
+  virtual std::string schrijfmelding(const Schrijfresultaat& r) const = 0;
+  // The user's words for a directory of its own that could not be had.
+  virtual std::string mapmelding(const Mapfout& f) const = 0;
   // A question with the window's caption as title: the index of the button
   // chosen (the last when the box is closed without a choice).
   virtual int vraag(const std::string& tekst, const std::vector<std::string>& knoppen) = 0;

@@ -20,10 +20,45 @@ public:
   virtual bool schrijfbaar() const = 0;
 };
 
-// The outcome of a whole-file write: ok, or the reason in the user's words.
+// Why a whole-file write failed. The editor words it for the user
+// (editor/Bestandsmeldingen): a platform reports only what happened.
+enum class Schrijffout {
+  Geen,
+  SchijfVol,
+  TeGroot,      // beyond the file size limit
+  AlleenLezen,  // the directory or file system refuses the write
+  MapOntbreekt, // the directory does not exist
+  IsMap,        // a directory stands at the path
+  Invoerfout,   // the disk reports an input/output error
+  NaamTeLang,
+  TeVeelOpen,   // too many open files
+  MapIsBestand, // the directory in the path is a regular file (map names it)
+  Anders,       // any other error (foutnummer)
+};
+
+// The outcome of a whole-file write.
 struct Schrijfresultaat {
   bool ok = true;
-  std::string fout; // Dutch, names the path; empty when ok
+  Schrijffout soort = Schrijffout::Geen;
+  std::string pad;    // the file that was written
+  std::string map;    // for MapIsBestand: the path that is a file
+  int foutnummer = 0; // the system's error number, for Anders
+};
+
+// Why no directory of the editor's own could be had.
+struct Mapfout {
+  enum class Soort {
+    Geen,
+    Ontbreekt,        // pad does not exist and cannot be made
+    NietTeMaken,      // pad cannot be created
+    VreemdeKoppeling, // pad is a link of another user
+    GeenMap,          // pad is no directory
+    OokVoorAnderen,   // pad is the user's, but others may write to it
+    VanAnder,         // pad belongs to another user
+    GeenThuismap,     // no HOME, and variabele is not set
+  } soort = Soort::Geen;
+  std::string pad;
+  std::string variabele;
 };
 
 // The outcome of a whole-file read.
@@ -61,9 +96,9 @@ public:
   virtual std::string instellingenMap() = 0;
   // Directory under which the history directory undoredo lives; empty as above.
   virtual std::string toestandMap() = 0;
-  // Why the last instellingenMap() or toestandMap() came back empty, in the
-  // user's words.
-  virtual std::string mapFout() const { return {}; }
+  // Why the last instellingenMap() or toestandMap() came back empty; the
+  // editor words it for the user (editor/Bestandsmeldingen).
+  virtual Mapfout mapFout() const { return {}; }
 
   // True exactly when an ordinary file (not a directory) of that name exists;
   // false for an empty path.

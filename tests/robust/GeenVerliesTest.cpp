@@ -232,7 +232,7 @@ TEST(GedeeldePlek, WithoutHomeAndPasswordEntryNoDirectoryIsUsed) {
     if (::chdir(m.pad().c_str()) != 0)
       ::_exit(3);
     PosixBestandssysteem fs;
-    bool leeg = fs.toestandMap().empty() && fs.instellingenMap().empty() && !fs.mapFout().empty();
+    bool leeg = fs.toestandMap().empty() && fs.instellingenMap().empty() && fs.mapFout().soort != Mapfout::Soort::Geen;
     bool nietsInTmp = alEerder || (!fsys::exists("/tmp/.local/state/kurvel") && !fsys::exists("/tmp/.config/kurvel"));
     ::_exit(leeg && nietsInTmp ? 0 : 1);
   }

@@ -51,31 +51,30 @@ bool maakMappen(const std::string& pad, mode_t modus) {
 // user's own primary group, the private group most systems give every user.
 // A link (a configuration directory kept elsewhere) counts when the link
 // itself is the user's and the directory it leads to passes.
-bool veiligeMap(const std::string& pad, std::string& fout) {
+bool veiligeMap(const std::string& pad, Mapfout& fout) {
   struct stat st;
   if (::lstat(pad.c_str(), &st) != 0) {
-    fout = "De map " + pad + " bestaat niet en kan niet gemaakt worden.";
+    fout = {Mapfout::Soort::Ontbreekt, pad, {}};
     return false;
   }
   if (S_ISLNK(st.st_mode)) {
     if (st.st_uid != ::geteuid()) {
-      fout = pad + " is een koppeling van een andere gebruiker; de editor bewaart daar niets.";
+      fout = {Mapfout::Soort::VreemdeKoppeling, pad, {}};
       return false;
     }
     if (::stat(pad.c_str(), &st) != 0) {
-      fout = "De map " + pad + " bestaat niet en kan niet gemaakt worden.";
+      fout = {Mapfout::Soort::Ontbreekt, pad, {}};
       return false;
     }
   }
   if (!S_ISDIR(st.st_mode)) {
-    fout = pad + " is geen map; de editor bewaart daar niets.";
+    fout = {Mapfout::Soort::GeenMap, pad, {}};
     return false;
   }
   bool eigen = st.st_uid == ::geteuid();
   bool anderen = (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
   if (!eigen || anderen) {
-    fout = "De map " + pad + (eigen ? " is ook voor anderen beschrijfbaar" : " is van een andere gebruiker") +
-           "; de editor bewaart daar niets.";
+    fout = {eigen ? Mapfout::Soort::OokVoorAnderen : Mapfout::Soort::VanAnder, pad, {}};
     return false;
   }
   return true;
@@ -85,7 +84,7 @@ bool veiligeMap(const std::string& pad, std::string& fout) {
 // directory from the first one below vast (trusted as the user's: the home
 // directory) down to the editor's own is created when missing, private,
 // and checked. Empty, with the reason in fout, when one fails the check.
-std::string eigenMap(const char* variabele, const char* standaard, std::string& fout) {
+std::string eigenMap(const char* variabele, const char* standaard, Mapfout& fout) {
   std::string vast, rest;
   if (const char* v = std::getenv(variabele); v && v[0] == '/') {
     // The variable names the base itself; its parent is the user's choice.
@@ -100,8 +99,7 @@ std::string eigenMap(const char* variabele, const char* standaard, std::string& 
   } else {
     vast = thuismap();
     if (vast.empty()) {
-      fout = std::string("Er is geen thuismap (HOME is niet gezet) en ") + variabele +
-             " is niet gezet; de editor bewaart niets.";
+      fout = {Mapfout::Soort::GeenThuismap, {}, variabele};
       return {};
     }
     while (vast.size() > 1 && vast.back() == '/')
@@ -116,7 +114,7 @@ std::string eigenMap(const char* variabele, const char* standaard, std::string& 
     if (deel.empty() || deel.back() == '/')
       continue;
     if (::mkdir(deel.c_str(), 0700) != 0 && errno != EEXIST) {
-      fout = "De map " + deel + " kan niet gemaakt worden; de editor bewaart daar niets.";
+      fout = {Mapfout::Soort::NietTeMaken, deel, {}};
       return {};
     }
     if (!veiligeMap(deel, fout))
@@ -134,39 +132,44 @@ std::string mapVan(const std::string& pad) {
   return pad.substr(0, schuin);
 }
 
-// Why a write failed, in the words the user reads.
-std::string reden(int fout) {
+// What kind of write fault a system error number is.
+Schrijffout soortVan(int fout) {
   switch (fout) {
   case ENOSPC:
   case EDQUOT:
-    return "de schijf is vol.";
+    return Schrijffout::SchijfVol;
   case EFBIG:
-    return "het bestand wordt te groot.";
+    return Schrijffout::TeGroot;
   case EROFS:
   case EACCES:
   case EPERM:
-    return "de map is alleen-lezen.";
+    return Schrijffout::AlleenLezen;
   case ENOENT:
   case ENOTDIR:
-    return "de map bestaat niet.";
+    return Schrijffout::MapOntbreekt;
   case EISDIR:
   case ENOTEMPTY:
   case EEXIST:
-    return "er staat een map met die naam.";
+    return Schrijffout::IsMap;
   case EIO:
-    return "de schijf meldt een schrijffout.";
+    return Schrijffout::Invoerfout;
   case ENAMETOOLONG:
-    return "de naam is te lang.";
+    return Schrijffout::NaamTeLang;
   case EMFILE:
   case ENFILE:
-    return "er zijn te veel bestanden open.";
+    return Schrijffout::TeVeelOpen;
   default:
-    return "onverwachte fout (foutnummer " + std::to_string(fout) + ").";
+    return Schrijffout::Anders;
   }
 }
 
 Schrijfresultaat mislukt(const std::string& pad, int fout) {
-  return {false, "Het bestand " + pad + " kan niet geschreven worden: " + reden(fout)};
+  Schrijfresultaat r;
+  r.ok = false;
+  r.soort = soortVan(fout);
+  r.pad = pad;
+  r.foutnummer = fout;
+  return r;
 }
 
 // Writes every byte: at the file position when offset is negative, else at
@@ -297,12 +300,12 @@ private:
 } // namespace
 
 std::string PosixBestandssysteem::instellingenMap() {
-  mapFout_.clear();
+  mapFout_ = {};
   return eigenMap("XDG_CONFIG_HOME", "/.config", mapFout_);
 }
 
 std::string PosixBestandssysteem::toestandMap() {
-  mapFout_.clear();
+  mapFout_ = {};
   return eigenMap("XDG_STATE_HOME", "/.local/state", mapFout_);
 }
 
@@ -413,8 +416,14 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
 
   std::string map = mapVan(doel);
   struct stat mst;
-  if (::stat(map.c_str(), &mst) == 0 && !S_ISDIR(mst.st_mode))
-    return {false, "Het bestand " + pad + " kan niet geschreven worden: " + map + " is een bestand en geen map."};
+  if (::stat(map.c_str(), &mst) == 0 && !S_ISDIR(mst.st_mode)) {
+    Schrijfresultaat r;
+    r.ok = false;
+    r.soort = Schrijffout::MapIsBestand;
+    r.pad = pad;
+    r.map = map;
+    return r;
+  }
 
   // An unnamed file first: killed during the write, the process leaves
   // nothing behind. It gets a name only once every byte is on disk, just

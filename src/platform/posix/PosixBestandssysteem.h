@@ -23,7 +23,7 @@ public:
   // ends, also after a crash, so a stale lock cannot remain.
   std::unique_ptr<Vergrendeling> vergrendel(const std::string& pad) override;
   std::optional<Mapidentiteit> mapIdentiteit(const std::string& pad) override;
-  std::string mapFout() const override { return mapFout_; }
+  Mapfout mapFout() const override { return mapFout_; }
   bool schrijfbeveiligd(const std::string& pad) override;
   std::vector<std::string> namenIn(const std::string& map) override;
   bool hernoem(const std::string& van, const std::string& naar) override;
@@ -33,7 +33,7 @@ public:
   int ruimTijdelijkeOp(const std::string& map) override;
 
 private:
-  std::string mapFout_;
+  Mapfout mapFout_;
 };
 
 } // namespace kurvel
