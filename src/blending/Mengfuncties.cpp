@@ -76,7 +76,7 @@ void Kurvel::teken_mengfuncties() {
   }
   if (analyse.cursor) {
     analyse.lees(*c, segment);
-    analyse.tekenInPaneel(meng, lijnkleur, kleuren, Datakleur);
+    analyse.tekenInPaneel(meng, lijnkleur, kleuren, Datakleur, venster.decimaalteken());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "geometry/Kromming.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kurvel {
@@ -19,6 +20,8 @@ constexpr Kleur Puntkleur = rgb(225, 0, 0);
 constexpr int Kamtanden = 256;
 // Up to this degree the construction's intermediate points are drawn as dots.
 constexpr int MeesteConstructiestippen = 12;
+// Up to this degree the panel prints each basis value beside the t line.
+constexpr int MeesteWaarden = 8;
 // A circle this large is drawn as no circle: it is a straight stretch to the eye.
 constexpr double GrootsteCirkel = 1e7;
 
@@ -280,7 +283,8 @@ void Analyse::tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren) {
   schijf(doek, bijT, kleuren.straal / 2, Puntkleur);
 }
 
-void Analyse::tekenInPaneel(Oppervlak& paneel, Kleur lijnkleur, const std::array<Kleur, 8>& tabel, Kleur eindkleur) {
+void Analyse::tekenInPaneel(Oppervlak& paneel, Kleur lijnkleur, const std::array<Kleur, 8>& tabel, Kleur eindkleur,
+                            char decimaalteken) {
   const std::span<const Vlakvector> P = cursorstuk();
   const float x = static_cast<float>(t_ * 100);
   paneel.Line(x, 0, x, 100, lijnkleur);
@@ -295,6 +299,21 @@ void Analyse::tekenInPaneel(Oppervlak& paneel, Kleur lijnkleur, const std::array
   for (std::size_t i = 0; i < P.size(); ++i) {
     const Kleur kleur = (i == 0 || i + 1 == P.size()) ? eindkleur : tabel[i % 8];
     schijf(paneel, {t_ * 100, basis_[i] * 100}, 1.5, kleur);
+  }
+  if (n > MeesteWaarden)
+    return;
+  // The values as a legend beside the line, on the side with room: three
+  // decimals, at the dot's height.
+  const float naast = t_ < 0.5 ? x + 3 : x - 32;
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    const Kleur kleur = (i == 0 || i + 1 == P.size()) ? eindkleur : tabel[i % 8];
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, basis_[i], std::chars_format::fixed, 3);
+    for (char* c = buf; c < r.ptr; ++c)
+      if (*c == '.')
+        *c = decimaalteken;
+    paneel.Tekst(naast, static_cast<float>(basis_[i] * 100),
+                 std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), kleur);
   }
 }
 

@@ -68,8 +68,10 @@ public:
   // The t line with a dot at each basis value B(i, n)(t), in the blending
   // panel's plot square [0, 100] x [0, 100], each in its function's colour
   // as the panel plots it: the end functions in eindkleur, function i in
-  // tabel[i % 8].
-  void tekenInPaneel(Oppervlak& paneel, Kleur lijn, const std::array<Kleur, 8>& tabel, Kleur eindkleur);
+  // tabel[i % 8]. Up to degree 8 each value is printed beside its dot too,
+  // with this decimal separator.
+  void tekenInPaneel(Oppervlak& paneel, Kleur lijn, const std::array<Kleur, 8>& tabel, Kleur eindkleur,
+                     char decimaalteken);
 
   // The status bar's searches, on what lees read last.
   Muisnabijheid nabij(Vlakvector muis);

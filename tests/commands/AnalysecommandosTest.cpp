@@ -219,6 +219,12 @@ TEST_F(Analysetest, PanelDragSetsTWhileTheCursorIsOn) {
       for (double b : basis)
         stippen += std::abs(o.y1 - b * 100) < 1e-3;
   EXPECT_EQ(stippen, 4);
+  // And as a legend, three decimals with the user's separator.
+  std::vector<std::string> waarden;
+  for (const auto& o : t.venster.mengpaneel.sindsCls())
+    if (o.soort == Tekenopdracht::Soort::Tekst)
+      waarden.push_back(o.inhoud);
+  EXPECT_EQ(waarden, (std::vector<std::string>{"0,021", "0,164", "0,434", "0,381"}));
 }
 
 // The construction ends on the very point the drawn curve passes through at
