@@ -94,6 +94,8 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
       }
       cast->splits(t, X, Y);
     }
+    // The t cursor follows the piece clicked.
+    kiesCursorstuk(X, Y);
     // Recorded also when the model refused with a message of its own. The
     // piece view also before the first cut (it then shows the whole curve),
     // so that an armed degree-raise mode stays armed for the next click.
@@ -114,6 +116,8 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
     if (sleepOpStukken_) {
       cast->circkel_zoeken_voor_spline(X, Y);
       puntGekozen_ = true;
+      // The t cursor follows the piece dragged.
+      analyse.zetStuk(cast->beweegorde);
     } else {
       // Without control points there is nothing to select or to move.
       puntGekozen_ = c->grd() >= 0;
@@ -127,6 +131,7 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
 
 void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
   // Every move of a drag redraws the whole picture; nothing is allocated here.
+  toonMuisstatus(X, Y);
   if (Button == 0) {
     toonAanwijzer(X, Y);
   } else if (Button == Links) {

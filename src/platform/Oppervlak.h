@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace kurvel {
 
@@ -44,6 +45,9 @@ public:
   // first back to (vx, vy): the same as Line for each in turn.
   void Lines(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
   void Circle(float x, float y, float straal, Kleur kleur);
+  // A short text in a small font, its left end at (x, y) halfway up its
+  // height. A surface that shows no text ignores it.
+  void Tekst(float x, float y, std::string_view tekst, Kleur kleur);
   // Repaint at once: clear, then the Paint handler runs.
   void Refresh();
 
@@ -108,6 +112,7 @@ protected:
   virtual void doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
   virtual void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
   virtual void doeCirkel(float x, float y, float straal, Kleur kleur) = 0;
+  virtual void doeTekst(float /*x*/, float /*y*/, std::string_view /*tekst*/, Kleur /*kleur*/) {}
   virtual void doeVerplaats() = 0;
   virtual void doeSchaal() {}
   // Called after Refresh has redrawn the picture: show it.
