@@ -11,6 +11,7 @@ namespace {
 
 constexpr int Links = 1;
 constexpr int Rechts = 2;
+constexpr int Ctrl = 2; // in the shift state
 // The marker of a split click.
 constexpr Kleur Markeerkleur = rgb(225, 0, 0);
 // The step of a drag drawn coarsely.
@@ -49,7 +50,21 @@ bool Kurvel::opStukken() const {
   return !alsGeheleKromme(segment, *c);
 }
 
-void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
+void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
+  voorklik_.geldig = false;
+  // The point commands come first: with Ctrl, or armed from the menu.
+  if (Button == Links && (Shift & Ctrl)) {
+    voegPuntIn(X, Y);
+    return;
+  }
+  if (Button == Rechts && (Shift & Ctrl)) {
+    verwijderPunt(X, Y);
+    return;
+  }
+  if (Button == Links && puntklik != Puntklik::Geen) {
+    doePuntklik(X, Y);
+    return;
+  }
   if (Button == Links) {
     if (Rechthoek) {
       // Nothing is drawn until the mouse moves.
@@ -58,6 +73,7 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
       rechthoekGedrukt_ = true;
       return;
     }
+    onthoudVoorKlik(X, Y);
     if (!segment) {
       c->voeg_toe(nieuwPunt(X, Y));
       herteken();

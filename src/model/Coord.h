@@ -58,6 +58,21 @@ public:
 
   int maxpunten() const { return maxpunten_; }
 
+  // Editing single control points anywhere (model/Puntbewerking.cpp). Each
+  // refuses with the model's message and changes nothing when its limit is
+  // reached; none records a history entry, the caller does.
+  // p becomes control point i (0 .. grd + 1) of the whole curve; the points
+  // from i on move one place up, the degree rises by one.
+  bool voeg_in(int i, PuntRef p);
+  // Control point i (0 .. grd) of the whole curve is taken out.
+  bool verwijder_punt(int i);
+  // p becomes point i (1 .. SPGrd(spl)) of piece spl, within the headroom
+  // of the piece table; the piece's degree rises by one.
+  bool spline_voeg_in(int spl, int i, const Punt& p);
+  // Point i of piece spl is taken out; only a point between the piece's end
+  // points, which hold the chain together.
+  bool spline_verwijder(int spl, int i);
+
   // Piece j as the canvas shows it while the curve is split; before the
   // first cut that is the whole curve.
   Getoondstuk getoond(int j) const;

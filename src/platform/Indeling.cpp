@@ -49,6 +49,9 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBewerkenMengfuncties", "&Mengfuncties", "F3", "mntBewerken", false, false, ""},
       {"mntBewerkenLijn4", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenDelete", "Delete", "Shift+Del", "mntBewerken", false, false, ""},
+      {"mntBewerkenPuntInvoegen", "Punt &invoegen", "", "mntBewerken", false, false, ""},
+      {"mntBewerkenPuntVerwijderen", "Punt ver&wijderen", "", "mntBewerken", false, false, ""},
+      {"mntBewerkenCoordinaten", "&Coördinaten...", "", "mntBewerken", false, false, ""},
 
       {"mntBeeld", "Beel&d", "", "", true, false, ""},
       {"mntBeeldInzoemen", "&Inzoemen", "", "mntBeeld", false, false, ""},

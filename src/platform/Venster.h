@@ -16,6 +16,13 @@ struct Bestandsdialoog {
   std::string FileName;
 };
 
+// The two texts of the coordinates dialog, X and Y of a control point.
+struct Coordinaatteksten {
+  std::string X;
+  std::string Y;
+  friend bool operator==(const Coordinaatteksten&, const Coordinaatteksten&) = default;
+};
+
 // What the main window reports to the core.
 class Vensterluisteraar {
 public:
@@ -68,6 +75,13 @@ public:
 
   // Unload the window; the program ends when no window is left.
   virtual void sluit() = 0;
+
+  // The small modal dialog of a control point's exact coordinates, opened
+  // with the texts huidig: the texts the user confirmed, or nothing when
+  // cancelled. A window without it cancels.
+  virtual std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& /*huidig*/) {
+    return std::nullopt;
+  }
 };
 
 // The two text boxes of the settings dialog.

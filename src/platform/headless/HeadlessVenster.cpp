@@ -74,6 +74,15 @@ bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) {
   return antwoord(bewaarAntwoorden, cd);
 }
 
+std::optional<Coordinaatteksten> HeadlessHoofdvenster::vraagCoordinaten(const Coordinaatteksten& huidig) {
+  coordinaatVragen.push_back(huidig);
+  if (coordinaatAntwoorden.empty())
+    return std::nullopt;
+  std::optional<Coordinaatteksten> a = coordinaatAntwoorden.front();
+  coordinaatAntwoorden.pop_front();
+  return a;
+}
+
 void HeadlessInstellingenvenster::klik(const std::string& naam) {
   if (luisteraar_)
     luisteraar_->knopKlik(naam);

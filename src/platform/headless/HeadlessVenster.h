@@ -38,6 +38,10 @@ public:
   // Answers for the next file dialogs: a path, or nothing for cancel. An
   // empty script cancels.
   std::deque<std::optional<std::string>> openAntwoorden, bewaarAntwoorden;
+  // Answers for the next coordinates dialogs: the texts typed, or nothing
+  // for cancel; an empty script cancels. Every dialog's opening texts in order.
+  std::deque<std::optional<Coordinaatteksten>> coordinaatAntwoorden;
+  std::vector<Coordinaatteksten> coordinaatVragen;
   // Every control change in order, e.g. "Tb[undo].Enabled=0", "mntOptiesPrint.Checked=1".
   std::vector<std::string> bedieningslog;
   int vensterRefreshes = 0;
@@ -69,6 +73,7 @@ public:
   char decimaalteken() const override { return decimaal; }
   void toonModus(const std::string& hint) override { modus = hint; }
   void sluit() override { gesloten = true; }
+  std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
 
 private:
   Vensterluisteraar* luisteraar_ = nullptr;
