@@ -10,11 +10,12 @@ namespace kurvel::test {
 // The Qt main window with its modal dialogs answered by the test: a message
 // box is handed to berichtAntwoord (text, title as it would appear) and a
 // file dialog answered by bestandAntwoord (the chosen path, or nothing for
-// cancel). Unset, the real dialogs are shown.
+// cancel), the coordinates dialog by coordinaatAntwoord. Unset, the real dialogs are shown.
 class Antwoordvenster : public QtHoofdvenster {
 public:
   std::function<void(const std::string& tekst, const std::string& titel)> berichtAntwoord;
   std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
+  std::function<std::optional<Coordinaatteksten>(const Coordinaatteksten& huidig)> coordinaatAntwoord;
 
 protected:
   void toonBericht(const std::string& tekst, const std::string& titel) override {
@@ -25,6 +26,9 @@ protected:
   }
   std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd) override {
     return bestandAntwoord ? bestandAntwoord(opslaan, cd) : QtHoofdvenster::kiesBestand(opslaan, cd);
+  }
+  std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig) override {
+    return coordinaatAntwoord ? coordinaatAntwoord(huidig) : QtHoofdvenster::toonCoordinaten(huidig);
   }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtHoofdvenster.h"
 
 #include "platform/Indeling.h"
+#include "platform/qt/QtCoordinatendialoog.h"
 #include "platform/qt/QtIconen.h"
 #include "platform/qt/QtRand.h"
 
@@ -353,6 +354,17 @@ bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
     return false;
   cd.FileName = metStandaardextensie(*gekozen, cd.DefaultExt);
   return true;
+}
+
+std::optional<Coordinaatteksten> QtHoofdvenster::vraagCoordinaten(const Coordinaatteksten& huidig) {
+  return toonCoordinaten(huidig);
+}
+
+std::optional<Coordinaatteksten> QtHoofdvenster::toonCoordinaten(const Coordinaatteksten& huidig) {
+  QtCoordinatendialoog d(huidig, this);
+  if (d.exec() == QDialog::Accepted)
+    return d.teksten();
+  return std::nullopt;
 }
 
 void QtHoofdvenster::toonModus(const std::string& hint) {

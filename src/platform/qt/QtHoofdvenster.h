@@ -54,6 +54,7 @@ public:
   char decimaalteken() const override;
   void toonModus(const std::string& hint) override;
   void sluit() override;
+  std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
 
   // The hint line below the canvas.
   QLabel& modusWidget() { return *modus_; }
@@ -65,6 +66,8 @@ protected:
   // overrides these two.
   virtual void toonBericht(const std::string& tekst, const std::string& titel);
   virtual std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd);
+  // The coordinates dialog shown modally: the confirmed texts, or nothing.
+  virtual std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig);
 
   bool eventFilter(QObject* object, QEvent* e) override;
   void showEvent(QShowEvent* e) override;

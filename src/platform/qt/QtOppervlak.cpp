@@ -588,6 +588,15 @@ void QtOppervlak::mouseReleaseEvent(QMouseEvent* e) {
   meldMouseUp(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
 }
 
+// The second press of a double click comes here instead of as a press.
+void QtOppervlak::mouseDoubleClickEvent(QMouseEvent* e) {
+  const int knop = knopNummer(e->button());
+  if (knop == 0)
+    return;
+  const QPointF p = e->position();
+  meldDblClick(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
+}
+
 void QtOppervlak::doeMuisaanwijzer() {
   switch (MousePointer()) {
   case Muisaanwijzer::Kruis:
