@@ -249,6 +249,8 @@ private:
     int versie = 0, maxversie = 0;
   };
   Voorklik voorklik_;
+  // Where the mouse was last seen over the canvas; nothing before that.
+  std::optional<Punt> muispositie_;
 
   // The gesture in progress on the canvas, so that a move or release acts
   // only on what a press on the canvas began.

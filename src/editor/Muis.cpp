@@ -52,6 +52,7 @@ bool Kurvel::opStukken() const {
 
 void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
   voorklik_.geldig = false;
+  muispositie_ = Punt(X, Y);
   // The point commands come first: with Ctrl, or armed from the menu.
   if (Button == Links && (Shift & Ctrl)) {
     voegPuntIn(X, Y);
@@ -128,6 +129,7 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
 }
 
 void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
+  muispositie_ = Punt(X, Y);
   // Every move of a drag redraws the whole picture; nothing is allocated here.
   if (Button == 0) {
     toonAanwijzer(X, Y);

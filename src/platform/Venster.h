@@ -76,6 +76,10 @@ public:
   // Unload the window; the program ends when no window is left.
   virtual void sluit() = 0;
 
+  // A passing message in the status line, beside the mode's hint: what a
+  // command did (a measured deviation, say). A window without one drops it.
+  virtual void toonMelding(const std::string& /*tekst*/) {}
+
   // The small modal dialog of a control point's exact coordinates, opened
   // with the texts huidig: the texts the user confirmed, or nothing when
   // cancelled. A window without it cancels.

@@ -42,6 +42,8 @@ public:
   // for cancel; an empty script cancels. Every dialog's opening texts in order.
   std::deque<std::optional<Coordinaatteksten>> coordinaatAntwoorden;
   std::vector<Coordinaatteksten> coordinaatVragen;
+  // The status line's passing messages in order.
+  std::vector<std::string> meldingen;
   // Every control change in order, e.g. "Tb[undo].Enabled=0", "mntOptiesPrint.Checked=1".
   std::vector<std::string> bedieningslog;
   int vensterRefreshes = 0;
@@ -74,6 +76,7 @@ public:
   void toonModus(const std::string& hint) override { modus = hint; }
   void sluit() override { gesloten = true; }
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
+  void toonMelding(const std::string& tekst) override { meldingen.push_back(tekst); }
 
 private:
   Vensterluisteraar* luisteraar_ = nullptr;

@@ -356,6 +356,11 @@ bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
   return true;
 }
 
+void QtHoofdvenster::toonMelding(const std::string& tekst) {
+  // For a while over the hint line, which shows again afterwards.
+  statusBar()->showMessage(qs(tekst), 10000);
+}
+
 std::optional<Coordinaatteksten> QtHoofdvenster::vraagCoordinaten(const Coordinaatteksten& huidig) {
   return toonCoordinaten(huidig);
 }

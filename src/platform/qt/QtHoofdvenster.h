@@ -55,6 +55,7 @@ public:
   void toonModus(const std::string& hint) override;
   void sluit() override;
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
+  void toonMelding(const std::string& tekst) override;
 
   // The hint line below the canvas.
   QLabel& modusWidget() { return *modus_; }
