@@ -10,12 +10,14 @@ namespace kurvel::test {
 // The Qt main window with its modal dialogs answered by the test: a message
 // box is handed to berichtAntwoord (text, title as it would appear) and a
 // file dialog answered by bestandAntwoord (the chosen path, or nothing for
-// cancel), the coordinates dialog by coordinaatAntwoord. Unset, the real dialogs are shown.
+// cancel), the coordinates and export dialogs by coordinaatAntwoord and
+// exportAntwoord. Unset, the real dialogs are shown.
 class Antwoordvenster : public QtHoofdvenster {
 public:
   std::function<void(const std::string& tekst, const std::string& titel)> berichtAntwoord;
   std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
   std::function<std::optional<Coordinaatteksten>(const Coordinaatteksten& huidig)> coordinaatAntwoord;
+  std::function<std::optional<Exportkeuze>(const Exportkeuze& k)> exportAntwoord;
 
 protected:
   void toonBericht(const std::string& tekst, const std::string& titel) override {
@@ -29,6 +31,9 @@ protected:
   }
   std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig) override {
     return coordinaatAntwoord ? coordinaatAntwoord(huidig) : QtHoofdvenster::toonCoordinaten(huidig);
+  }
+  std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k) override {
+    return exportAntwoord ? exportAntwoord(k) : QtHoofdvenster::toonExportopties(k);
   }
 };
 

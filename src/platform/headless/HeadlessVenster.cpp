@@ -68,10 +68,29 @@ bool antwoord(std::deque<std::optional<std::string>>& script, Bestandsdialoog& c
 } // namespace
 
 bool HeadlessHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
-  return antwoord(openAntwoorden, cd);
+  const bool gekozen = antwoord(openAntwoorden, cd);
+  if (gekozen && !filterAntwoorden.empty()) {
+    cd.FilterIndex = filterAntwoorden.front();
+    filterAntwoorden.pop_front();
+  }
+  return gekozen;
 }
 bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) {
-  return antwoord(bewaarAntwoorden, cd);
+  const bool gekozen = antwoord(bewaarAntwoorden, cd);
+  if (gekozen && !filterAntwoorden.empty()) {
+    cd.FilterIndex = filterAntwoorden.front();
+    filterAntwoorden.pop_front();
+  }
+  return gekozen;
+}
+
+std::optional<Exportkeuze> HeadlessHoofdvenster::vraagExportopties(const Exportkeuze& k) {
+  exportVragen.push_back(k);
+  if (exportAntwoorden.empty())
+    return k;
+  std::optional<Exportkeuze> a = exportAntwoorden.front();
+  exportAntwoorden.pop_front();
+  return a;
 }
 
 std::optional<Coordinaatteksten> HeadlessHoofdvenster::vraagCoordinaten(const Coordinaatteksten& huidig) {

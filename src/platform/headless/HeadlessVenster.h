@@ -42,6 +42,13 @@ public:
   // for cancel; an empty script cancels. Every dialog's opening texts in order.
   std::deque<std::optional<Coordinaatteksten>> coordinaatAntwoorden;
   std::vector<Coordinaatteksten> coordinaatVragen;
+  // The filter each next file dialog is left with (counted from 1); an
+  // empty script leaves the one it opened with.
+  std::deque<int> filterAntwoorden;
+  // Answers for the next export dialogs; an empty script confirms what it
+  // shows. Every dialog's opening choices in order.
+  std::deque<std::optional<Exportkeuze>> exportAntwoorden;
+  std::vector<Exportkeuze> exportVragen;
   // The status line's passing messages in order.
   std::vector<std::string> meldingen;
   // Every control change in order, e.g. "Tb[undo].Enabled=0", "mntOptiesPrint.Checked=1".
@@ -77,6 +84,7 @@ public:
   void sluit() override { gesloten = true; }
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override { meldingen.push_back(tekst); }
+  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
 
 private:
   Vensterluisteraar* luisteraar_ = nullptr;

@@ -56,6 +56,7 @@ public:
   void sluit() override;
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override;
+  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
 
   // The hint line below the canvas.
   QLabel& modusWidget() { return *modus_; }
@@ -69,6 +70,11 @@ protected:
   virtual std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd);
   // The coordinates dialog shown modally: the confirmed texts, or nothing.
   virtual std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig);
+  // The export dialog shown modally: the confirmed choices, or nothing.
+  virtual std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k);
+  // The filter the last file dialog was left with, counted from 1; a
+  // dialog that answers for a test leaves it as it was.
+  int gekozenFilter_ = 1;
 
   bool eventFilter(QObject* object, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
