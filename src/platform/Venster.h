@@ -3,8 +3,10 @@
 #include "platform/Kleur.h"
 #include "platform/Oppervlak.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kurvel {
 
@@ -93,6 +95,10 @@ public:
   // A passing message in the status line, beside the mode's hint: what a
   // command did (a measured deviation, say). A window without one drops it.
   virtual void toonMelding(const std::string& /*tekst*/) {}
+
+  // The canvas picture as PNG file content, drawn anew at schaal times its
+  // pixels; nothing when the window cannot make one.
+  virtual std::optional<std::vector<std::uint8_t>> doekAlsPng(int /*schaal*/) { return std::nullopt; }
 
   // The small modal export dialog, opened with the choices k: the choices
   // confirmed, or nothing when cancelled. A window without it takes k.

@@ -9,12 +9,14 @@
 #include "support/Testeditor.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +118,32 @@ TEST_F(QtPuntbewerking, DubbelklikOpEenPuntOpentDeCoordinaten) {
   // The first click of the double click added no point.
   EXPECT_EQ(punten(), (std::vector<Punt>{logisch({100, 300}), Punt{2000, 3000}}));
   EXPECT_EQ(k->ops->versie, versie + 1);
+}
+
+// The canvas picture for a PNG export: drawn anew at the scale, not the
+// screen's pixels stretched, and the canvas itself as it was afterwards.
+TEST_F(QtPuntbewerking, HetDoekAlsPngOpSchaal) {
+  klik({100, 300});
+  klik({300, 100});
+  const QImage scherm = doek().beeld().copy();
+  for (int schaal : {1, 2, 4}) {
+    SCOPED_TRACE(schaal);
+    const std::optional<std::vector<std::uint8_t>> png = venster.doekAlsPng(schaal);
+    ASSERT_TRUE(png.has_value());
+    QImage beeld;
+    ASSERT_TRUE(beeld.loadFromData(png->data(), static_cast<int>(png->size()), "PNG"));
+    EXPECT_EQ(beeld.size(), scherm.size() * schaal);
+    // A data point in the data colour (red) beside the polygon edge that
+    // ends in its centre, its radius of 4 pixels scaled too: a pixel off
+    // along both axes lies inside it, 6 pixels off outside.
+    const qreal dpr = scherm.devicePixelRatio();
+    const QPoint midden(int((300 - doek().beeldOorsprong().x()) * dpr * schaal),
+                        int((100 - doek().beeldOorsprong().y()) * dpr * schaal));
+    const int d = int(dpr * schaal);
+    EXPECT_EQ(beeld.pixel(midden + QPoint(d, d)) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(beeld.pixel(midden + QPoint(6 * d, 6 * d)) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(doek().beeld(), scherm);
+  }
 }
 
 } // namespace

@@ -84,6 +84,13 @@ bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) {
   return gekozen;
 }
 
+std::optional<std::vector<std::uint8_t>> HeadlessHoofdvenster::doekAlsPng(int schaal) {
+  pngSchalen.push_back(schaal);
+  if (geenPng)
+    return std::nullopt;
+  return std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', static_cast<std::uint8_t>(schaal)};
+}
+
 std::optional<Exportkeuze> HeadlessHoofdvenster::vraagExportopties(const Exportkeuze& k) {
   exportVragen.push_back(k);
   if (exportAntwoorden.empty())

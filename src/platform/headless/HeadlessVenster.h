@@ -49,6 +49,10 @@ public:
   // shows. Every dialog's opening choices in order.
   std::deque<std::optional<Exportkeuze>> exportAntwoorden;
   std::vector<Exportkeuze> exportVragen;
+  // The scale of every canvas picture asked for; the content is a PNG
+  // signature and the scale, or nothing when geenPng is set.
+  std::vector<int> pngSchalen;
+  bool geenPng = false;
   // The status line's passing messages in order.
   std::vector<std::string> meldingen;
   // Every control change in order, e.g. "Tb[undo].Enabled=0", "mntOptiesPrint.Checked=1".
@@ -85,6 +89,7 @@ public:
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override { meldingen.push_back(tekst); }
   std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
+  std::optional<std::vector<std::uint8_t>> doekAlsPng(int schaal) override;
 
 private:
   Vensterluisteraar* luisteraar_ = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/qt/QtRand.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -383,6 +384,18 @@ bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
 void QtHoofdvenster::toonMelding(const std::string& tekst) {
   // For a while over the hint line, which shows again afterwards.
   statusBar()->showMessage(qs(tekst), 10000);
+}
+
+std::optional<std::vector<std::uint8_t>> QtHoofdvenster::doekAlsPng(int schaal) {
+  QImage beeld = doek_->vergroot(schaal);
+  // The pixels themselves, not a picture that asks to be shown smaller.
+  beeld.setDevicePixelRatio(1);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!beeld.save(&buffer, "PNG"))
+    return std::nullopt;
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 std::optional<Exportkeuze> QtHoofdvenster::vraagExportopties(const Exportkeuze& k) {

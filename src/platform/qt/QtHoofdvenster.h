@@ -57,6 +57,7 @@ public:
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override;
   std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
+  std::optional<std::vector<std::uint8_t>> doekAlsPng(int schaal) override;
 
   // The hint line below the canvas.
   QLabel& modusWidget() { return *modus_; }

@@ -98,10 +98,22 @@ QRect QtOppervlak::zichtbaarDeel() const {
   return deel;
 }
 
+QImage QtOppervlak::vergroot(int factor) {
+  vergroting_ = std::max(1, factor);
+  pasBeeldAan();
+  meldPaint();
+  QImage uit = beeld().copy();
+  vergroting_ = 1;
+  pasBeeldAan();
+  meldPaint();
+  update();
+  return uit;
+}
+
 void QtOppervlak::pasBeeldAan() {
   // Asking the widget its pixel ratio goes through the window system, so
   // this runs when a redraw begins or the geometry changes, never per shape.
-  const qreal dpr = devicePixelRatioF();
+  const qreal dpr = devicePixelRatioF() * vergroting_;
   const QRect deel = zichtbaarDeel();
   const QSize pixels(std::max(1, int(std::lround(deel.width() * dpr))),
                      std::max(1, int(std::lround(deel.height() * dpr))));
