@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -40,6 +41,15 @@ struct Mappen {
     PosixBestandssysteem fs;
     bestand = fs.instellingenMap() + "/kurvel";
   }
+  // A run leaves nothing behind, also not in the shared-memory file system:
+  // the directory goes when the process ends normally (libFuzzer's end of
+  // its runs, the corpus run).
+  ~Mappen() {
+    std::error_code ec;
+    std::filesystem::remove_all(basis, ec);
+  }
+  Mappen(const Mappen&) = delete;
+  Mappen& operator=(const Mappen&) = delete;
 };
 
 void schrijf(const std::string& pad, const std::uint8_t* data, std::size_t n) {

@@ -7,8 +7,9 @@
 #   scripts/as-user.sh [BOUWMAP]      (default build/test, as scripts/test.sh)
 #
 # Every test program of the core and the Qt tests (offscreen) run; a test that
-# still skips, for whatever reason, is a failure here: this run exists to run
-# every case.
+# still skips is a failure here, unless its reason says that it runs in the
+# privileged test run instead: this run exists so that every case runs in one
+# of the two.
 set -euo pipefail
 
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -47,6 +48,15 @@ chmod 0700 "$werk/run"
 chown -R "$gebruiker" "$werk/home" "$werk/tmp" "$werk/run"
 chmod 0755 "$werk"
 
+# The cases a log skipped, except those that say they run in the privileged
+# test run (they need root, which this run gives up): every case must run in
+# one of the two.
+onverklaardOvergeslagen() {
+  awk '/^\[ RUN      \]/ { reden = "" }
+       /^\[  SKIPPED \] .* \(/ { if (reden !~ /privileged test run/) print $4; next }
+       { reden = reden " " $0 }' "$1"
+}
+
 fout=0
 for p in "${programmas[@]}"; do
   naam="$(basename "$p")"
@@ -60,8 +70,8 @@ for p in "${programmas[@]}"; do
     echo "as-user: ${naam} faalt als ${gebruiker}:" >&2
     cat "$log" >&2
     fout=1
-  elif grep -q -E '^\[  SKIPPED \]' "$log"; then
-    echo "as-user: ${naam} slaat als ${gebruiker} tests over:" >&2
+  elif [[ -n "$(onverklaardOvergeslagen "$log")" ]]; then
+    echo "as-user: ${naam} slaat als ${gebruiker} tests over: $(onverklaardOvergeslagen "$log")" >&2
     cat "$log" >&2
     fout=1
   else

@@ -3,7 +3,8 @@
 # the real program under Xvfb: four clicked points and a drag, the blending
 # panel, the curve halved into pieces; the first run (its message, the
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
-# dialog at twice the scale.
+# dialog at twice the scale; the offer to take up the work of a run that was
+# killed.
 set -euo pipefail
 
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -31,4 +32,7 @@ convert "${uit}/eerste-start-schaal2-standaardwaarden.png" -trim +repage \
   "${bron}/data/screenshots/kurvel-instellingen-schaal2.png"
 cp "${uit}/e2e-mengfuncties.png" "${bron}/data/screenshots/kurvel-mengfuncties.png"
 cp "${uit}/e2e-gesplitst.png" "${bron}/data/screenshots/kurvel-gesplitst.png"
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  python3 "${bron}/tests/robust/herstel_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
+convert "${uit}/kurvel-herstellen.png" -trim +repage "${bron}/data/screenshots/kurvel-herstellen.png"
 echo "data/screenshots/ bijgewerkt"

@@ -18,6 +18,16 @@ const char* const Hulptekst =
     "                 sluiten zodra het eerste beeld getekend is (om de\n"
     "                 opstarttijd te meten)\n"
     "\n"
+    "Zonder venster (ook zonder beeldscherm):\n"
+    "  kurvel --export UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND.kvl\n"
+    "                 de kromme wegschrijven: SVG en PDF als paden, stukken van\n"
+    "                 graad boven 3 benaderd door kubische stukken binnen X\n"
+    "                 eenheden (standaard 0.01); CSV als de controlepunten\n"
+    "  kurvel --info BESTAND.kvl\n"
+    "                 graad, stukken, punten, omsluitende rechthoek en booglengte\n"
+    "Afsluitstatus daarvan: 0 gelukt, 2 onjuiste argumenten, 1 een bestand dat\n"
+    "niet gelezen of geschreven kan worden.\n"
+    "\n"
     "Instellingen: $XDG_CONFIG_HOME/kurvel/kurvel (standaard ~/.config/kurvel/kurvel)\n"
     "Geschiedenis: $XDG_STATE_HOME/kurvel/undoredo (standaard ~/.local/state/kurvel/undoredo)\n";
 

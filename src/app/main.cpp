@@ -1,6 +1,8 @@
 // The kurvel program: the editor on the Qt platform with the real file
 // system. The command line is read before the window system is reached, so
-// --help, --version and usage errors work without a display.
+// --help, --version, usage errors, --export and --info work without a
+// display.
+#include "app/Exportopdracht.h"
 #include "app/Opdrachtregel.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     std::printf("kurvel %s\n", KURVEL_VERSIE);
     return 0;
   }
+  if (const std::vector<std::string> args(argv + 1, argv + argc); kurvel::is_exportopdracht(args))
+    return kurvel::draai_exportopdracht(args);
   if (!opdracht.fout.empty()) {
     std::fputs(opdracht.fout.c_str(), stderr);
     return 2;

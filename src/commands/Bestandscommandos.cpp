@@ -75,6 +75,9 @@ void Kurvel::mntBestandBewaren_Click() {
 }
 
 void Kurvel::mntBestandExit_Click() {
+  // The orderly end: the next start has no interrupted run to offer.
+  if (ops)
+    ops->afsluiten();
   venster.sluit();
   if (heeftKleurtjes())
     kleurtjes().Unload();

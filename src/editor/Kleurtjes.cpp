@@ -1,5 +1,7 @@
 #include "editor/Kleurtjes.h"
 
+#include "editor/Bestandsmeldingen.h"
+
 #include "editor/Kurvel.h"
 #include "geometry/Afronding.h"
 
@@ -27,7 +29,15 @@ bool geldigRecord(int n) {
 Kleurtjes::Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssysteem& fs)
     : kurvel_(kurvel), venster_(venster) {
   venster_.zetLuisteraar(this);
-  bestand = fs.instellingenMap() + "/kurvel";
+  const std::string map = fs.instellingenMap();
+  if (map.empty()) {
+    // No directory of the user's own: nothing is written anywhere, and the
+    // settings hold until the program ends.
+    file_bestaat = false;
+    kurvel_.berichtZonderTitel(mapmelding(fs.mapFout()) + " De instellingen gelden alleen tot het programma afsluit.");
+    return;
+  }
+  bestand = map + "/kurvel";
   file_bestaat = fs.FileExists(bestand);
   if (!file_bestaat)
     kurvel_.berichtZonderTitel("File: " + bestand +

@@ -1,5 +1,6 @@
 #include "editor/Kurvel.h"
 
+#include "editor/Bestandsmeldingen.h"
 #include "editor/Kleurtjes.h"
 
 namespace kurvel {
@@ -42,6 +43,9 @@ void Kurvel::bericht(const std::string& tekst) {
 void Kurvel::berichtZonderTitel(const std::string& tekst) {
   venster.MsgBox(tekst, std::nullopt);
 }
+int Kurvel::vraag(const std::string& tekst, const std::vector<std::string>& knoppen) {
+  return venster.MsgBoxKeuze(tekst, std::string(VensterTitel), knoppen);
+}
 
 void Kurvel::Initialize() {
   // The engine reads the model's degree when it is made, and the settings
@@ -79,6 +83,14 @@ void Kurvel::Load() {
   Doek.Move(0, 0, venster.Width(), venster.Height());
   maak_undomap();
   ops->save();
+  // A run that ended without Exit left its history: its last state can be
+  // taken up again, as entry 2.
+  if (ops->biedHerstelAan()) {
+    if (segment)
+      cast->Splinerefresh();
+    else
+      cast->Drefresh();
+  }
 }
 
 void Kurvel::Resize() {
@@ -112,6 +124,14 @@ void Kurvel::herteken() {
     cast->Splinerefresh();
   else
     cast->Drefresh();
+}
+
+std::string Kurvel::schrijfmelding(const Schrijfresultaat& r) const {
+  return kurvel::schrijfmelding(r);
+}
+
+std::string Kurvel::mapmelding(const Mapfout& f) const {
+  return kurvel::mapmelding(f);
 }
 
 void Kurvel::legVast() {

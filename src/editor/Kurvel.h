@@ -112,6 +112,9 @@ public:
   // their own.
   void bericht(const std::string& tekst) override;
   void berichtZonderTitel(const std::string& tekst) override;
+  // A question with the main window's caption as title: the index of the
+  // button chosen (the last when the box is closed without a choice).
+  int vraag(const std::string& tekst, const std::vector<std::string>& knoppen) override;
 
   // Redraws what is current: the pieces while the curve is split, the
   // whole curve otherwise, each with the command states and the blending
@@ -122,6 +125,8 @@ public:
   bool segmenteert() const override { return segment; }
   void zetSegmenteren(bool s) override { segment = s; }
   void legVast() override;
+  std::string schrijfmelding(const Schrijfresultaat& r) const override;
+  std::string mapmelding(const Mapfout& f) const override;
   Coord& model() override { return *c; }
   bool beideSlepen() const override { return beideslp; }
   std::int32_t straal() const override { return Straal; }

@@ -92,9 +92,23 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
     } else if (opStukken() || c->grd() >= 0) {
       // The marker uses the fill the last drawn point left on the canvas.
       Doek.Circle(X, Y, static_cast<float>(Straal), Markeerkleur);
+      // The search appends the new piece's slot; a refused split takes the
+      // model back to what it was before.
+      const Kurvelbestand voor = ops->beschrijving();
+      const bool segmentVoor = segment;
       double t = cast->zoek_juiste_t0(X, Y);
       if (printt)
         bericht("De waarde van t is " + tekstVanT(t, venster.decimaalteken()));
+      if (!(t >= 0.0 && t <= 1.0)) {
+        // Outside the piece's range the halves would extend it beyond its
+        // ends: the curve would change shape, which a split never does.
+        ops->pasToe(voor);
+        segment = segmentVoor;
+        bericht("De gevonden waarde van t is " + tekstVanT(t, venster.decimaalteken()) +
+                "; die ligt buiten 0 tot 1, dus de kromme wordt daar niet gesplitst.");
+        cast->Splinerefresh();
+        return;
+      }
       cast->splits(t, X, Y);
     }
     // Recorded also when the model refused with a message of its own. The

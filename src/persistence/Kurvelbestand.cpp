@@ -133,7 +133,9 @@ Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte) {
   // Record 2 is the table's first dimension, rest + grd: every piece's
   // degree lies within it. Beyond 2^24 a Single no longer holds every whole
   // number, so no index of such a table could be written back exactly.
-  if (r2 > Grootste)
+  // A negative table holds no piece of any degree (and a huge negative one
+  // would not even convert to an int).
+  if (r2 < 0 || r2 > Grootste)
     return weiger(Kurvelfout::BuitenBereik);
   k.gesplitst = true;
   k.tabelgrootte = static_cast<int>(r2);

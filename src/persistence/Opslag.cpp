@@ -1,12 +1,37 @@
 #include "persistence/Opslag.h"
 
+#include <algorithm>
+
 namespace kurvel {
 
 namespace {
 const char* const NietsMeer = "Er is niets anders meer opgeslagen...";
+const char* const NietEindig =
+    "De bewerking levert een punt op dat niet eindig is (oneindig of geen getal); de kromme blijft zoals ze was.";
+// Far more editors than anyone runs at once.
+constexpr int MaxUndomappen = 64;
+// The largest history entry number a marker may name.
+constexpr std::int32_t MaxVersie = 1 << 30;
+
+// A name of digits only without a leading zero, as a number; 0 otherwise.
+int mapNummer(const std::string& naam) {
+  if (naam.empty() || naam.size() > 9 || naam[0] == '0')
+    return 0;
+  int n = 0;
+  for (char ch : naam) {
+    if (ch < '0' || ch > '9')
+      return 0;
+    n = n * 10 + (ch - '0');
+  }
+  return n;
 }
+} // namespace
 
 Opslag::Opslag(Opslagomgeving& omgeving, Bestandssysteem& fs) : omgeving_(omgeving), fs_(fs) {}
+
+Opslag::~Opslag() {
+  afsluiten();
+}
 
 Kurvelbestand Opslag::beschrijving() const {
   const Coord& c = omgeving_.model();
@@ -64,59 +89,146 @@ void Opslag::pasToe(const Kurvelbestand& k) {
       c.zet_spline(p, s, k.stukken[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]);
 }
 
-bool Opslag::openen(const std::string& file) {
+std::string Opslag::laad(const std::string& file) {
   Leesresultaat r = fs_.leesBestand(file, maxBestandsgrootte);
   switch (r.status) {
   case Leesresultaat::Status::Ok:
     break;
   case Leesresultaat::Status::TeGroot:
-    omgeving_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
-    return false;
+    return "Het bestand " + file + " is geen geldig kurvelbestand.";
   case Leesresultaat::Status::Ontbreekt:
   case Leesresultaat::Status::Onleesbaar:
   case Leesresultaat::Status::IsMap:
-    omgeving_.bericht("Het bestand " + file + " kan niet gelezen worden.");
-    return false;
+    return "Het bestand " + file + " kan niet gelezen worden.";
   }
   // Checked as a whole into a description of its own; the model changes
   // only when every record passed.
   Kurveldecodering d = decodeer(r.inhoud);
-  if (!d.ok()) {
-    omgeving_.bericht("Het bestand " + file + " is geen geldig kurvelbestand.");
+  if (!d.ok())
+    return "Het bestand " + file + " is geen geldig kurvelbestand.";
+  pasToe(d.inhoud);
+  return {};
+}
+
+bool Opslag::openen(const std::string& file) {
+  std::string fout = laad(file);
+  if (!fout.empty()) {
+    omgeving_.bericht(fout);
     return false;
   }
-  pasToe(d.inhoud);
   return true;
 }
 
-bool Opslag::schrijf(const std::string& file, bool syncMap, bool meldFout, std::string* fout) {
-  Schrijfresultaat r = fs_.vervangBestand(file, codeer(beschrijving()), syncMap);
+bool Opslag::leesbaar(const std::vector<std::uint8_t>& bytes) const {
+  return decodeer(bytes).ok();
+}
+
+bool Opslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
+                     std::string* fout) {
+  Schrijfresultaat r = fs_.vervangBestand(file, bytes, syncMap);
   if (!r.ok) {
     if (meldFout)
-      omgeving_.bericht(r.fout);
+      omgeving_.bericht(omgeving_.schrijfmelding(r));
     if (fout)
-      *fout = r.fout;
+      *fout = omgeving_.schrijfmelding(r);
   }
   return r.ok;
 }
 
 bool Opslag::opslaan(const std::string& file) {
-  return schrijf(file, true, true, nullptr);
+  // The user took write permission away: that is a decision, not a fault
+  // to work around.
+  if (fs_.schrijfbeveiligd(file)) {
+    omgeving_.bericht("Het bestand " + file + " is schrijfbeveiligd en wordt niet overschreven.");
+    return false;
+  }
+  std::vector<std::uint8_t> bytes = codeer(beschrijving());
+  // Never a file the editor itself could not open again.
+  if (!leesbaar(bytes)) {
+    omgeving_.bericht("Het bestand " + file +
+                      " wordt niet geschreven: de kromme bevat een punt dat niet eindig is. Het oude bestand blijft.");
+    return false;
+  }
+  return schrijf(file, bytes, true, true, nullptr);
+}
+
+void Opslag::onthoud() {
+  vastgelegd_ = Vastlegging{beschrijving(), omgeving_.segmenteert()};
+}
+
+void Opslag::zetTerug() {
+  if (!vastgelegd_)
+    return;
+  pasToe(vastgelegd_->inhoud);
+  omgeving_.zetSegmenteren(vastgelegd_->segment);
+}
+
+bool Opslag::nogDezelfdeMap() const {
+  if (map_.empty() || !slot_)
+    return true;
+  std::optional<Mapidentiteit> gehouden = slot_->identiteit();
+  if (!gehouden)
+    return true; // a platform that cannot tell; nothing to compare
+  return fs_.mapIdentiteit(map_) == gehouden;
+}
+
+void Opslag::werkLopendBij() {
+  if (!lopend_ || map_.empty())
+    return;
+  // Opened for each change and closed again: a file kept open for writing
+  // would stop the file system from being remounted read-only. Not synced:
+  // it must survive a crash of the editor, which the page cache does.
+  if (std::unique_ptr<Recordbestand> r = fs_.openRecordbestand(map_ + "/" + Lopend)) {
+    r->schrijf(1, versie);
+    r->schrijf(2, maxversie);
+  }
 }
 
 void Opslag::save() {
+  Kurvelbestand k = beschrijving();
+  std::vector<std::uint8_t> bytes = codeer(k);
+  if (!leesbaar(bytes)) {
+    // Model, history and files stay as they were before the change.
+    zetTerug();
+    omgeving_.bericht(NietEindig);
+    return;
+  }
+  std::optional<Vastlegging> vorige = std::move(vastgelegd_);
+  vastgelegd_ = Vastlegging{std::move(k), omgeving_.segmenteert()};
+  if (geenGeschiedenis_) {
+    versie = 1;
+    maxversie = 1;
+    return;
+  }
+
+  if (!nogDezelfdeMap()) {
+    // Removed or replaced while the editor ran: the entries there are not
+    // ours. A fresh directory of our own, locked, goes on with the state
+    // before this change as entry 1, so one undo still leads back.
+    kiesUndomap();
+    if (geenGeschiedenis_) {
+      versie = maxversie = 1;
+      return;
+    }
+    versie = maxversie = 0;
+    if (vorige && schrijf(entryPad(1), codeer(vorige->inhoud), false, false, nullptr))
+      versie = maxversie = 1;
+    lopend_ = true;
+  }
+
   // A history entry need not survive a power cut, so the directory is not
   // synced: that keeps every click cheap.
   int v = versie + 1;
   std::string fout;
-  bool gelukt = schrijf(entryPad(v), false, false, &fout);
-  if (!gelukt && !fs_.mapBestaat(undomap()) && fs_.maakMap(undomap())) {
-    // The history directory was removed while the editor ran: made anew,
-    // the history goes on from here. Its lock went with the old directory,
-    // so it is taken again: another editor started later must not share it.
-    if (std::unique_ptr<Vergrendeling> slot = fs_.vergrendel(undomap()))
-      slot_ = std::move(slot);
-    gelukt = schrijf(entryPad(v), false, false, &fout);
+  bool gelukt = schrijf(entryPad(v), bytes, false, false, &fout);
+  if (!gelukt && !fs_.mapBestaat(undomap())) {
+    // Gone without the check above seeing it (a platform that cannot tell
+    // directories apart): a directory of our own again.
+    kiesUndomap();
+    if (!geenGeschiedenis_) {
+      lopend_ = true;
+      gelukt = schrijf(entryPad(v), bytes, false, false, &fout);
+    }
   }
   if (!gelukt) {
     // The counters stay on the last entry that was written, so undo and redo
@@ -129,36 +241,60 @@ void Opslag::save() {
       geschiedenisFoutGemeld_ = true;
       omgeving_.bericht(fout + " Ongedaan maken gaat terug naar de laatste toestand die wel bewaard is.");
     }
+    werkLopendBij();
     return;
   }
   geschiedenisFoutGemeld_ = false;
   nietVastgelegd_ = false;
   versie = v;
   maxversie = v;
+  werkLopendBij();
+}
+
+void Opslag::stap(int richting) {
+  std::string overgeslagen;
+  for (int v = versie + richting; v >= 1 && v <= maxversie; v += richting) {
+    std::string fout = laad(entryPad(v));
+    if (fout.empty()) {
+      versie = v;
+      onthoud();
+      werkLopendBij();
+      if (!overgeslagen.empty())
+        omgeving_.bericht(overgeslagen + "Die stap is overgeslagen.");
+      return;
+    }
+    overgeslagen += fout + " ";
+  }
+  // Nothing readable that way: the model still shows this entry.
+  omgeving_.bericht(overgeslagen + "Er is in die richting geen leesbare stap meer.");
 }
 
 void Opslag::undo() {
   if (nietVastgelegd_ && versie >= 1) {
     // The change shown was never recorded: step back to the last entry.
-    if (openen(entryPad(versie)))
+    std::string fout = laad(entryPad(versie));
+    if (fout.empty()) {
       nietVastgelegd_ = false;
+      onthoud();
+    } else if (versie > 1) {
+      omgeving_.bericht(fout + " Die stap is overgeslagen.");
+      nietVastgelegd_ = false;
+      stap(-1);
+    } else {
+      omgeving_.bericht(fout);
+    }
   } else if (versie > 1) {
-    --versie;
-    if (!openen(entryPad(versie)))
-      ++versie; // openen told the user; the model still shows this entry
+    stap(-1);
   } else {
     omgeving_.berichtZonderTitel(NietsMeer);
   }
 }
 
 void Opslag::redo() {
-  if (versie < maxversie) {
-    ++versie;
-    if (!openen(entryPad(versie)))
-      --versie;
-  } else {
+  if (versie < maxversie)
+    stap(+1);
+  else
     omgeving_.berichtZonderTitel(NietsMeer);
-  }
 }
 
 bool Opslag::FileExists(const std::string& sFileName) {
@@ -174,14 +310,171 @@ std::string Opslag::undomapNummer(int n) const {
   return n <= 1 ? map : map + "-" + std::to_string(n);
 }
 
+std::string Opslag::eerdereRunsMap() const {
+  return fs_.toestandMap() + "/onderbroken";
+}
+
 bool Opslag::neemUndomap(const std::string& pad, bool zonderSlot) {
   std::unique_ptr<Vergrendeling> slot = fs_.vergrendel(pad);
   if (!slot && !zonderSlot)
     return false;
   slot_ = std::move(slot);
   map_ = pad;
+  geenGeschiedenis_ = false;
   return true;
 }
+
+void Opslag::geenGeschiedenis(const std::string& reden) {
+  slot_.reset();
+  map_.clear();
+  lopend_ = false;
+  if (!geenGeschiedenis_)
+    omgeving_.bericht(reden + " Ongedaan maken en opnieuw doen werken niet tot het programma afsluit.");
+  geenGeschiedenis_ = true;
+}
+
+void Opslag::kiesUndomap() {
+  // The old lock goes first: its directory is gone or no longer ours.
+  slot_.reset();
+  map_.clear();
+  lopend_ = false;
+  std::string basis = fs_.toestandMap();
+  if (basis.empty()) {
+    geenGeschiedenis(omgeving_.mapmelding(fs_.mapFout()));
+    return;
+  }
+  for (int n = 1; n <= MaxUndomappen; ++n) {
+    std::string pad = n <= 1 ? basis + "/undoredo" : basis + "/undoredo-" + std::to_string(n);
+    if (!fs_.mapBestaat(pad))
+      fs_.maakMap(pad);
+    // A lock that cannot be had for any reason counts as held: sharing a
+    // directory mixes two editors' histories.
+    if (neemUndomap(pad, false))
+      return;
+  }
+  geenGeschiedenis("Geen geschiedenismap in " + basis + " is alleen voor deze editor te vergrendelen.");
+}
+
+std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::string& waar) {
+  fs_.ruimTijdelijkeOp(map);
+  Leesresultaat m = fs_.leesBestand(map + "/" + Lopend, 64);
+  auto record = [&m](std::size_t n) -> std::int32_t {
+    if (m.status != Leesresultaat::Status::Ok || m.inhoud.size() < 4 * n)
+      return 0;
+    const std::uint8_t* b = m.inhoud.data() + 4 * (n - 1);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                     static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+  };
+  const std::int32_t laatste = record(1), hoogste = record(2);
+  if (hoogste >= laatste && hoogste > 0) {
+    // Entries above the run's highest number are older runs' leftovers (or
+    // cut off from redo): they go, so that the kept history is this run's.
+    for (const std::string& naam : fs_.namenIn(map))
+      if (naam.size() > 4 && naam.compare(naam.size() - 4, 4, ".kvl") == 0)
+        if (int n = mapNummer(naam.substr(0, naam.size() - 4)); n > hoogste)
+          fs_.verwijder(map + "/" + naam);
+  }
+  // The state shown last; when that entry cannot be read, the newest
+  // readable one before it.
+  std::optional<Kurvelbestand> staat;
+  for (std::int32_t v = laatste > 0 && laatste <= MaxVersie ? laatste : 0; v >= 1 && !staat; --v) {
+    Leesresultaat r = fs_.leesBestand(map + "/" + std::to_string(v) + ".kvl", maxBestandsgrootte);
+    if (r.status != Leesresultaat::Status::Ok)
+      continue;
+    Kurveldecodering d = decodeer(r.inhoud);
+    if (d.ok())
+      staat = std::move(d.inhoud);
+  }
+
+  std::string eerder = eerdereRunsMap();
+  if (!fs_.mapBestaat(eerder))
+    fs_.maakMap(eerder);
+  int nieuwste = 0;
+  std::vector<int> nummers;
+  for (const std::string& naam : fs_.namenIn(eerder))
+    if (int n = mapNummer(naam)) {
+      nummers.push_back(n);
+      nieuwste = std::max(nieuwste, n);
+    }
+  std::string doel = eerder + "/" + std::to_string(nieuwste + 1);
+  if (fs_.hernoem(map, doel)) {
+    nummers.push_back(nieuwste + 1);
+    // The last few interrupted runs are kept; older ones go.
+    std::sort(nummers.begin(), nummers.end());
+    for (std::size_t i = 0; i + BewaardeRuns < nummers.size(); ++i)
+      fs_.verwijderMap(eerder + "/" + std::to_string(nummers[i]));
+    waar = doel;
+  } else {
+    // Cannot be moved: its entries will be overwritten as before, but the
+    // state to offer has been read.
+    fs_.verwijder(map + "/" + Lopend);
+    waar = map;
+  }
+  return staat;
+}
+
+void Opslag::ruimOpBijStart() {
+  // A marker in a directory whose lock could be had was left by a run that
+  // never reached its end: the process holding it is gone. Such a history is
+  // moved aside whole, and the last state of the first one is offered.
+  auto neem = [this](std::optional<Kurvelbestand> staat, const std::string& waar) {
+    if (staat && !herstelbaar_) {
+      herstelbaar_ = std::move(staat);
+      herstelMap_ = waar;
+    }
+  };
+  for (int ronde = 0; ronde < MaxUndomappen && !map_.empty() && fs_.FileExists(map_ + "/" + Lopend); ++ronde) {
+    std::string oud = map_, waar;
+    std::optional<Kurvelbestand> staat = zetApart(oud, waar);
+    slot_.reset();
+    map_.clear();
+    neem(std::move(staat), waar);
+    kiesUndomap();
+  }
+  if (map_.empty())
+    return;
+  fs_.ruimTijdelijkeOp(map_);
+  // The directories of other interrupted runs, so that no later start
+  // overwrites them; those of running editors are locked and stay.
+  for (int n = 1; n <= MaxUndomappen; ++n) {
+    std::string pad = undomapNummer(n);
+    if (pad == map_ || !fs_.FileExists(pad + "/" + Lopend))
+      continue;
+    if (std::unique_ptr<Vergrendeling> slot = fs_.vergrendel(pad)) {
+      std::string waar;
+      std::optional<Kurvelbestand> staat = zetApart(pad, waar);
+      neem(std::move(staat), waar);
+    }
+  }
+  lopend_ = true;
+  werkLopendBij();
+}
+
+bool Opslag::biedHerstelAan() {
+  if (!herstelbaar_)
+    return false;
+  Kurvelbestand staat = std::move(*herstelbaar_);
+  herstelbaar_.reset();
+  int keuze = omgeving_.vraag(
+      "Kurvel is de vorige keer niet via Exit afgesloten. De geschiedenis van die sessie staat in " + herstelMap_ +
+          ". Met Herstellen gaat u verder met de laatste toestand ervan; met Nieuw begint u "
+          "met een lege tekening.",
+      {"Herstellen", "Nieuw"});
+  if (keuze != 0)
+    return false;
+  pasToe(staat);
+  save();
+  return true;
+}
+
+void Opslag::afsluiten() {
+  if (!lopend_)
+    return;
+  lopend_ = false;
+  if (!map_.empty())
+    fs_.verwijder(map_ + "/" + Lopend);
+}
+
 std::string Opslag::entryPad(int v) const {
   return undomap() + "/" + std::to_string(v) + ".kvl";
 }

@@ -4,8 +4,11 @@
 #include "platform/Bestandssysteem.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kurvel {
 
@@ -14,24 +17,32 @@ namespace kurvel {
 class Opslag {
 public:
   Opslag(Opslagomgeving& omgeving, Bestandssysteem& fs);
+  // An orderly end: the run leaves nothing to recover.
+  ~Opslag();
+  Opslag(const Opslag&) = delete;
+  Opslag& operator=(const Opslag&) = delete;
 
   int versie = 0;
   int maxversie = 0;
 
-  // Reads a curve file into the current model and sets the segment flag.
+  // Reads a curve file into the editor's model and sets its segment flag.
   // The whole file is checked first: on any fault the model and the flag
   // stay as they were, the user is told, and the result is false.
   bool openen(const std::string& file);
-  // One step back or forward through the history. An entry that cannot be
-  // read leaves the model and versie as they were (after its message).
+  // One step back or forward through the history. Entries that cannot be
+  // read are named in a message and passed over to the next readable one;
+  // when there is none the model and versie stay as they were.
   void undo();
   void redo();
-  // Records the current model as the next history entry.
+  // Records the current model as the next history entry. A model that the
+  // reader would refuse (a coordinate that is not finite) is not recorded:
+  // it is set back to the last recorded state, and the user is told.
   void save();
   bool FileExists(const std::string& sFileName);
   // Writes the model to the path, replacing any earlier file atomically.
   // On failure the user is told, the earlier file stays whole, and the
-  // result is false.
+  // result is false. A write-protected file and a model the reader would
+  // refuse are not written.
   bool opslaan(const std::string& file);
 
   // The history directory and the path of entry v.
@@ -41,9 +52,30 @@ public:
   // History directory number n: undoredo for 1, undoredo-n from 2 on.
   std::string undomapNummer(int n) const;
   // Makes pad the history directory of this run when its lock can be taken,
-  // or when zonderSlot is set; false when another running editor holds it.
+  // or when zonderSlot is set; false when the lock cannot be had.
   bool neemUndomap(const std::string& pad, bool zonderSlot);
   bool heeftUndomap() const { return !map_.empty(); }
+  // Chooses the first history directory whose lock can be taken, making it
+  // when missing. When none can be locked the editor keeps running without
+  // history, after one message.
+  void kiesUndomap();
+  // At start, in the directory just chosen: removes temporary files left by
+  // interrupted writes and, when the run that used it did not end in an
+  // orderly way, moves its history aside (the last few such runs are kept)
+  // and remembers its last state for biedHerstelAan.
+  void ruimOpBijStart();
+  // After entry 1 is recorded: offers to go on from the interrupted run's
+  // last state, which then becomes entry 2. True when it was restored.
+  bool biedHerstelAan();
+  // The orderly end of the run (Exit): nothing is left to recover.
+  void afsluiten();
+  bool zonderGeschiedenis() const { return geenGeschiedenis_; }
+  // Where the interrupted runs' histories are kept, newest highest.
+  std::string eerdereRunsMap() const;
+  // How many interrupted runs are kept.
+  static constexpr int BewaardeRuns = 5;
+  // The marker file of a running editor in its history directory.
+  static constexpr const char* Lopend = "lopend";
 
   // The current model and segment flag as file content, and the reverse.
   Kurvelbestand beschrijving() const;
@@ -54,7 +86,32 @@ public:
   static constexpr std::size_t maxBestandsgrootte = 64u << 20;
 
 private:
-  bool schrijf(const std::string& file, bool syncMap, bool meldFout, std::string* fout);
+  // The state last recorded (or loaded from the history), the one a refused
+  // change falls back to.
+  struct Vastlegging {
+    Kurvelbestand inhoud;
+    bool segment = false;
+  };
+
+  bool schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
+               std::string* fout);
+  // True when the reader accepts the bytes.
+  bool leesbaar(const std::vector<std::uint8_t>& bytes) const;
+  // Reads a curve file into the model without a message: empty when it
+  // succeeded, else the message openen would show.
+  std::string laad(const std::string& file);
+  // Moves versie by richting (-1 or +1) to the nearest readable entry.
+  void stap(int richting);
+  void onthoud();
+  void zetTerug();
+  // False when the history directory at its path is no longer the one whose
+  // lock this editor holds.
+  bool nogDezelfdeMap() const;
+  void geenGeschiedenis(const std::string& reden);
+  void werkLopendBij();
+  // Moves the history directory map of an interrupted run aside (where it
+  // went in waar) and reads the last state it shows.
+  std::optional<Kurvelbestand> zetApart(const std::string& map, std::string& waar);
 
   Opslagomgeving& omgeving_;
   Bestandssysteem& fs_;
@@ -70,6 +127,15 @@ private:
   // True while the state shown is newer than entry versie because its
   // history write failed.
   bool nietVastgelegd_ = false;
+  std::optional<Vastlegging> vastgelegd_;
+  // No directory could be had for this run: nothing is written.
+  bool geenGeschiedenis_ = false;
+  // True while this run's marker file (versie and maxversie as records 1
+  // and 2) stands in the history directory; removed at the orderly end.
+  bool lopend_ = false;
+  // The last state of an interrupted run, and where its history went.
+  std::optional<Kurvelbestand> herstelbaar_;
+  std::string herstelMap_;
 };
 
 } // namespace kurvel

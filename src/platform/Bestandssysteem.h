@@ -20,10 +20,45 @@ public:
   virtual bool schrijfbaar() const = 0;
 };
 
-// The outcome of a whole-file write: ok, or the reason in the user's words.
+// Why a whole-file write failed. The editor words it for the user
+// (editor/Bestandsmeldingen): a platform reports only what happened.
+enum class Schrijffout {
+  Geen,
+  SchijfVol,
+  TeGroot,      // beyond the file size limit
+  AlleenLezen,  // the directory or file system refuses the write
+  MapOntbreekt, // the directory does not exist
+  IsMap,        // a directory stands at the path
+  Invoerfout,   // the disk reports an input/output error
+  NaamTeLang,
+  TeVeelOpen,   // too many open files
+  MapIsBestand, // the directory in the path is a regular file (map names it)
+  Anders,       // any other error (foutnummer)
+};
+
+// The outcome of a whole-file write.
 struct Schrijfresultaat {
   bool ok = true;
-  std::string fout; // Dutch, names the path; empty when ok
+  Schrijffout soort = Schrijffout::Geen;
+  std::string pad;    // the file that was written
+  std::string map;    // for MapIsBestand: the path that is a file
+  int foutnummer = 0; // the system's error number, for Anders
+};
+
+// Why no directory of the editor's own could be had.
+struct Mapfout {
+  enum class Soort {
+    Geen,
+    Ontbreekt,        // pad does not exist and cannot be made
+    NietTeMaken,      // pad cannot be created
+    VreemdeKoppeling, // pad is a link of another user
+    GeenMap,          // pad is no directory
+    OokVoorAnderen,   // pad is the user's, but others may write to it
+    VanAnder,         // pad belongs to another user
+    GeenThuismap,     // no HOME, and variabele is not set
+  } soort = Soort::Geen;
+  std::string pad;
+  std::string variabele;
 };
 
 // The outcome of a whole-file read.
@@ -33,11 +68,22 @@ struct Leesresultaat {
   std::vector<std::uint8_t> inhoud;
 };
 
+// Which directory a path names: device and inode. Two paths with the same
+// identity are the same directory; a directory removed and made again under
+// the same name has another.
+struct Mapidentiteit {
+  std::uint64_t apparaat = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const Mapidentiteit&) const = default;
+};
+
 // An exclusive lock, held while the object lives. The system also lets go
 // of it when the process ends, whatever way it ends.
 class Vergrendeling {
 public:
   virtual ~Vergrendeling() = default;
+  // The directory that was locked; nothing where that cannot be told.
+  virtual std::optional<Mapidentiteit> identiteit() const { return std::nullopt; }
 };
 
 // What the editor needs of the file system.
@@ -45,10 +91,14 @@ class Bestandssysteem {
 public:
   virtual ~Bestandssysteem() = default;
 
-  // Directory for the settings file, created when missing.
+  // Directory for the settings file, created when missing. Empty when there
+  // is no directory the editor may safely use; mapFout() then says why.
   virtual std::string instellingenMap() = 0;
-  // Directory under which the history directory undoredo lives.
+  // Directory under which the history directory undoredo lives; empty as above.
   virtual std::string toestandMap() = 0;
+  // Why the last instellingenMap() or toestandMap() came back empty; the
+  // editor words it for the user (editor/Bestandsmeldingen).
+  virtual Mapfout mapFout() const { return {}; }
 
   // True exactly when an ordinary file (not a directory) of that name exists;
   // false for an empty path.
@@ -69,12 +119,48 @@ public:
   // only when it can be neither opened nor created.
   virtual std::unique_ptr<Recordbestand> openRecordbestand(const std::string& pad) = 0;
 
-  // Takes the exclusive lock of the directory at pad without waiting: null
-  // when another holder (another running editor) has it. Where locking is
-  // not possible at all the result holds nothing, so the editor still runs.
+  // True when the file exists and the user has taken away write permission:
+  // such a file is not replaced.
+  virtual bool schrijfbeveiligd(const std::string& pad) {
+    (void)pad;
+    return false;
+  }
+
+  // Takes the exclusive lock of the directory at pad without waiting. Null
+  // for any failure (another running editor holds it, the directory cannot
+  // be opened, the file system has no locks, the directory belongs to
+  // someone else): a lock that cannot be had counts as held.
   virtual std::unique_ptr<Vergrendeling> vergrendel(const std::string& pad) {
     (void)pad;
     return std::make_unique<Vergrendeling>();
+  }
+  // The identity of the directory now at pad; nothing when none is there.
+  virtual std::optional<Mapidentiteit> mapIdentiteit(const std::string& pad) {
+    (void)pad;
+    return std::nullopt;
+  }
+
+  // The names in a directory (without "." and ".."); empty when unreadable.
+  virtual std::vector<std::string> namenIn(const std::string& map) {
+    (void)map;
+    return {};
+  }
+  // Renames a file or directory; false when it failed.
+  virtual bool hernoem(const std::string& van, const std::string& naar) {
+    (void)van;
+    (void)naar;
+    return false;
+  }
+  // Removes a directory of plain files with everything in it.
+  virtual bool verwijderMap(const std::string& pad) {
+    (void)pad;
+    return false;
+  }
+  // Removes the temporary files that an interrupted vervangBestand left in
+  // the directory; the number removed.
+  virtual int ruimTijdelijkeOp(const std::string& map) {
+    (void)map;
+    return 0;
   }
 };
 

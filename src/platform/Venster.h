@@ -76,6 +76,10 @@ public:
   // A modal message with an OK button. Without a title the system's default
   // title (the application name) is shown.
   virtual void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) = 0;
+  // A modal message with one button per caption, in order; the index of the
+  // button chosen. Closing the box without choosing gives the last one.
+  virtual int MsgBoxKeuze(const std::string& tekst, const std::optional<std::string>& titel,
+                          const std::vector<std::string>& knoppen) = 0;
 
   // Modal file dialogs: true when a file was chosen (then in cd.FileName),
   // false when cancelled (cd.FileName unchanged).

@@ -109,8 +109,9 @@ TEST(Instellingenbestand, WaardenWordenGenomenZoalsZeStaan) {
 }
 
 TEST(Instellingenbestand, AlleenLezenBestandStartGewoonEnWijzigingenGeldenVoorDeSessie) {
-  Testeditor t;
+  // The file system outlives the editor.
   BeperktBestandssysteem fs;
+  Testeditor t;
   fs.toegang = BeperktBestandssysteem::Toegang::Alleenlezen;
   gebruikBestandssysteem(t, fs);
   std::vector<std::uint8_t> voor = leesBytes(t.xdg.instellingenbestand());
@@ -136,8 +137,9 @@ TEST(Instellingenbestand, AlleenLezenBestandStartGewoonEnWijzigingenGeldenVoorDe
 }
 
 TEST(Instellingenbestand, OnbereikbaarBestandMeldtHetEnDeKeuzesGeldenVoorDeSessie) {
-  Testeditor t(false);
+  // The file system outlives the editor.
   BeperktBestandssysteem fs;
+  Testeditor t(false);
   fs.toegang = BeperktBestandssysteem::Toegang::Geen;
   gebruikBestandssysteem(t, fs);
   t.instellingen.kleurAntwoorden = {0x00AA00};

@@ -43,8 +43,9 @@ TEST(Opstart, MetInstellingenbestandLeestAllesZonderBerichtOfVenster) {
 }
 
 TEST(Opstart, LeestDeRecordsInDeVasteVolgordeDanDeStraalOpnieuw) {
-  Testeditor t;
+  // The file system outlives the editor.
   BeperktBestandssysteem fs;
+  Testeditor t;
   gebruikBestandssysteem(t, fs);
   t.start();
   // The settings, then the normal view reads the radius again.

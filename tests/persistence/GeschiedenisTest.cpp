@@ -123,96 +123,86 @@ TEST_F(GeschiedenisTest, ThreeClicksOnANewDrawingGiveTheGoldenEntry) {
   EXPECT_EQ(test::leesBytes(entry(4)), test::leesBytes(std::string(KURVEL_TESTDATA) + "/drie_klikken.kvl"));
 }
 
-// Entries that vanished or were damaged before undo or redo reads them.
-TEST_F(GeschiedenisTest, AnUnreadableEntryLeavesModelAndCounterOnTheStateShown) {
+// Entries that vanished or were damaged before undo or redo reads them are
+// named and passed over: the step lands on the next readable entry, so no
+// bad entry ever stands between the user and the states beyond it.
+TEST_F(GeschiedenisTest, AnUnreadableEntryIsNamedAndPassedOver) {
   laad();
   punt(10, 20);
   punt(30, 40);
-  punt(50, 60);
+  punt(50, 60); // entries 2 to 4
   fsys::remove(entry(3));
+  ops().undo();
+  EXPECT_EQ(ops().versie, 2);
+  EXPECT_EQ(c().grd(), 0);
+  EXPECT_EQ(teksten(), std::vector<std::string>{"Het bestand " + entry(3) +
+                                                " kan niet gelezen worden. Die stap is overgeslagen."});
+
+  // A damaged entry on the way forward: redo goes past it to entry 4.
+  test::schrijfBytes(entry(3), {0, 0, 0, 0, 0, 0, 0x40, 0x40}); // grd 3 and no points
+  berichten().clear();
+  ops().redo();
+  EXPECT_EQ(ops().versie, 4);
+  EXPECT_EQ(c().grd(), 2);
+  EXPECT_EQ(teksten(), std::vector<std::string>{"Het bestand " + entry(3) +
+                                                " is geen geldig kurvelbestand. Die stap is overgeslagen."});
+
+  // Nothing readable that way: model and counter stay, and it is said.
+  fsys::remove(entry(2));
+  fsys::remove(entry(1));
+  berichten().clear();
   Modeltoestand voor = Modeltoestand::van(*t.k);
   ops().undo();
   EXPECT_EQ(ops().versie, 4);
   EXPECT_EQ(Modeltoestand::van(*t.k), voor);
-  EXPECT_EQ(teksten(), std::vector<std::string>{"Het bestand " + entry(3) + " kan niet gelezen worden."});
-
-  // Once it is back, undo works; then a damaged entry on the way forward.
-  ASSERT_TRUE(ops().opslaan(entry(3)));
-  berichten().clear();
-  ops().undo();
-  ops().undo();
-  EXPECT_EQ(ops().versie, 2);
-  test::schrijfBytes(entry(3), {0, 0, 0, 0, 0, 0, 0x40, 0x40}); // grd 3 and no points
-  voor = Modeltoestand::van(*t.k);
-  ops().redo();
-  EXPECT_EQ(ops().versie, 2);
-  EXPECT_EQ(Modeltoestand::van(*t.k), voor);
-  EXPECT_EQ(teksten(), std::vector<std::string>{"Het bestand " + entry(3) + " is geen geldig kurvelbestand."});
+  ASSERT_EQ(berichten().size(), 1u);
+  EXPECT_NE(berichten()[0].tekst.find("Er is in die richting geen leesbare stap meer."), std::string::npos);
 }
 
-TEST_F(GeschiedenisTest, AHistoryDirectoryRemovedDuringTheRunIsMadeAnew) {
+TEST_F(GeschiedenisTest, AHistoryDirectoryRemovedDuringTheRunIsMadeAnewWithTheStateBefore) {
   laad();
   punt(10, 20);
   punt(30, 40);
+  const std::vector<std::uint8_t> voor = test::leesBytes(entry(3));
   fsys::remove_all(t.xdg.undomap());
   punt(50, 60);
   EXPECT_TRUE(berichten().empty());
-  EXPECT_EQ(ops().versie, 4);
-  EXPECT_EQ(fsys::file_size(entry(4)), 4u * (2 + 2 * 3));
-  // The entries before it went with the directory: undo says so and stays.
+  EXPECT_EQ(ops().versie, 2);
+  EXPECT_EQ(test::leesBytes(entry(1)), voor);
+  EXPECT_EQ(fsys::file_size(entry(2)), 4u * (2 + 2 * 3));
   ops().undo();
-  EXPECT_EQ(ops().versie, 4);
-  EXPECT_EQ(c().grd(), 2);
-  EXPECT_EQ(teksten(), std::vector<std::string>{"Het bestand " + entry(3) + " kan niet gelezen worden."});
+  EXPECT_EQ(ops().versie, 1);
+  EXPECT_EQ(c().grd(), 1);
 }
 
-TEST_F(GeschiedenisTest, AHistoryThatCannotBeWrittenIsReportedOncePerFailureAndNeverLoadedWrong) {
-  // A file where the history directory should be: it can be neither created
-  // nor written into, whoever runs the test.
+TEST_F(GeschiedenisTest, AFileWhereTheHistoryDirectoryShouldBeIsPassedOver) {
+  // A file in the place of undoredo: the editor takes the next directory.
   fsys::create_directories(t.xdg.state() + "/kurvel");
   test::schrijfBytes(t.xdg.undomap(), {1});
   laad();
-  EXPECT_EQ(ops().versie, 0);
-  EXPECT_EQ(ops().maxversie, 0);
+  punt(10, 20);
+  EXPECT_TRUE(berichten().empty());
+  EXPECT_EQ(ops().versie, 2);
+  EXPECT_TRUE(fsys::exists(t.xdg.undomap() + "-2/2.kvl"));
+  EXPECT_EQ(test::leesBytes(t.xdg.undomap()), std::vector<std::uint8_t>{1});
+}
+
+TEST_F(GeschiedenisTest, WithoutAnyDirectoryToLockTheEditorRunsWithoutHistoryAndSaysSoOnce) {
+  // The state directory itself is a file: no history directory can be made.
+  fsys::create_directories(t.xdg.state());
+  test::schrijfBytes(t.xdg.state() + "/kurvel", {1});
+  laad();
   punt(10, 20);
   punt(30, 40);
   EXPECT_EQ(c().grd(), 1); // the edits themselves go on
   ASSERT_EQ(berichten().size(), 1u);
-  EXPECT_EQ(berichten()[0].tekst, "Het bestand " + entry(1) +
-                                      " kan niet geschreven worden: de map bestaat niet. Ongedaan maken gaat terug "
-                                      "naar de laatste toestand die wel bewaard is.");
   EXPECT_EQ(berichten()[0].titel, std::optional<std::string>("Kurvel"));
-  ops().undo();
-  ops().redo();
-  EXPECT_EQ(c().grd(), 1);
-  EXPECT_EQ(ops().versie, 0);
-
-  // The directory becomes available: history works again ...
-  fsys::remove(t.xdg.undomap());
-  t.k->maak_undomap();
-  punt(50, 60);
-  EXPECT_EQ(ops().versie, 1);
-  punt(70, 80);
-  EXPECT_EQ(ops().versie, 2);
-  // ... and a new failure is reported again, once. Undo then returns to the
-  // last state that was written, not to the one before it.
-  fsys::rename(t.xdg.undomap(), t.xdg.undomap() + ".weg");
-  test::schrijfBytes(t.xdg.undomap(), {1});
+  EXPECT_TRUE(ops().zonderGeschiedenis());
   berichten().clear();
-  punt(90, 100);
-  punt(110, 120);
-  EXPECT_EQ(berichten().size(), 1u);
-  EXPECT_EQ(ops().versie, 2);
-  EXPECT_EQ(ops().maxversie, 2);
-  fsys::remove(t.xdg.undomap());
-  fsys::rename(t.xdg.undomap() + ".weg", t.xdg.undomap());
   ops().undo();
-  EXPECT_EQ(ops().versie, 2);
-  ASSERT_EQ(c().grd(), 3);
-  EXPECT_EQ(*c().Punten(3), Punt(70, 80));
-  ops().undo();
-  EXPECT_EQ(ops().versie, 1);
-  EXPECT_EQ(c().grd(), 2);
+  EXPECT_EQ(teksten(), std::vector<std::string>{NietsMeer});
+  EXPECT_EQ(c().grd(), 1);
+  EXPECT_EQ(test::leesBytes(t.xdg.state() + "/kurvel"), std::vector<std::uint8_t>{1});
 }
 
 } // namespace

@@ -218,6 +218,8 @@ TEST(Kurvelbestand, DamagedFilesAreRefusedWithTheirReason) {
       {"split, last point missing", metPunten(split(1, 13, {1, 1}), 3), F::TeKort},
       {"split, huge table", metPunten(split(1, 1e9f, {0, 0}), 2), F::BuitenBereik},
       {"split, table just above 2^24", metPunten(split(1, 16777218, {0, 0}), 2), F::BuitenBereik},
+      {"split, hugely negative table", metPunten(split(1, -6.6e22f, {0, 0}), 2), F::BuitenBereik},
+      {"split, negative table", metPunten(split(1, -1, {0, 0}), 2), F::BuitenBereik},
       {"split, a piece above a small table", metPunten(split(1, 5, {8, 0}), 10), F::BuitenBereik},
       {"split, fractional table", metPunten(split(1, 13.5f, {0, 0}), 2), F::GeenGeheelGetal},
       {"split, piece degree above the table", metPunten(split(1, 13, {14, 0}), 16), F::BuitenBereik},

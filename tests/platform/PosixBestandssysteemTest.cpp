@@ -1,4 +1,5 @@
 #include "platform/posix/PosixBestandssysteem.h"
+#include "editor/Bestandsmeldingen.h"
 
 #include "support/Mountruimte.h"
 #include "support/Testeditor.h"
@@ -196,7 +197,8 @@ TEST_F(Bestandssysteem, AFailedRenameOrAVanishedDirectoryKeepsEverything) {
   fsys::create_directories(pad("bezet/inhoud"));
   Schrijfresultaat r = fs.vervangBestand(pad("bezet"), reeks(10), true);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.fout, "Het bestand " + pad("bezet") + " kan niet geschreven worden: er staat een map met die naam.");
+  EXPECT_EQ(schrijfmelding(r),
+            "Het bestand " + pad("bezet") + " kan niet geschreven worden: er staat een map met die naam.");
   EXPECT_TRUE(fsys::is_directory(pad("bezet/inhoud")));
   EXPECT_EQ(namen(tmp.pad()), std::vector<std::string>{"bezet"});
 
@@ -204,7 +206,7 @@ TEST_F(Bestandssysteem, AFailedRenameOrAVanishedDirectoryKeepsEverything) {
   fsys::remove(pad("weg"));
   r = fs.vervangBestand(pad("weg/x.kvl"), reeks(10), true);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.fout, "Het bestand " + pad("weg/x.kvl") + " kan niet geschreven worden: de map bestaat niet.");
+  EXPECT_EQ(schrijfmelding(r), "Het bestand " + pad("weg/x.kvl") + " kan niet geschreven worden: de map bestaat niet.");
 }
 
 TEST_F(Bestandssysteem, AReadOnlyDirectoryKeepsThePreviousFile) {
@@ -216,7 +218,8 @@ TEST_F(Bestandssysteem, AReadOnlyDirectoryKeepsThePreviousFile) {
   Schrijfresultaat r = fs.vervangBestand(pad("ro/x.kvl"), reeks(8, 1), true);
   ::chmod(pad("ro").c_str(), 0755);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.fout, "Het bestand " + pad("ro/x.kvl") + " kan niet geschreven worden: de map is alleen-lezen.");
+  EXPECT_EQ(schrijfmelding(r),
+            "Het bestand " + pad("ro/x.kvl") + " kan niet geschreven worden: de map is alleen-lezen.");
   EXPECT_EQ(test::leesBytes(pad("ro/x.kvl")), reeks(40));
   EXPECT_EQ(namen(pad("ro")), std::vector<std::string>{"x.kvl"});
 }
@@ -259,7 +262,7 @@ TEST_F(Bestandssysteem, AFileSizeLimitFailsTheWriteAndKeepsThePreviousFile) {
     rlimit lim{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &lim);
     Schrijfresultaat r = f.vervangBestand(doel, reeks(10000, 3), true);
-    uit = r.fout;
+    uit = r.ok ? "" : schrijfmelding(r);
     return r.ok ? 1 : 0;
   });
   ASSERT_TRUE(WIFEXITED(k.status));
@@ -305,7 +308,7 @@ TEST_F(Bestandssysteem, AFullDiskFailsTheWriteAndKeepsThePreviousFile) {
     if (vul)
       std::fclose(vul);
     Schrijfresultaat r = f.vervangBestand(doel, reeks(20000, 3), true);
-    uit = r.fout;
+    uit = r.ok ? "" : schrijfmelding(r);
     if (r.ok)
       return 1;
     if (test::leesBytes(doel) != reeks(100))
@@ -331,7 +334,7 @@ TEST_F(Bestandssysteem, AReadOnlyFileSystemKeepsThePreviousFile) {
         ::mount(nullptr, map.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
       return 77;
     Schrijfresultaat r = f.vervangBestand(map + "/x.kvl", reeks(8, 1), true);
-    uit = r.fout;
+    uit = r.ok ? "" : schrijfmelding(r);
     return r.ok ? 1 : 0;
   });
   ASSERT_TRUE(WIFEXITED(k.status));
@@ -341,6 +344,70 @@ TEST_F(Bestandssysteem, AReadOnlyFileSystemKeepsThePreviousFile) {
   EXPECT_EQ(k.bericht, "Het bestand " + map + "/x.kvl kan niet geschreven worden: de map is alleen-lezen.");
   EXPECT_EQ(test::leesBytes(map + "/x.kvl"), reeks(40));
   EXPECT_EQ(namen(map), std::vector<std::string>{"x.kvl"});
+}
+
+// The editor keeps files only in directories of the user's own that no one
+// else may write to: a shared place could hold another user's links.
+TEST_F(Bestandssysteem, DirectoriesOthersMayWriteToOrOfAnotherUserAreNotUsed) {
+  fsys::create_directories(pad("gedeeld"));
+  ::chmod(pad("gedeeld").c_str(), 0777);
+  fsys::create_directories(pad("eigen"));
+  ::chmod(pad("eigen").c_str(), 0700);
+  fsys::create_directories(pad("elders"));
+  ::chmod(pad("elders").c_str(), 0777);
+  fsys::create_directory_symlink(pad("elders"), pad("eigen/kurvel"));
+  // A link of the user's own to a private directory is fine.
+  fsys::create_directories(pad("echt/kurvel"));
+  fsys::create_directories(pad("thuis"));
+  ::chmod(pad("thuis").c_str(), 0700);
+  fsys::create_directory_symlink(pad("echt/kurvel"), pad("thuis/kurvel"));
+  fsys::create_directories(pad("ander/kurvel"));
+  struct Geval {
+    const char* naam;
+    std::string basis;
+    const char* reden;
+  } const gevallen[] = {
+      {"writable by others", pad("gedeeld"), "is ook voor anderen beschrijfbaar"},
+      {"a link to a directory others may write to", pad("eigen"), "is ook voor anderen beschrijfbaar"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Omgeving state("XDG_STATE_HOME", g.basis.c_str());
+    EXPECT_EQ(fs.toestandMap(), "");
+    EXPECT_NE(mapmelding(fs.mapFout()).find(g.reden), std::string::npos) << mapmelding(fs.mapFout());
+  }
+  EXPECT_TRUE(fsys::is_empty(pad("elders")));
+  {
+    Omgeving state("XDG_STATE_HOME", pad("thuis").c_str());
+    EXPECT_EQ(fs.toestandMap(), pad("thuis/kurvel"));
+  }
+  if (alsRoot()) {
+    // Another user's directory; only root can make one.
+    ASSERT_EQ(::chown(pad("ander/kurvel").c_str(), 12345, 12345), 0);
+    Omgeving state("XDG_STATE_HOME", pad("ander").c_str());
+    EXPECT_EQ(fs.toestandMap(), "");
+    EXPECT_NE(mapmelding(fs.mapFout()).find("is van een andere gebruiker"), std::string::npos)
+        << mapmelding(fs.mapFout());
+  }
+}
+
+TEST_F(Bestandssysteem, WriteProtectionIsTheUsersOwnPermissionBits) {
+  test::schrijfBytes(pad("beschermd"), {1});
+  ::chmod(pad("beschermd").c_str(), 0444);
+  test::schrijfBytes(pad("open"), {1});
+  fsys::create_directory(pad("map"));
+  EXPECT_TRUE(fs.schrijfbeveiligd(pad("beschermd")));
+  EXPECT_FALSE(fs.schrijfbeveiligd(pad("open")));
+  EXPECT_FALSE(fs.schrijfbeveiligd(pad("geen")));
+  EXPECT_FALSE(fs.schrijfbeveiligd(pad("map")));
+}
+
+TEST_F(Bestandssysteem, AFileWhereTheDirectoryShouldBeIsCalledSo) {
+  test::schrijfBytes(pad("f"), {1});
+  Schrijfresultaat r = fs.vervangBestand(pad("f/1.kvl"), {1, 2, 3, 4}, false);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(schrijfmelding(r), "Het bestand " + pad("f/1.kvl") + " kan niet geschreven worden: " + pad("f") +
+                                   " is een bestand en geen map.");
 }
 
 TEST_F(Bestandssysteem, RecordFileReadsZeroPastTheEndAndWritesLittleEndian) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kurvel::test {
 
@@ -18,6 +19,8 @@ public:
   std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
   std::function<std::optional<Coordinaatteksten>(const Coordinaatteksten& huidig)> coordinaatAntwoord;
   std::function<std::optional<Exportkeuze>(const Exportkeuze& k)> exportAntwoord;
+  // A question box: the index of the button chosen.
+  std::function<int(const std::string& tekst, const std::vector<std::string>& knoppen)> keuzeAntwoord;
 
 protected:
   void toonBericht(const std::string& tekst, const std::string& titel) override {
@@ -25,6 +28,9 @@ protected:
       berichtAntwoord(tekst, titel);
     else
       QtHoofdvenster::toonBericht(tekst, titel);
+  }
+  int kiesKnop(const std::string& tekst, const std::string& titel, const std::vector<std::string>& knoppen) override {
+    return keuzeAntwoord ? keuzeAntwoord(tekst, knoppen) : QtHoofdvenster::kiesKnop(tekst, titel, knoppen);
   }
   std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd) override {
     return bestandAntwoord ? bestandAntwoord(opslaan, cd) : QtHoofdvenster::kiesBestand(opslaan, cd);

@@ -316,6 +316,37 @@ TEST_F(Venster, RealMessageBoxHasTheTextTitleAndOk) {
   EXPECT_EQ(knoppen, 1);
 }
 
+// The question of the recovery offer: the captions in order, the index of
+// the button clicked, and Escape choosing the last one.
+TEST_F(Venster, RealChoiceBoxShowsTheButtonsAndAnswersTheOneChosen) {
+  struct Geval {
+    const char* naam;
+    int klik; // the button to click, or -1 for Escape
+    int verwacht;
+  } const gevallen[] = {{"first", 0, 0}, {"second", 1, 1}, {"escape", -1, 1}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    QStringList opschriften;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      titel = box->windowTitle();
+      const QList<QAbstractButton*> knoppen = box->buttons();
+      for (QAbstractButton* k : knoppen)
+        opschriften << k->text();
+      if (g.klik < 0)
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        knoppen[g.klik]->click();
+    });
+    EXPECT_EQ(venster.MsgBoxKeuze("Verder?", std::string("Kurvel"), {"Herstellen", "Nieuw"}), g.verwacht);
+    EXPECT_EQ(titel, QStringLiteral("Kurvel"));
+    opschriften.sort();
+    EXPECT_EQ(opschriften, (QStringList{QStringLiteral("Herstellen"), QStringLiteral("Nieuw")}));
+  }
+}
+
 TEST_F(Venster, FileDialogsSetFileNameOrLeaveItOnCancel) {
   Bestandsdialoog cd;
   cd.DefaultExt = ".kvl";

@@ -78,7 +78,7 @@ const Fout Fouten[] = {
 bool voorbereid(const Fout& f, const std::string& map) {
   switch (f.soort) {
   case Soort::SchijfVol:
-    return test::eigenMountruimte() && ::mount("tmpfs", map.c_str(), "tmpfs", 0, "size=256k") == 0;
+    return test::eigenMountruimte() && ::mount("tmpfs", map.c_str(), "tmpfs", 0, "size=256k,mode=0700") == 0;
   case Soort::AlleenLezenBestandssysteem:
     return test::eigenMountruimte() && ::mount(map.c_str(), map.c_str(), nullptr, MS_BIND, nullptr) == 0;
   case Soort::AlleenLezenMap:
@@ -246,12 +246,17 @@ TEST(Schrijffouten, AHistoryEntryThatFailsIsReportedOnceAndUndoReturnsToTheLastE
 
       t.klik(500, 600); // its entry fails
       if (f.soort == Soort::MapVerdwenen) {
-        // A history directory removed during the run is made anew: the
-        // history goes on there, without a message.
+        // A history directory removed during the run is made anew and locked
+        // again: the history goes on there, without a message, with the
+        // state before the change as entry 1, so one undo still leads back.
         if (!t.venster.berichten.empty())
           return "message: " + t.venster.berichten[0].tekst;
-        if (t.ops().versie != 4 || test::leesBytes(undomap + "/4.kvl") != codeer(t.ops().beschrijving()))
+        if (t.ops().versie != 2 || test::leesBytes(undomap + "/2.kvl") != codeer(t.ops().beschrijving()) ||
+            test::leesBytes(undomap + "/1.kvl") != derde)
           return "the history did not go on in a new directory";
+        t.venster.kiesMenu("mntBewerkenUndo");
+        if (codeer(t.ops().beschrijving()) != derde)
+          return "undo did not return to the state before the change";
         return test::modelfout(*t.k);
       }
       t.klik(700, 800); // and again, without a second message

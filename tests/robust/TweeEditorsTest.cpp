@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,11 +159,29 @@ TEST(Mapslot, HeldAgainstOtherProcessesAndReleasedWhenTheHolderDies) {
   EXPECT_NE(fs.vergrendel(map), nullptr);
 }
 
-TEST(Mapslot, AMissingDirectoryDoesNotStopTheEditor) {
+TEST(Mapslot, ALockThatCannotBeTakenCountsAsHeld) {
   test::TijdelijkeMap tmp;
   PosixBestandssysteem fs;
-  // Nothing to lock: the history write there reports the problem itself.
-  EXPECT_NE(fs.vergrendel(tmp.pad() + "/geen"), nullptr);
+  // Missing, a regular file, a link to a directory, a directory that cannot
+  // be listed: nothing a second editor could safely share.
+  test::schrijfBytes(tmp.pad() + "/bestand", {1});
+  std::filesystem::create_directories(tmp.pad() + "/echt");
+  std::filesystem::create_directory_symlink(tmp.pad() + "/echt", tmp.pad() + "/link");
+  EXPECT_EQ(fs.vergrendel(tmp.pad() + "/geen"), nullptr);
+  EXPECT_EQ(fs.vergrendel(tmp.pad() + "/bestand"), nullptr);
+  EXPECT_EQ(fs.vergrendel(tmp.pad() + "/link"), nullptr);
+  EXPECT_NE(fs.vergrendel(tmp.pad() + "/echt"), nullptr);
+}
+
+TEST(Mapslot, ADirectoryThatCannotBeListedCountsAsHeld) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root lists a directory without read permission; run scripts/as-user.sh";
+  test::TijdelijkeMap tmp;
+  PosixBestandssysteem fs;
+  std::filesystem::create_directories(tmp.pad() + "/dicht");
+  ::chmod((tmp.pad() + "/dicht").c_str(), 0300);
+  EXPECT_EQ(fs.vergrendel(tmp.pad() + "/dicht"), nullptr);
+  ::chmod((tmp.pad() + "/dicht").c_str(), 0700);
 }
 
 } // namespace

@@ -54,7 +54,8 @@ def main():
         controleer(not os.path.exists(editor.entry(6)), "entry 6 geschreven boven de limiet")
         controleer(open(editor.entry(5), "rb").read() == vijfde and len(punten(editor.entry(5))) == 4,
                    "entry 5 veranderd")
-        controleer(sorted(n for n in os.listdir(undomap)) == ["%d.kvl" % i for i in range(1, 6)],
+        # Besides the entries only the marker of the running editor.
+        controleer(sorted(n for n in os.listdir(undomap)) == ["%d.kvl" % i for i in range(1, 6)] + ["lopend"],
                    "overblijfsels in de geschiedenismap: %s" % sorted(os.listdir(undomap)))
         editor.stop()
         editor = None

@@ -154,10 +154,11 @@ def main():
         controleer(len(pb) == 3 and pb[:2] == punten(b.entry(3))[:2],
                    "tweede kurvel: na undo niet de eigen toestand: %s" % pb)
 
-        # Each directory holds only its own editor's entries and points.
-        controleer(sorted(os.listdir(eerste)) == ["1.kvl", "2.kvl", "3.kvl"],
+        # Each directory holds only its own editor's entries and points, and
+        # the marker of the editor running there.
+        controleer(sorted(os.listdir(eerste)) == ["1.kvl", "2.kvl", "3.kvl", "lopend"],
                    "undoredo: %s" % sorted(os.listdir(eerste)))
-        controleer(sorted(os.listdir(tweede)) == ["1.kvl", "2.kvl", "3.kvl", "4.kvl"],
+        controleer(sorted(os.listdir(tweede)) == ["1.kvl", "2.kvl", "3.kvl", "4.kvl", "lopend"],
                    "undoredo-2: %s" % sorted(os.listdir(tweede)))
         controleer(not os.path.exists(eerste + "-3"), "een derde geschiedenismap")
         xa = [p[0] for n in (2, 3) for p in punten(a.entry(n))]

@@ -54,6 +54,20 @@ void HeadlessHoofdvenster::MsgBox(const std::string& tekst, const std::optional<
     bijBericht(berichten.back());
 }
 
+int HeadlessHoofdvenster::MsgBoxKeuze(const std::string& tekst, const std::optional<std::string>& titel,
+                                      const std::vector<std::string>& knoppen) {
+  berichten.push_back({tekst, titel});
+  keuzeknoppen.push_back(knoppen);
+  if (bijBericht)
+    bijBericht(berichten.back());
+  int keuze = static_cast<int>(knoppen.size()) - 1;
+  if (!keuzeAntwoorden.empty()) {
+    keuze = keuzeAntwoorden.front();
+    keuzeAntwoorden.pop_front();
+  }
+  return keuze;
+}
+
 namespace {
 bool antwoord(std::deque<std::optional<std::string>>& script, Bestandsdialoog& cd) {
   if (script.empty())

@@ -33,6 +33,11 @@ public:
   char decimaal = ',';
 
   std::vector<Bericht> berichten;
+  // Answers for the next message boxes with a choice (the index of the
+  // button); an empty script chooses the last button. Each such box is also
+  // recorded in berichten, and its captions in keuzeknoppen.
+  std::deque<int> keuzeAntwoorden;
+  std::vector<std::vector<std::string>> keuzeknoppen;
   // Runs while a message box is open (the nested event loop), if set.
   std::function<void(const Bericht&)> bijBericht;
   // Answers for the next file dialogs: a path, or nothing for cancel. An
@@ -81,6 +86,8 @@ public:
   double ScaleHeight() const override { return clientHoogte; }
   void Refresh() override;
   void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) override;
+  int MsgBoxKeuze(const std::string& tekst, const std::optional<std::string>& titel,
+                  const std::vector<std::string>& knoppen) override;
   bool ShowOpen(Bestandsdialoog& cd) override;
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override { return decimaal; }

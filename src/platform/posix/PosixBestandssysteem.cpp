@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -14,21 +17,14 @@ namespace kurvel {
 
 namespace {
 
-// The user's home directory: $HOME, else the password database.
+// The user's home directory: $HOME, else the password database. Empty when
+// neither names one: the shared temporary directory is no one's home.
 std::string thuismap() {
   if (const char* h = std::getenv("HOME"); h && *h)
     return h;
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
     return pw->pw_dir;
-  return "/tmp";
-}
-
-// An XDG base directory: the variable when it holds an absolute path (the
-// convention ignores relative ones), else the default under the home directory.
-std::string xdgMap(const char* variabele, const char* standaard) {
-  if (const char* v = std::getenv(variabele); v && v[0] == '/')
-    return v;
-  return thuismap() + standaard;
+  return {};
 }
 
 bool isMap(const std::string& pad) {
@@ -50,6 +46,83 @@ bool maakMappen(const std::string& pad, mode_t modus) {
   return isMap(pad);
 }
 
+// A directory the editor may keep its files in: a directory owned by this
+// user that no one else may write to. Group write is accepted only for the
+// user's own primary group, the private group most systems give every user.
+// A link (a configuration directory kept elsewhere) counts when the link
+// itself is the user's and the directory it leads to passes.
+bool veiligeMap(const std::string& pad, Mapfout& fout) {
+  struct stat st;
+  if (::lstat(pad.c_str(), &st) != 0) {
+    fout = {Mapfout::Soort::Ontbreekt, pad, {}};
+    return false;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    if (st.st_uid != ::geteuid()) {
+      fout = {Mapfout::Soort::VreemdeKoppeling, pad, {}};
+      return false;
+    }
+    if (::stat(pad.c_str(), &st) != 0) {
+      fout = {Mapfout::Soort::Ontbreekt, pad, {}};
+      return false;
+    }
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    fout = {Mapfout::Soort::GeenMap, pad, {}};
+    return false;
+  }
+  bool eigen = st.st_uid == ::geteuid();
+  bool anderen = (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+  if (!eigen || anderen) {
+    fout = {eigen ? Mapfout::Soort::OokVoorAnderen : Mapfout::Soort::VanAnder, pad, {}};
+    return false;
+  }
+  return true;
+}
+
+// The editor's own directory sub under an XDG base directory: every
+// directory from the first one below vast (trusted as the user's: the home
+// directory) down to the editor's own is created when missing, private,
+// and checked. Empty, with the reason in fout, when one fails the check.
+std::string eigenMap(const char* variabele, const char* standaard, Mapfout& fout) {
+  std::string vast, rest;
+  if (const char* v = std::getenv(variabele); v && v[0] == '/') {
+    // The variable names the base itself; its parent is the user's choice.
+    std::string basis = v;
+    while (basis.size() > 1 && basis.back() == '/')
+      basis.pop_back();
+    std::size_t s = basis.find_last_of('/');
+    vast = s == 0 ? "/" : basis.substr(0, s);
+    rest = basis.substr(s) + "/kurvel";
+    if (!isMap(vast))
+      maakMappen(vast, 0700);
+  } else {
+    vast = thuismap();
+    if (vast.empty()) {
+      fout = {Mapfout::Soort::GeenThuismap, {}, variabele};
+      return {};
+    }
+    while (vast.size() > 1 && vast.back() == '/')
+      vast.pop_back();
+    rest = std::string(standaard) + "/kurvel";
+  }
+  std::string pad = vast == "/" ? "" : vast;
+  for (std::size_t i = 1; i <= rest.size(); ++i) {
+    if (i < rest.size() && rest[i] != '/')
+      continue;
+    std::string deel = pad + rest.substr(0, i);
+    if (deel.empty() || deel.back() == '/')
+      continue;
+    if (::mkdir(deel.c_str(), 0700) != 0 && errno != EEXIST) {
+      fout = {Mapfout::Soort::NietTeMaken, deel, {}};
+      return {};
+    }
+    if (!veiligeMap(deel, fout))
+      return {};
+  }
+  return pad + rest;
+}
+
 std::string mapVan(const std::string& pad) {
   std::size_t schuin = pad.find_last_of('/');
   if (schuin == std::string::npos)
@@ -59,39 +132,44 @@ std::string mapVan(const std::string& pad) {
   return pad.substr(0, schuin);
 }
 
-// Why a write failed, in the words the user reads.
-std::string reden(int fout) {
+// What kind of write fault a system error number is.
+Schrijffout soortVan(int fout) {
   switch (fout) {
   case ENOSPC:
   case EDQUOT:
-    return "de schijf is vol.";
+    return Schrijffout::SchijfVol;
   case EFBIG:
-    return "het bestand wordt te groot.";
+    return Schrijffout::TeGroot;
   case EROFS:
   case EACCES:
   case EPERM:
-    return "de map is alleen-lezen.";
+    return Schrijffout::AlleenLezen;
   case ENOENT:
   case ENOTDIR:
-    return "de map bestaat niet.";
+    return Schrijffout::MapOntbreekt;
   case EISDIR:
   case ENOTEMPTY:
   case EEXIST:
-    return "er staat een map met die naam.";
+    return Schrijffout::IsMap;
   case EIO:
-    return "de schijf meldt een schrijffout.";
+    return Schrijffout::Invoerfout;
   case ENAMETOOLONG:
-    return "de naam is te lang.";
+    return Schrijffout::NaamTeLang;
   case EMFILE:
   case ENFILE:
-    return "er zijn te veel bestanden open.";
+    return Schrijffout::TeVeelOpen;
   default:
-    return "onverwachte fout (foutnummer " + std::to_string(fout) + ").";
+    return Schrijffout::Anders;
   }
 }
 
 Schrijfresultaat mislukt(const std::string& pad, int fout) {
-  return {false, "Het bestand " + pad + " kan niet geschreven worden: " + reden(fout)};
+  Schrijfresultaat r;
+  r.ok = false;
+  r.soort = soortVan(fout);
+  r.pad = pad;
+  r.foutnummer = fout;
+  return r;
 }
 
 // Writes every byte: at the file position when offset is negative, else at
@@ -113,6 +191,35 @@ int schrijfAlles(int fd, const std::uint8_t* data, std::size_t n, off_t offset) 
       offset += r;
   }
   return 0;
+}
+
+// The name every temporary file of vervangBestand starts with.
+constexpr const char* TijdelijkVoorvoegsel = ".kurvel-";
+
+// Links the unnamed file fd into map under a fresh temporary name (set in
+// naam). Returns 0, or the errno of the failure.
+int geefNaam(int fd, const std::string& map, std::string& naam) {
+  static unsigned teller = 0;
+  const std::string bron = "/proc/self/fd/" + std::to_string(fd);
+  for (int poging = 0; poging < 100; ++poging) {
+    unsigned waarde =
+        static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(::time(nullptr)) ^ (++teller * 40503u);
+    char achtervoegsel[16];
+    std::snprintf(achtervoegsel, sizeof achtervoegsel, "%08x", waarde);
+    naam = map + "/" + TijdelijkVoorvoegsel + achtervoegsel;
+    int r = ::linkat(AT_FDCWD, bron.c_str(), AT_FDCWD, naam.c_str(), AT_SYMLINK_FOLLOW);
+    if (r != 0 && errno == ENOENT)
+      r = ::linkat(fd, "", AT_FDCWD, naam.c_str(), AT_EMPTY_PATH); // no /proc
+    if (r == 0)
+      return 0;
+    if (errno != EEXIST) {
+      int fout = errno;
+      naam.clear();
+      return fout;
+    }
+  }
+  naam.clear();
+  return EEXIST;
 }
 
 mode_t huidigeUmask() {
@@ -176,7 +283,8 @@ private:
 
 class PosixVergrendeling : public Vergrendeling {
 public:
-  explicit PosixVergrendeling(int fd) : fd_(fd) {}
+  PosixVergrendeling(int fd, Mapidentiteit id) : fd_(fd), id_(id) {}
+  std::optional<Mapidentiteit> identiteit() const override { return id_; }
   ~PosixVergrendeling() override {
     if (fd_ >= 0)
       ::close(fd_); // closing the last descriptor releases the lock
@@ -186,27 +294,19 @@ public:
 
 private:
   int fd_;
+  Mapidentiteit id_;
 };
 
 } // namespace
 
 std::string PosixBestandssysteem::instellingenMap() {
-  std::string basis = xdgMap("XDG_CONFIG_HOME", "/.config");
-  // The base directory is private when we have to create it.
-  if (!isMap(basis))
-    maakMappen(basis, 0700);
-  std::string map = basis + "/kurvel";
-  maakMappen(map, 0777);
-  return map;
+  mapFout_ = {};
+  return eigenMap("XDG_CONFIG_HOME", "/.config", mapFout_);
 }
 
 std::string PosixBestandssysteem::toestandMap() {
-  std::string basis = xdgMap("XDG_STATE_HOME", "/.local/state");
-  if (!isMap(basis))
-    maakMappen(basis, 0700);
-  std::string map = basis + "/kurvel";
-  maakMappen(map, 0777);
-  return map;
+  mapFout_ = {};
+  return eigenMap("XDG_STATE_HOME", "/.local/state", mapFout_);
 }
 
 bool PosixBestandssysteem::FileExists(const std::string& pad) {
@@ -221,7 +321,7 @@ bool PosixBestandssysteem::mapBestaat(const std::string& pad) {
 }
 
 bool PosixBestandssysteem::maakMap(const std::string& pad) {
-  return maakMappen(pad, 0777);
+  return maakMappen(pad, 0700);
 }
 
 bool PosixBestandssysteem::verwijder(const std::string& pad) {
@@ -315,10 +415,30 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
     modus = st.st_mode & 07777;
 
   std::string map = mapVan(doel);
-  std::string tijdelijk = map + "/.kurvel-XXXXXX";
-  int fd = ::mkstemp(tijdelijk.data());
-  if (fd < 0)
-    return mislukt(pad, errno);
+  struct stat mst;
+  if (::stat(map.c_str(), &mst) == 0 && !S_ISDIR(mst.st_mode)) {
+    Schrijfresultaat r;
+    r.ok = false;
+    r.soort = Schrijffout::MapIsBestand;
+    r.pad = pad;
+    r.map = map;
+    return r;
+  }
+
+  // An unnamed file first: killed during the write, the process leaves
+  // nothing behind. It gets a name only once every byte is on disk, just
+  // before the rename. File systems without unnamed files get the named
+  // temporary file at once.
+  std::string tijdelijk;
+  bool naamloos = true;
+  int fd = ::open(map.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    naamloos = false;
+    tijdelijk = map + "/" + TijdelijkVoorvoegsel + "XXXXXX";
+    fd = ::mkstemp(tijdelijk.data());
+    if (fd < 0)
+      return mislukt(pad, errno);
+  }
 
   // File systems without Unix permissions (a FAT stick) refuse fchmod; the
   // bytes matter more than the mode, so that is no reason to fail.
@@ -326,6 +446,8 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
   int fout = schrijfAlles(fd, inhoud.data(), inhoud.size(), -1);
   if (fout == 0 && ::fsync(fd) != 0)
     fout = errno;
+  if (fout == 0 && naamloos)
+    fout = geefNaam(fd, map, tijdelijk);
   // After a successful fsync an interrupted close has still released the
   // descriptor with the data on disk; any other close error counts.
   if (::close(fd) != 0 && errno != EINTR && fout == 0)
@@ -333,7 +455,8 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
   if (fout == 0 && ::rename(tijdelijk.c_str(), doel.c_str()) != 0)
     fout = errno;
   if (fout != 0) {
-    ::unlink(tijdelijk.c_str());
+    if (!tijdelijk.empty())
+      ::unlink(tijdelijk.c_str());
     return mislukt(pad, fout);
   }
 
@@ -372,21 +495,88 @@ std::unique_ptr<Recordbestand> PosixBestandssysteem::openRecordbestand(const std
 }
 
 std::unique_ptr<Vergrendeling> PosixBestandssysteem::vergrendel(const std::string& pad) {
-  int fd = ::open(pad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Not through a link, and only a directory of this user that no one else
+  // may write to: any other is someone else's, so it counts as held.
+  int fd = ::open(pad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
-    return std::make_unique<PosixVergrendeling>(-1); // nothing to lock; writing there will say why
-  int r;
-  do
-    r = ::flock(fd, LOCK_EX | LOCK_NB);
-  while (r != 0 && errno == EINTR);
-  if (r != 0) {
-    int fout = errno;
-    ::close(fd);
-    if (fout == EWOULDBLOCK)
-      return nullptr;                                // held by another
-    return std::make_unique<PosixVergrendeling>(-1); // a file system without locks
+    return nullptr;
+  struct stat st;
+  bool anderen = false;
+  if (::fstat(fd, &st) == 0)
+    anderen = st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH) != 0 ||
+              ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+  int r = -1;
+  if (!anderen) {
+    do
+      r = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
   }
-  return std::make_unique<PosixVergrendeling>(fd);
+  if (r != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixVergrendeling>(
+      fd, Mapidentiteit{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)});
+}
+
+std::optional<Mapidentiteit> PosixBestandssysteem::mapIdentiteit(const std::string& pad) {
+  struct stat st;
+  if (pad.empty() || ::lstat(pad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return std::nullopt;
+  return Mapidentiteit{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+bool PosixBestandssysteem::schrijfbeveiligd(const std::string& pad) {
+  struct stat st;
+  if (pad.empty() || ::stat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    return false;
+  // The permission bits count also where access() lets a privileged user
+  // through: no write bit at all is the user's own decision.
+  if ((st.st_mode & 0222) == 0)
+    return true;
+  return ::access(pad.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+std::vector<std::string> PosixBestandssysteem::namenIn(const std::string& map) {
+  std::vector<std::string> namen;
+  DIR* d = ::opendir(map.c_str());
+  if (!d)
+    return namen;
+  while (const dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..")
+      namen.push_back(std::move(n));
+  }
+  ::closedir(d);
+  return namen;
+}
+
+bool PosixBestandssysteem::hernoem(const std::string& van, const std::string& naar) {
+  return !van.empty() && !naar.empty() && ::rename(van.c_str(), naar.c_str()) == 0;
+}
+
+bool PosixBestandssysteem::verwijderMap(const std::string& pad) {
+  if (pad.empty())
+    return false;
+  for (const std::string& n : namenIn(pad))
+    ::unlink((pad + "/" + n).c_str());
+  return ::rmdir(pad.c_str()) == 0;
+}
+
+int PosixBestandssysteem::ruimTijdelijkeOp(const std::string& map) {
+  int weg = 0;
+  const std::string voor = TijdelijkVoorvoegsel;
+  for (const std::string& n : namenIn(map)) {
+    if (n.size() != voor.size() + 6 && n.size() != voor.size() + 8)
+      continue;
+    if (n.compare(0, voor.size(), voor) != 0)
+      continue;
+    struct stat st;
+    std::string pad = map + "/" + n;
+    if (::lstat(pad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(pad.c_str()) == 0)
+      ++weg;
+  }
+  return weg;
 }
 
 } // namespace kurvel

@@ -5,7 +5,8 @@ namespace kurvel {
 
 // The real file system. The settings directory is $XDG_CONFIG_HOME/kurvel
 // and the history's parent $XDG_STATE_HOME/kurvel (defaults ~/.config and
-// ~/.local/state), created when missing.
+// ~/.local/state), created private when missing, and used only when they
+// belong to the user and no one else may write to them.
 class PosixBestandssysteem : public Bestandssysteem {
 public:
   std::string instellingenMap() override;
@@ -21,6 +22,18 @@ public:
   // flock on the directory itself: released by the kernel when the process
   // ends, also after a crash, so a stale lock cannot remain.
   std::unique_ptr<Vergrendeling> vergrendel(const std::string& pad) override;
+  std::optional<Mapidentiteit> mapIdentiteit(const std::string& pad) override;
+  Mapfout mapFout() const override { return mapFout_; }
+  bool schrijfbeveiligd(const std::string& pad) override;
+  std::vector<std::string> namenIn(const std::string& map) override;
+  bool hernoem(const std::string& van, const std::string& naar) override;
+  bool verwijderMap(const std::string& pad) override;
+  // Removes the .kurvel- files (named temporary files, and unnamed ones that
+  // got their name just before a rename that never came).
+  int ruimTijdelijkeOp(const std::string& map) override;
+
+private:
+  Mapfout mapFout_;
 };
 
 } // namespace kurvel

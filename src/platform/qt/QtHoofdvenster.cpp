@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -310,6 +311,28 @@ void QtHoofdvenster::MsgBox(const std::string& tekst, const std::optional<std::s
 void QtHoofdvenster::toonBericht(const std::string& tekst, const std::string& titel) {
   QMessageBox box(QMessageBox::NoIcon, qs(titel), qs(tekst), QMessageBox::Ok, this);
   box.exec();
+}
+
+int QtHoofdvenster::MsgBoxKeuze(const std::string& tekst, const std::optional<std::string>& titel,
+                                const std::vector<std::string>& knoppen) {
+  return kiesKnop(tekst, titel.value_or(VensterTitel), knoppen);
+}
+
+int QtHoofdvenster::kiesKnop(const std::string& tekst, const std::string& titel,
+                             const std::vector<std::string>& knoppen) {
+  QMessageBox box(QMessageBox::Question, qs(titel), qs(tekst), QMessageBox::NoButton, this);
+  std::vector<QAbstractButton*> knop;
+  for (const std::string& k : knoppen)
+    knop.push_back(box.addButton(qs(k), QMessageBox::AcceptRole));
+  if (!knop.empty()) {
+    box.setDefaultButton(static_cast<QPushButton*>(knop.front()));
+    box.setEscapeButton(knop.back());
+  }
+  box.exec();
+  for (std::size_t i = 0; i < knop.size(); ++i)
+    if (box.clickedButton() == knop[i])
+      return static_cast<int>(i);
+  return static_cast<int>(knoppen.size()) - 1;
 }
 
 namespace {

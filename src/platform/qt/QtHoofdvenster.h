@@ -49,6 +49,8 @@ public:
   double ScaleHeight() const override;
   void Refresh() override;
   void MsgBox(const std::string& tekst, const std::optional<std::string>& titel) override;
+  int MsgBoxKeuze(const std::string& tekst, const std::optional<std::string>& titel,
+                  const std::vector<std::string>& knoppen) override;
   bool ShowOpen(Bestandsdialoog& cd) override;
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override;
@@ -76,6 +78,8 @@ protected:
   // The filter the last file dialog was left with, counted from 1; a
   // dialog that answers for a test leaves it as it was.
   int gekozenFilter_ = 1;
+  // A question box with these buttons: the index of the one chosen.
+  virtual int kiesKnop(const std::string& tekst, const std::string& titel, const std::vector<std::string>& knoppen);
 
   bool eventFilter(QObject* object, QEvent* e) override;
   void showEvent(QShowEvent* e) override;

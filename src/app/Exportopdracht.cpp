@@ -1,0 +1,232 @@
+#include "app/Exportopdracht.h"
+
+#include "editor/Bestandsmeldingen.h"
+
+#include "persistence/Csvschrijver.h"
+#include "persistence/Getaltekst.h"
+#include "persistence/Krommeinfo.h"
+#include "persistence/Kurvelbestand.h"
+#include "persistence/Opslag.h"
+#include "persistence/Pdfschrijver.h"
+#include "persistence/Svgschrijver.h"
+
+#include "platform/posix/PosixBestandssysteem.h"
+#include <algorithm>
+
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace kurvel {
+
+namespace {
+
+// The model's headroom (Coord): record 2 of a split file less this is grd.
+constexpr int Rest = 10;
+
+// The highest degree of a piece these commands take: its export takes some
+// seconds.
+constexpr std::size_t GrootsteGraad = 100000;
+
+// The tolerance's range: from a millionth of a canvas unit (far below what
+// any picture shows) to a million units.
+constexpr double KleinsteTolerantie = 1e-6;
+constexpr double GrootsteTolerantie = 1e6;
+
+constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informatie.\n";
+
+enum class Soort { Svg, Pdf, Csv };
+
+struct Exportvraag {
+  bool info = false;
+  std::string uit;
+  std::optional<std::string> tolerantie;
+  std::vector<std::string> bestanden;
+};
+
+std::string volledigPad(const std::string& pad) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(pad, ec);
+  return ec ? pad : p.lexically_normal().string();
+}
+
+Exportuitkomst argumentfout(const std::string& tekst) {
+  return {2, "", "kurvel: " + tekst + "\n" + ProbeerHulp};
+}
+
+std::optional<Soort> soortVan(const std::string& pad) {
+  std::string ext = std::filesystem::path(pad).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == ".svg")
+    return Soort::Svg;
+  if (ext == ".pdf")
+    return Soort::Pdf;
+  if (ext == ".csv")
+    return Soort::Csv;
+  return std::nullopt;
+}
+
+// A number in plain decimal notation, a point or a comma before the
+// fraction; nothing else may follow it.
+std::optional<double> leesGetal(std::string s) {
+  std::replace(s.begin(), s.end(), ',', '.');
+  double v = 0;
+  const char* begin = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
+  const auto r = std::from_chars(begin, s.data() + s.size(), v);
+  if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+    return std::nullopt;
+  return v;
+}
+
+} // namespace
+
+bool is_exportopdracht(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--")
+      return false;
+    if (a == "--export" || a == "--info" || a.rfind("--export=", 0) == 0)
+      return true;
+  }
+  return false;
+}
+
+Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bestandssysteem& fs) {
+  Exportvraag o;
+  bool alleenBestanden = false;
+  bool heeftExport = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto waarde = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size())
+        return std::nullopt;
+      return args[++i];
+    };
+    if (alleenBestanden) {
+      o.bestanden.push_back(a);
+    } else if (a == "--") {
+      alleenBestanden = true;
+    } else if (a == "--info") {
+      o.info = true;
+    } else if (a == "--export" || a.rfind("--export=", 0) == 0) {
+      if (heeftExport)
+        return argumentfout("geef --export maar een keer op");
+      heeftExport = true;
+      std::optional<std::string> v = a == "--export" ? waarde() : std::optional(a.substr(9));
+      if (!v || v->empty())
+        return argumentfout("--export vraagt een uitvoerbestand");
+      o.uit = *v;
+    } else if (a == "--tolerantie" || a.rfind("--tolerantie=", 0) == 0) {
+      std::optional<std::string> v = a == "--tolerantie" ? waarde() : std::optional(a.substr(13));
+      if (!v)
+        return argumentfout("--tolerantie vraagt een getal");
+      o.tolerantie = *v;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return argumentfout("onbekende optie '" + a + "'");
+    } else {
+      o.bestanden.push_back(a);
+    }
+  }
+  if (o.info && heeftExport)
+    return argumentfout("--info en --export gaan niet samen");
+  if (o.bestanden.size() != 1)
+    return argumentfout(o.bestanden.empty() ? "geef een kurvelbestand op" : "geef precies een kurvelbestand op");
+  if (o.info && o.tolerantie)
+    return argumentfout("--tolerantie hoort bij --export");
+
+  Exportopties opties;
+  std::optional<Soort> soort;
+  if (heeftExport) {
+    soort = soortVan(o.uit);
+    if (!soort) {
+      const std::string ext = std::filesystem::path(o.uit).extension().string();
+      if (ext == ".png" || ext == ".PNG")
+        return argumentfout("PNG kan alleen vanuit het venster worden geëxporteerd; kies .svg, .pdf of .csv");
+      return argumentfout("het uitvoerbestand '" + o.uit + "' moet eindigen op .svg, .pdf of .csv");
+    }
+    if (o.tolerantie) {
+      const std::optional<double> t = leesGetal(*o.tolerantie);
+      if (!t)
+        return argumentfout("de tolerantie '" + *o.tolerantie + "' is geen getal");
+      if (*t < KleinsteTolerantie || *t > GrootsteTolerantie)
+        return argumentfout("de tolerantie moet tussen " + tekst_double(KleinsteTolerantie) + " en " +
+                            tekst_double(GrootsteTolerantie) + " liggen");
+      opties.tolerantie = *t;
+    }
+  }
+
+  // Read and checked as the editor's Open command does, with its messages.
+  const std::string in = volledigPad(o.bestanden.front());
+  if (heeftExport) {
+    // Never replace the curve file by its own export.
+    std::error_code ec;
+    if (std::filesystem::equivalent(in, volledigPad(o.uit), ec) && !ec)
+      return argumentfout("het uitvoerbestand is het kurvelbestand zelf");
+  }
+  const Leesresultaat r = fs.leesBestand(in, Opslag::maxBestandsgrootte);
+  if (r.status == Leesresultaat::Status::TeGroot)
+    return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
+  if (r.status != Leesresultaat::Status::Ok)
+    return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
+  const Kurveldecodering d = decodeer(r.inhoud);
+  if (!d.ok())
+    return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
+
+  // A file may hold far higher degrees than the editor builds; beyond this
+  // the approximation and the measures would take minutes.
+  for (const std::vector<Punt>& stuk : stukken_van(d.inhoud))
+    if (stuk.size() > GrootsteGraad + 1)
+      return {1, "",
+              "Het bestand " + in + " heeft een stuk van graad " + std::to_string(stuk.size() - 1) +
+                  "; exporteren en samenvatten kan tot graad " + std::to_string(GrootsteGraad) + ".\n"};
+
+  if (o.info)
+    return {0, infotekst(krommeinfo(d.inhoud, Rest)), ""};
+
+  const std::vector<std::vector<Punt>> stukken = stukken_van(d.inhoud);
+  std::string tekst;
+  std::string verslag;
+  if (*soort == Soort::Csv) {
+    tekst = schrijf_csv(stukken);
+  } else {
+    Exportpad pad;
+    if (*soort == Soort::Svg) {
+      Svgexport e = schrijf_svg(stukken, opties);
+      tekst = std::move(e.tekst);
+      pad = std::move(e.pad);
+    } else {
+      Pdfexport e = schrijf_pdf(stukken, opties);
+      tekst = std::move(e.tekst);
+      pad = std::move(e.pad);
+    }
+    if (pad.benaderdeStukken > 0) {
+      auto stukken = [](std::size_t n, const char* enkel, const char* meer) {
+        return std::to_string(n) + (n == 1 ? enkel : meer);
+      };
+      verslag = stukken(pad.benaderdeStukken, " stuk", " stukken") + " van graad boven 3 benaderd door " +
+                stukken(pad.kubischeStukken, " kubisch stuk", " kubische stukken") + "; grootste afwijking " +
+                tekst_double(pad.afwijking) + " (tolerantie " + tekst_getal(opties.tolerantie) + ")\n";
+    }
+  }
+  const std::string uit = volledigPad(o.uit);
+  const Schrijfresultaat w = fs.vervangBestand(uit, std::vector<std::uint8_t>(tekst.begin(), tekst.end()), true);
+  if (!w.ok)
+    return {1, "", schrijfmelding(w) + "\n"};
+  return {0, verslag, ""};
+}
+
+int draai_exportopdracht(const std::vector<std::string>& args) {
+  // Past a file size limit (ulimit -f) the write fails with EFBIG and is
+  // reported, instead of the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  PosixBestandssysteem fs;
+  const Exportuitkomst u = voer_exportopdracht_uit(args, fs);
+  std::fputs(u.uitvoer.c_str(), stdout);
+  std::fputs(u.fouten.c_str(), stderr);
+  return u.status;
+}
+
+} // namespace kurvel

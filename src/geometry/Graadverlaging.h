@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace kurvel {
+
+// Lowering the degree of a curve in Bernstein form by one: the curve Q of
+// degree n - 1 with Q(0) = P(0) and Q(1) = P(1) that minimises the integral
+// over 0 <= t <= 1 of |P(t) - Q(t)|^2.
+//
+// The error P - Q vanishes at both ends and has P's leading coefficient, so
+// it is t(1 - t) times the orthogonal polynomial of degree n - 2 for the
+// weight t^2 (1 - t)^2 (the Jacobi polynomial P_{n-2}^{(2,2)}(2t - 1)), a
+// multiple fixed by P's n-th difference. Both are formed directly in the
+// Bernstein basis, without a normal-equations matrix, whose condition grows
+// like 16^n and leaves no digit at degree 100.
+enum class Verlagingsfout {
+  Geen,
+  GraadTeLaag, // degree 1 or less (or x and y of different lengths): no lower
+               // degree keeps both end points
+  NietEindig,  // a coordinate is NaN or infinite
+  GraadTeHoog, // above GrootsteVerlaagbareGraad
+};
+
+// Measuring the deviation takes some 16 n samples of the error curve; up
+// to this degree that stays below a second.
+inline constexpr std::size_t GrootsteVerlaagbareGraad = 10000;
+
+struct Graadverlaging {
+  Verlagingsfout fout = Verlagingsfout::Geen;
+  // The n control points of the lowered curve.
+  std::vector<double> x, y;
+  // The largest distance |P(t) - Q(t)| over t, measured, and where.
+  double afwijking = 0;
+  double tAfwijking = 0;
+  bool ok() const { return fout == Verlagingsfout::Geen; }
+};
+
+Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> y);
+
+// One coordinate: b has n + 1 >= 3 coefficients, the result n. The end
+// coefficients are kept exactly.
+std::vector<double> verlaag_graad_coordinaat(std::span<const double> b);
+
+// The Bernstein coefficients of t(1 - t) P_{n-2}^{(2,2)}(2t - 1) up to a
+// positive factor: zero at both ends, alternating in sign.
+std::vector<double> jacobifout(int n);
+
+} // namespace kurvel

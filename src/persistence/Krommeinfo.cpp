@@ -1,0 +1,62 @@
+#include "persistence/Krommeinfo.h"
+
+#include "geometry/Hornerkromme.h"
+#include "persistence/Exportpad.h"
+#include "persistence/Getaltekst.h"
+
+#include <algorithm>
+
+namespace kurvel {
+
+Krommeinfo krommeinfo(const Kurvelbestand& k, int rest) {
+  Krommeinfo info;
+  info.gesplitst = k.gesplitst;
+  info.graad = k.gesplitst ? k.tabelgrootte - rest : k.grd;
+  for (const std::vector<Punt>& stuk : stukken_van(k)) {
+    info.stukgraden.push_back(static_cast<int>(stuk.size()) - 1);
+    info.controlepunten += stuk.size();
+    if (stuk.empty())
+      continue;
+    std::vector<double> x, y;
+    for (const Punt& p : stuk) {
+      x.push_back(p.X);
+      y.push_back(p.Y);
+    }
+    const Hornerkromme h(std::move(x), std::move(y));
+    const Rechthoek r = omsluitende_rechthoek(h);
+    if (!info.heeftOmvang) {
+      info.omvang = r;
+      info.heeftOmvang = true;
+    } else {
+      info.omvang.xmin = std::min(info.omvang.xmin, r.xmin);
+      info.omvang.ymin = std::min(info.omvang.ymin, r.ymin);
+      info.omvang.xmax = std::max(info.omvang.xmax, r.xmax);
+      info.omvang.ymax = std::max(info.omvang.ymax, r.ymax);
+    }
+    info.booglengte += booglengte(h);
+  }
+  return info;
+}
+
+std::string infotekst(const Krommeinfo& info) {
+  std::string uit;
+  uit += std::string("Vorm: ") + (info.gesplitst ? "gesplitst" : "ongesplitst") + "\n";
+  uit += "Graad: " + std::to_string(info.graad) + "\n";
+  uit += "Stukken: " + std::to_string(info.stukgraden.size()) + "\n";
+  if (info.gesplitst) {
+    uit += "Graden van de stukken:";
+    for (int g : info.stukgraden)
+      uit += " " + std::to_string(g);
+    uit += "\n";
+  }
+  uit += "Controlepunten: " + std::to_string(info.controlepunten) + "\n";
+  if (info.heeftOmvang)
+    uit += "Omsluitende rechthoek: X van " + tekst_getal(info.omvang.xmin) + " tot " + tekst_getal(info.omvang.xmax) +
+           ", Y van " + tekst_getal(info.omvang.ymin) + " tot " + tekst_getal(info.omvang.ymax) + "\n";
+  else
+    uit += "Omsluitende rechthoek: geen\n";
+  uit += "Booglengte: " + tekst_getal(info.booglengte) + "\n";
+  return uit;
+}
+
+} // namespace kurvel

@@ -1,0 +1,217 @@
+#include "app/Exportopdracht.h"
+
+#include "persistence/Getaltekst.h"
+#include "persistence/Krommeinfo.h"
+#include "persistence/Svglezer.h"
+#include "persistence/Svgschrijver.h"
+#include "platform/posix/PosixBestandssysteem.h"
+#include "support/Testeditor.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kurvel {
+namespace {
+
+std::string leesTekst(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Exportopdracht : public ::testing::Test {
+protected:
+  test::TijdelijkeMap tmp;
+  PosixBestandssysteem fs;
+  const std::string gesneden = std::string(KURVEL_TESTDATA) + "/kubisch_eenmaal_gesneden.kvl";
+
+  std::string pad(const std::string& naam) const { return tmp.pad() + "/" + naam; }
+  Exportuitkomst voer(std::vector<std::string> args) { return voer_exportopdracht_uit(args, fs); }
+
+  Kurvelbestand inhoud(const std::string& bestand) {
+    const Leesresultaat r = fs.leesBestand(bestand, 1 << 20);
+    return decodeer(r.inhoud).inhoud;
+  }
+};
+
+TEST_F(Exportopdracht, RecognisesOnlyItsOwnCommands) {
+  using A = std::vector<std::string>;
+  EXPECT_TRUE(is_exportopdracht(A{"--info", "a.kvl"}));
+  EXPECT_TRUE(is_exportopdracht(A{"a.kvl", "--export", "b.svg"}));
+  EXPECT_TRUE(is_exportopdracht(A{"--export=b.svg", "a.kvl"}));
+  EXPECT_FALSE(is_exportopdracht(A{"a.kvl"}));
+  EXPECT_FALSE(is_exportopdracht(A{}));
+  EXPECT_FALSE(is_exportopdracht(A{"--", "--info"})); // a file named --info
+}
+
+TEST_F(Exportopdracht, BadArgumentsExitTwoWithAMessage) {
+  const std::string hulp = "Probeer 'kurvel --help' voor meer informatie.\n";
+  struct Geval {
+    std::vector<std::string> args;
+    std::string fout;
+  } gevallen[] = {
+      {{"--info"}, "geef een kurvelbestand op"},
+      {{"--info", "a.kvl", "b.kvl"}, "geef precies een kurvelbestand op"},
+      {{"--export"}, "--export vraagt een uitvoerbestand"},
+      {{"--export=", "a.kvl"}, "--export vraagt een uitvoerbestand"},
+      {{"--export", "a.svg", "--export", "b.svg", "a.kvl"}, "geef --export maar een keer op"},
+      {{"--export", "uit.txt", "a.kvl"}, "het uitvoerbestand 'uit.txt' moet eindigen op .svg, .pdf of .csv"},
+      {{"--export", "uit", "a.kvl"}, "het uitvoerbestand 'uit' moet eindigen op .svg, .pdf of .csv"},
+      {{"--export", "uit.png", "a.kvl"},
+       "PNG kan alleen vanuit het venster worden geëxporteerd; kies .svg, .pdf of .csv"},
+      {{"--export", "uit.svg", "--tolerantie", "a.kvl"}, "geef een kurvelbestand op"},
+      {{"--export", "uit.svg", "a.kvl", "--tolerantie"}, "--tolerantie vraagt een getal"},
+      {{"--export", "uit.svg", "--tolerantie", "klein", "a.kvl"}, "de tolerantie 'klein' is geen getal"},
+      {{"--export", "uit.svg", "--tolerantie", "0.5x", "a.kvl"}, "de tolerantie '0.5x' is geen getal"},
+      {{"--export", "uit.svg", "--tolerantie", "nan", "a.kvl"}, "de tolerantie 'nan' is geen getal"},
+      {{"--export", "uit.svg", "--tolerantie", "0", "a.kvl"}, "de tolerantie moet tussen 0.000001 en 1000000 liggen"},
+      {{"--export", "uit.svg", "--tolerantie=-1", "a.kvl"}, "de tolerantie moet tussen 0.000001 en 1000000 liggen"},
+      {{"--export", "uit.svg", "--tolerantie", "1e7", "a.kvl"}, "de tolerantie moet tussen 0.000001 en 1000000 liggen"},
+      {{"--info", "--export", "uit.svg", "a.kvl"}, "--info en --export gaan niet samen"},
+      {{"--info", "--tolerantie", "1", "a.kvl"}, "--tolerantie hoort bij --export"},
+      {{"--info", "--stap", "a.kvl"}, "onbekende optie '--stap'"},
+  };
+  for (const Geval& g : gevallen) {
+    const Exportuitkomst u = voer(g.args);
+    EXPECT_EQ(u.status, 2) << g.fout;
+    EXPECT_EQ(u.fouten, "kurvel: " + g.fout + "\n" + hulp);
+    EXPECT_EQ(u.uitvoer, "");
+  }
+}
+
+TEST_F(Exportopdracht, FilesThatCannotBeReadOrWrittenExitOneAndLoseNothing) {
+  // A damaged input leaves an existing output as it was.
+  const std::string uit = pad("uit.svg");
+  { std::ofstream(uit) << "eerder"; }
+  test::schrijfBytes(pad("kapot.kvl"), {0, 0, 0, 0, 0, 0, 0x40, 0x40}); // grd 3 and no points
+  struct Geval {
+    std::vector<std::string> args;
+    std::string fout;
+  } gevallen[] = {
+      {{"--export", uit, pad("ontbreekt.kvl")}, "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden."},
+      {{"--export", uit, pad("kapot.kvl")}, "Het bestand " + pad("kapot.kvl") + " is geen geldig kurvelbestand."},
+      {{"--info", tmp.pad()}, "Het bestand " + tmp.pad() + " kan niet gelezen worden."},
+      {{"--info", pad("kapot.kvl")}, "Het bestand " + pad("kapot.kvl") + " is geen geldig kurvelbestand."},
+  };
+  for (const Geval& g : gevallen) {
+    const Exportuitkomst u = voer(g.args);
+    EXPECT_EQ(u.status, 1) << g.fout;
+    EXPECT_EQ(u.fouten, g.fout + "\n");
+  }
+  EXPECT_EQ(leesTekst(uit), "eerder");
+
+  // The curve file itself as the output, also by another name: refused as
+  // an argument, the file kept.
+  const std::string kopie = pad("kopie.svg");
+  std::filesystem::copy_file(gesneden, kopie);
+  std::filesystem::create_symlink(kopie, pad("ander.svg"));
+  for (const std::string& doel : {kopie, pad("ander.svg"), tmp.pad() + "/./kopie.svg"}) {
+    const Exportuitkomst zelf = voer({"--export", doel, kopie});
+    EXPECT_EQ(zelf.status, 2) << doel;
+    EXPECT_EQ(zelf.fouten.rfind("kurvel: het uitvoerbestand is het kurvelbestand zelf\n", 0), 0u) << doel;
+  }
+  EXPECT_EQ(test::leesBytes(kopie), test::leesBytes(gesneden));
+
+  // A degree far beyond what the editor builds.
+  Kurvelbestand hoog;
+  hoog.grd = 100001;
+  hoog.punten.assign(100002, Punt(1, 2));
+  test::schrijfBytes(pad("hoog.kvl"), codeer(hoog));
+  for (const char* opdracht : {"--info", "--export"}) {
+    std::vector<std::string> args{opdracht};
+    if (std::string(opdracht) == "--export")
+      args.push_back(pad("hoog.svg"));
+    args.push_back(pad("hoog.kvl"));
+    const Exportuitkomst h = voer(args);
+    EXPECT_EQ(h.status, 1);
+    EXPECT_EQ(h.fouten, "Het bestand " + pad("hoog.kvl") +
+                            " heeft een stuk van graad 100001; exporteren en samenvatten kan tot graad 100000.\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(pad("hoog.svg")));
+
+  // An output that cannot be written: the file system's own message.
+  const Exportuitkomst u = voer({"--export", pad("geen/map/uit.svg"), gesneden});
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten.rfind("Het bestand " + pad("geen/map/uit.svg") + " kan niet geschreven worden: ", 0), 0u)
+      << u.fouten;
+}
+
+TEST_F(Exportopdracht, ExportsEachFormatAndTheSummary) {
+  const Kurvelbestand k = inhoud(gesneden);
+  ASSERT_TRUE(k.gesplitst);
+
+  Exportuitkomst u = voer({"--export", pad("uit.svg"), gesneden});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(u.uitvoer, ""); // nothing approximated, nothing to report
+  const std::string svg = leesTekst(pad("uit.svg"));
+  EXPECT_EQ(svg, schrijf_svg(stukken_van(k)).tekst);
+  EXPECT_EQ(lees_svg(svg, "x").stukken, k.stukken);
+
+  u = voer({"--export=" + pad("UIT.PDF"), gesneden});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(leesTekst(pad("UIT.PDF")).rfind("%PDF-1.4\n", 0), 0u);
+
+  u = voer({"--export", pad("uit.csv"), "--tolerantie", "5", gesneden});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(leesTekst(pad("uit.csv")).rfind("stuk,index,X,Y\n0,0,0,0\n0,1,1000,0\n0,2,1000,1000\n", 0), 0u);
+
+  u = voer({"--info", gesneden});
+  ASSERT_EQ(u.status, 0);
+  EXPECT_EQ(u.uitvoer, infotekst(krommeinfo(k, 10)));
+  EXPECT_EQ(u.uitvoer.rfind("Vorm: gesplitst\nGraad: 3\nStukken: 2\nGraden van de stukken: 3 3\n", 0), 0u);
+}
+
+TEST_F(Exportopdracht, ReportsTheApproximationOfHighDegrees) {
+  Kurvelbestand hoog;
+  for (int i = 0; i <= 30; ++i)
+    hoog.punten.emplace_back(static_cast<float>(i) * 300.5f, static_cast<float>((i * 7) % 11) * 700.25f);
+  hoog.grd = 30;
+  test::schrijfBytes(pad("hoog.kvl"), codeer(hoog));
+  const Exportuitkomst u = voer({"--export", pad("hoog.svg"), "--tolerantie", "0,5", pad("hoog.kvl")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  Exportopties o;
+  o.tolerantie = 0.5;
+  const Svgexport e = schrijf_svg(stukken_van(hoog), o);
+  EXPECT_EQ(leesTekst(pad("hoog.svg")), e.tekst);
+  ASSERT_GT(e.pad.kubischeStukken, 1u);
+  EXPECT_EQ(u.uitvoer, "1 stuk van graad boven 3 benaderd door " + std::to_string(e.pad.kubischeStukken) +
+                           " kubische stukken; grootste afwijking " + tekst_double(e.pad.afwijking) +
+                           " (tolerantie 0.5)\n");
+}
+
+// The program itself, with no display at all: no window system is touched.
+TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
+  // A test run that copied the test programs elsewhere (another user, a
+  // private build directory) may not reach the program itself.
+  if (access(KURVEL_PROGRAMMA, X_OK) != 0)
+    GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA << " cannot be run from here";
+  auto draai = [&](const std::string& args) {
+    const std::string opdracht = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                 std::string(KURVEL_PROGRAMMA) + "' " + args + " >'" + pad("stdout") + "' 2>'" +
+                                 pad("stderr") + "'";
+    const int s = std::system(opdracht.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  };
+  EXPECT_EQ(draai("--info '" + gesneden + "'"), 0);
+  EXPECT_EQ(leesTekst(pad("stdout")), infotekst(krommeinfo(inhoud(gesneden), 10)));
+  EXPECT_EQ(draai("--export '" + pad("p.svg") + "' '" + gesneden + "'"), 0);
+  EXPECT_EQ(lees_svg(leesTekst(pad("p.svg")), "x").stukken, inhoud(gesneden).stukken);
+  EXPECT_EQ(draai("--export '" + pad("p.png") + "' '" + gesneden + "'"), 2);
+  EXPECT_NE(leesTekst(pad("stderr")).find("PNG"), std::string::npos);
+  EXPECT_EQ(draai("--info '" + pad("ontbreekt.kvl") + "'"), 1);
+  EXPECT_EQ(leesTekst(pad("stderr")), "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden.\n");
+  EXPECT_EQ(draai("--help"), 0);
+  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND.kvl"),
+            std::string::npos);
+}
+
+} // namespace
+} // namespace kurvel

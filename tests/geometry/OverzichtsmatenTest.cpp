@@ -1,0 +1,104 @@
+#include "geometry/Overzichtsmaten.h"
+#include "geometry/Hornerkromme.h"
+
+#include "Krommehulp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace kurvel {
+namespace {
+
+using test::casteljauL;
+
+TEST(Overzichtsmaten, HandWorkedParabola) {
+  // P(t) = (100 t, 200 t (1 - t)): y peaks at 50 for t = 1/2, and the
+  // length is (1/200) [100 sqrt(50000) + 5000 asinh(2)].
+  const Hornerkromme k({0, 50, 100}, {0, 100, 0});
+  const Rechthoek r = omsluitende_rechthoek(k);
+  EXPECT_EQ(r.xmin, 0);
+  EXPECT_EQ(r.xmax, 100);
+  EXPECT_EQ(r.ymin, 0);
+  EXPECT_NEAR(r.ymax, 50, 1e-9);
+  EXPECT_NEAR(booglengte(k), (100 * std::sqrt(50000.0) + 5000 * std::asinh(2.0)) / 200, 1e-9);
+  // A line's length, a point's none.
+  EXPECT_NEAR(booglengte(Hornerkromme({0, 3}, {0, 4})), 5, 1e-12);
+  EXPECT_EQ(booglengte(Hornerkromme({7}, {8})), 0);
+  const Rechthoek punt = omsluitende_rechthoek(Hornerkromme({7}, {8}));
+  EXPECT_EQ(punt.xmin, 7);
+  EXPECT_EQ(punt.ymax, 8);
+}
+
+// Against dense sampling by de Casteljau in long double: the box holds every
+// sample and its edges are reached; the length matches the polyline through
+// the samples (whose error falls with the square of the spacing), for a
+// cusp too.
+TEST(Overzichtsmaten, BoxAndLengthAgainstDenseSampling) {
+  std::mt19937 gen(16);
+  struct Geval {
+    const char* naam;
+    std::vector<double> x, y;
+  } gevallen[] = {
+      {"graad 7", test::willekeurigeCoordinaten(gen, 8, 0, 20000), test::willekeurigeCoordinaten(gen, 8, 0, 20000)},
+      {"graad 30", test::willekeurigeCoordinaten(gen, 31, -500, 500), test::willekeurigeCoordinaten(gen, 31, 0, 9000)},
+      {"graad 100", test::willekeurigeCoordinaten(gen, 101, 0, 20000),
+       test::willekeurigeCoordinaten(gen, 101, 0, 20000)},
+      {"spits", {0, 100, 0, 100}, {0, 100, 100, 0}}, // the derivative vanishes at t = 1/2
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Hornerkromme k(g.x, g.y);
+    const Rechthoek r = omsluitende_rechthoek(k);
+    long double xmin = 1e30, xmax = -1e30, ymin = 1e30, ymax = -1e30, lengte = 0, vx = 0, vy = 0;
+    const int N = 40000;
+    for (int i = 0; i <= N; ++i) {
+      const long double t = static_cast<long double>(i) / N;
+      const long double x = casteljauL(g.x, t), y = casteljauL(g.y, t);
+      xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+      if (i > 0)
+        lengte += std::hypot(x - vx, y - vy);
+      vx = x, vy = y;
+    }
+    const double marge = 1e-9 * 20000;
+    EXPECT_LE(r.xmin, xmin + marge);
+    EXPECT_GE(r.xmax, xmax - marge);
+    EXPECT_LE(r.ymin, ymin + marge);
+    EXPECT_GE(r.ymax, ymax - marge);
+    // The edges are no further out than the sampling could miss.
+    EXPECT_GE(r.xmin, xmin - 1e-3);
+    EXPECT_LE(r.xmax, xmax + 1e-3);
+    EXPECT_GE(r.ymin, ymin - 1e-3);
+    EXPECT_LE(r.ymax, ymax + 1e-3);
+    EXPECT_NEAR(booglengte(k), static_cast<double>(lengte), 1e-6 * static_cast<double>(lengte));
+  }
+}
+
+// Far above the degree where the binomial weights overflow: a quintic raised
+// exactly to degree 1500 is the same curve, so its point, box, length and
+// cubic approximation must agree with the quintic's, which are computed the
+// ordinary way.
+TEST(Overzichtsmaten, RaisedFarBeyondTheOverflowOfTheWeightsStillTheSameCurve) {
+  const std::vector<double> x{0, 3000, -2000, 9000, 4000, 12000}, y{500, 8000, 9000, -3000, 2000, 7000};
+  std::vector<double> hx = x, hy = y;
+  while (hx.size() < 1501) {
+    hx = verhoog_graad(hx);
+    hy = verhoog_graad(hy);
+  }
+  const Hornerkromme laag(x, y), hoog(hx, hy);
+  for (double t : {0.0, 1e-7, 0.013, 0.25, 0.5, 0.77, 0.9999, 1.0}) {
+    EXPECT_NEAR(hoog.punt(t).x, laag.punt(t).x, 1e-7) << t;
+    EXPECT_NEAR(hoog.punt(t).y, laag.punt(t).y, 1e-7) << t;
+    EXPECT_NEAR(hoog.afgeleide(t).x, laag.afgeleide(t).x, 1e-4) << t;
+  }
+  const Rechthoek a = omsluitende_rechthoek(laag), b = omsluitende_rechthoek(hoog);
+  EXPECT_NEAR(b.xmin, a.xmin, 1e-6);
+  EXPECT_NEAR(b.xmax, a.xmax, 1e-6);
+  EXPECT_NEAR(b.ymin, a.ymin, 1e-6);
+  EXPECT_NEAR(b.ymax, a.ymax, 1e-6);
+  EXPECT_NEAR(booglengte(hoog), booglengte(laag), 1e-9 * booglengte(laag));
+}
+
+} // namespace
+} // namespace kurvel
