@@ -16,6 +16,7 @@ constexpr std::array menu = {
     Commando{"mntBewerkenSplineRechthoek", &Kurvel::mntBewerkenSplineRechthoek_Click},
     Commando{"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
     Commando{"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
+    Commando{"mntBewerkenGraadVerlagen", &Kurvel::mntBewerkenGraadVerlagen_Click},
     Commando{"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
     Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
     Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},

@@ -29,6 +29,7 @@ constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
                                     "  F2, Ctrl+Shift+Z, Ctrl+Y: Redo\n"
                                     "  F3: Mengfuncties\n"
                                     "  F4: VerhoogGraad\n"
+                                    "  F5: Graad verlagen\n"
                                     "  F8: Spline > Helft\n"
                                     "  Shift+Del: Delete";
 

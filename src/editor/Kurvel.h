@@ -214,6 +214,8 @@ public:
   void verwijderPunt(float X, float Y);
   void bewerkCoordinaten(float X, float Y);
   void DblClick(int Button, int Shift, float X, float Y) override;
+  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp).
+  void mntBewerkenGraadVerlagen_Click();
 
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.

@@ -4,6 +4,7 @@
 #include "model/Modelomgeving.h"
 
 #include <cassert>
+#include <optional>
 #include <vector>
 
 namespace kurvel {
@@ -72,6 +73,14 @@ public:
   // Point i of piece spl is taken out; only a point between the piece's end
   // points, which hold the chain together.
   bool spline_verwijder(int spl, int i);
+
+  // Lowering the degree by one (model/Graadverlagen.cpp): the closest curve
+  // of one degree less with the same end points, rounded once to Single.
+  // The deviation measured between the curve before and after, or nothing
+  // after the model's message (degree 1 or less, a degree beyond what can be
+  // lowered, points beyond the Single range). The whole curve, or piece spl.
+  std::optional<double> verlaag();
+  std::optional<double> spline_verlaag(int spl);
 
   // Piece j as the canvas shows it while the curve is split; before the
   // first cut that is the whole curve.

@@ -42,6 +42,7 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBewerkenSplineHelft", "&Helft", "F8", "mntBewerkenSpline", false, false, ""},
       {"mntBewerkenLijn", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false, false, ""},
+      {"mntBewerkenGraadVerlagen", "Graad ver&lagen", "F5", "mntBewerken", false, false, ""},
       {"mntbewerkenlijn2", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, false, "Ctrl+Shift+Z; Ctrl+Y"},
       {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, false, "Ctrl+Z"},

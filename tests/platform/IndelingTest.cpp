@@ -72,6 +72,7 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntBewerkenSplineHelft", "&Helft", "F8", "mntBewerkenSpline", false},
     {"mntBewerkenLijn", "-", "", "mntBewerken", false},
     {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false},
+    {"mntBewerkenGraadVerlagen", "Graad ver&lagen", "F5", "mntBewerken", false},
     {"mntbewerkenlijn2", "-", "", "mntBewerken", false},
     {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, "Ctrl+Shift+Z; Ctrl+Y"},
     {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, "Ctrl+Z"},
