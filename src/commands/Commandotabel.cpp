@@ -11,6 +11,8 @@ constexpr std::array menu = {
     Commando{"mntBestandNieuw", &Kurvel::mntBestandNieuw_Click},
     Commando{"mntBestandOpenen", &Kurvel::mntBestandOpenen_Click},
     Commando{"mntBestandBewaren", &Kurvel::mntBestandBewaren_Click},
+    Commando{"mntBestandImporteren", &Kurvel::mntBestandImporteren_Click},
+    Commando{"mntBestandExporteren", &Kurvel::mntBestandExporteren_Click},
     Commando{"mntBestandExit", &Kurvel::mntBestandExit_Click},
     Commando{"mntBewerkenSplinePunt", &Kurvel::mntBewerkenSplinePunt_Click},
     Commando{"mntBewerkenSplineRechthoek", &Kurvel::mntBewerkenSplineRechthoek_Click},

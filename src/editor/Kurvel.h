@@ -216,6 +216,10 @@ public:
   void DblClick(int Button, int Shift, float X, float Y) override;
   // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp).
   void mntBewerkenGraadVerlagen_Click();
+  // Curves out to SVG, PDF, PNG and CSV, and in from SVG
+  // (commands/Uitwisselcommandos.cpp).
+  void mntBestandExporteren_Click();
+  void mntBestandImporteren_Click();
 
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.
@@ -258,6 +262,20 @@ private:
   Voorklik voorklik_;
   // Where the mouse was last seen over the canvas; nothing before that.
   std::optional<Punt> muispositie_;
+  // A number typed in the export dialog, within [laag, hoog] (or 0 where
+  // nul allows it), or nothing after a message.
+  std::optional<double> leesExportgetal(const std::string& wat, const std::string& tekst, double laag, double hoog,
+                                        bool nul);
+  // The export dialog's last choices and the files last chosen, offered again.
+  struct Exportgeheugen {
+    int filter = 1;
+    std::string tolerantie = "0.01";
+    bool controlepunten = false;
+    int schaal = 1;
+    std::string stap = "0";
+  };
+  Exportgeheugen exportkeuze_;
+  std::string exportpad_, importpad_;
 
   // The gesture in progress on the canvas, so that a move or release acts
   // only on what a press on the canvas began.

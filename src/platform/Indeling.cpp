@@ -32,6 +32,8 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false, false, "Ctrl+N"},
       {"mntBestandOpenen", "&Openen", "", "mntBestand", false, false, "Ctrl+O"},
       {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false, false, "Ctrl+S"},
+      {"mntBestandImporteren", "&Importeren...", "", "mntBestand", false, false, ""},
+      {"mntBestandExporteren", "E&xporteren...", "", "mntBestand", false, false, ""},
       {"mntBestandLijn", "-", "", "mntBestand", false, false, ""},
       {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false, false, "Ctrl+Q"},
 

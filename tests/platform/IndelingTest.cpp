@@ -63,6 +63,8 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false, "Ctrl+N"},
     {"mntBestandOpenen", "&Openen", "", "mntBestand", false, "Ctrl+O"},
     {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false, "Ctrl+S"},
+    {"mntBestandImporteren", "&Importeren...", "", "mntBestand", false},
+    {"mntBestandExporteren", "E&xporteren...", "", "mntBestand", false},
     {"mntBestandLijn", "-", "", "mntBestand", false},
     {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false, "Ctrl+Q"},
     {"mntBewerken", "Be&werken", "", "", false},
