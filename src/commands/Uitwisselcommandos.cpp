@@ -182,10 +182,12 @@ void Kurvel::mntBestandExporteren_Click() {
     bericht(schrijfmelding(r));
     return;
   }
-  std::string melding = "Geëxporteerd naar " + pad;
+  // The file's name alone, so that the line stays short enough to read.
+  const auto slash = pad.find_last_of('/');
+  std::string melding = "Geëxporteerd naar " + (slash == std::string::npos ? pad : pad.substr(slash + 1));
   if (benadering && benadering->benaderdeStukken > 0)
-    melding += "; " + std::to_string(benadering->benaderdeStukken) + " stuk(ken) boven graad 3 benaderd door " +
-               std::to_string(benadering->kubischeStukken) + " kubische, grootste afwijking " +
+    melding += ": " + std::to_string(benadering->kubischeStukken) + " kubische stukken voor " +
+               std::to_string(benadering->benaderdeStukken) + " boven graad 3, grootste afwijking " +
                getaltekst(benadering->afwijking, venster.decimaalteken()) + " eenheden";
   venster.toonMelding(melding + ".");
 }
@@ -225,8 +227,9 @@ void Kurvel::mntBestandImporteren_Click() {
   ops->save();
   herteken();
   meng.Refresh();
-  std::string melding = "Ingelezen uit " + d.FileName + ": " + std::to_string(in.stukken.size()) + " stuk(ken).";
-  venster.toonMelding(melding);
+  const auto slash = d.FileName.find_last_of('/');
+  venster.toonMelding("Ingelezen uit " + (slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1)) +
+                      ": " + std::to_string(in.stukken.size()) + " stuk(ken).");
   if (!in.meldingen.empty()) {
     std::string samen;
     for (const std::string& m : in.meldingen)

@@ -50,7 +50,7 @@ TEST(Exporteren, ElkeSoortNaarHaarFilter) {
     EXPECT_EQ(bestand.rfind(g.begin, 0), 0u) << bestand.substr(0, 40);
     EXPECT_TRUE(t.venster.berichten.empty());
     ASSERT_EQ(t.venster.meldingen.size(), 1u);
-    EXPECT_EQ(t.venster.meldingen[0], "Geëxporteerd naar " + pad + "." + ext + ".");
+    EXPECT_EQ(t.venster.meldingen[0], "Geëxporteerd naar kromme." + ext + ".");
     // Exporting changes nothing of the curve or its history.
     EXPECT_EQ(t.ops().versie, versie);
   }
@@ -67,7 +67,9 @@ TEST(Exporteren, DeKeuzesGaanMeeEnDeBenaderingWordtGemeld) {
   const std::string svg = tekstVan(pad);
   EXPECT_NE(svg.find("class=\"controlepunt\""), std::string::npos);
   ASSERT_EQ(t.venster.meldingen.size(), 1u);
-  EXPECT_NE(t.venster.meldingen[0].find("1 stuk(ken) boven graad 3 benaderd door "), std::string::npos)
+  EXPECT_EQ(t.venster.meldingen[0].rfind("Geëxporteerd naar graad10.svg: ", 0), 0u) << t.venster.meldingen[0];
+  EXPECT_NE(t.venster.meldingen[0].find(" kubische stukken voor 1 boven graad 3, grootste afwijking "),
+            std::string::npos)
       << t.venster.meldingen[0];
   // The next export opens with the choices made.
   t.venster.bewaarAntwoorden.push_back(pad);
