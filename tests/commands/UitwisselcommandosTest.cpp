@@ -215,6 +215,22 @@ TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
   }
 }
 
+// Elements the reader passes over are named after the import, which is done.
+TEST(Importeren, OvergeslagenElementenWordenGenoemd) {
+  Testeditor t;
+  t.start();
+  const std::string bestand = t.xdg.state() + "/met_cirkel.svg";
+  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle cx=\"1\" cy=\"1\" r=\"1\"/>"
+                        "<path d=\"M 0 0 L 10 10\"/></svg>");
+  t.venster.openAntwoorden.push_back(bestand);
+  t.venster.kiesMenu("mntBestandImporteren");
+  EXPECT_EQ(t.c().grd(), 1);
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_NE(t.venster.berichten[0].tekst.find("circle"), std::string::npos) << t.venster.berichten[0].tekst;
+  ASSERT_EQ(t.venster.meldingen.size(), 1u);
+  EXPECT_EQ(t.venster.meldingen[0], "Ingelezen uit met_cirkel.svg: 1 stuk(ken).");
+}
+
 // A curve halved twice holds its pieces out of chain order (left-left,
 // right-left, left-right, right-right); the export follows the chain, so
 // reading it back gives every piece, bit for bit, in the chain's order.
