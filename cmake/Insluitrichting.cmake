@@ -4,7 +4,9 @@
 #   cmake -DBRON=<src> [-DSTEMPEL=<file>] -P Insluitrichting.cmake
 #
 # The layers, lowest first: geometry, model, engine, persistence, editor,
-# then commands and blending (the main window's handlers), then app. The
+# then commands and blending, then app. The blending panel's plot knows only
+# points and the drawing surface; the commands (the main window's handlers)
+# use it. The
 # interface headers directly in platform/ may be used from engine up;
 # platform/headless, platform/posix and platform/qt use only those headers
 # and their own folder, and only app wires an implementation in. Any
@@ -20,8 +22,8 @@ set(mag_model geometry model)
 set(mag_engine geometry model engine platform)
 set(mag_persistence geometry model engine persistence platform)
 set(mag_editor geometry model engine persistence editor platform)
-set(mag_commands ${mag_editor} commands)
-set(mag_blending ${mag_editor} blending)
+set(mag_commands ${mag_editor} commands blending)
+set(mag_blending geometry platform blending)
 set(mag_app ${mag_editor} commands blending app platform/headless platform/posix platform/qt)
 set(mag_platform platform)
 set(mag_platform/headless platform platform/headless)

@@ -165,6 +165,23 @@ class Kurvel:
         time.sleep(0.5)
         return dialoog
 
+    def bevestig(self, dialoog, beschrijving, conditie):
+        """Return in the dialog until `conditie` holds. On a loaded machine a
+        key sent while the dialog is still busy (its completer, a directory
+        listing) can be lost; Return is sent again only while the dialog is
+        still open, so it never reaches the main window."""
+        eind = time.monotonic() + 3 * WACHTTIJD
+        while True:
+            xdotool("windowfocus", "--sync", dialoog, check=False)
+            self.toets("Return", dialoog=True)
+            try:
+                return wacht_op(beschrijving, conditie, tijd=WACHTTIJD / 4)
+            except Fout:
+                if dialoog not in self.zichtbare_vensters():
+                    return wacht_op(beschrijving, conditie)
+                if time.monotonic() > eind:
+                    raise
+
     def zichtbare_vensters(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True)
         return set(r.stdout.split())
@@ -247,12 +264,11 @@ def bewaren_nieuw_openen(k, werkmap):
     oud = k.zichtbare_vensters()
     k.toets("alt+b")
     k.toets("b", dialoog=True)
-    k.wacht_op_dialoog(oud)
+    dialoog = k.wacht_op_dialoog(oud)
     k.schermafdruk("e2e-bewaardialoog.png", heel_scherm=True)
     k.typ(bestand)
-    k.toets("Return", dialoog=True)
     # The name had no extension: the dialog appends .kvl.
-    wacht_op("het bewaarde bestand", lambda: stabiel_bestand(bestand + ".kvl"))
+    k.bevestig(dialoog, "het bewaarde bestand", lambda: stabiel_bestand(bestand + ".kvl"))
     with open(bestand + ".kvl", "rb") as f:
         bewaard = f.read()
     controleer(bewaard == gesplitst, "het bewaarde bestand verschilt van de kromme op het scherm")
@@ -267,9 +283,9 @@ def bewaren_nieuw_openen(k, werkmap):
     oud = k.zichtbare_vensters()
     k.toets("alt+b")
     k.toets("o", dialoog=True)
-    k.wacht_op_dialoog(oud)
+    dialoog = k.wacht_op_dialoog(oud)
     k.typ(bestand + ".kvl")
-    k.toets("Return", dialoog=True)
+    k.bevestig(dialoog, "geschiedenis 2", lambda: stabiel_bestand(k.entry(2)))
     soort, geopend = k.wacht_op_entry(2)
     controleer(soort == "gesplitst" and geopend == gesplitst, "het geopende bestand verschilt van het bewaarde")
     time.sleep(0.3)

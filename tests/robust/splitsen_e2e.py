@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from kurvel_e2e import Fout, Kurvel, controleer, wacht_op  # noqa: E402
+from kurvel_e2e import Fout, Kurvel, controleer, wacht_op, xdotool  # noqa: E402
 
 TWIPS = 15  # per pixel at 96 dpi
 
@@ -69,14 +69,24 @@ def main():
         for dx, dy in [(0, 0), (-1, 0), (1, 0), (0, -1), (0, 1), (-1, -1), (1, 1), (-1, 1), (1, -1)]:
             oud = k.zichtbare_vensters()
             k.klik(round(ox + 2222 / TWIPS) + dx, round(oy + 3749 / TWIPS) + dy)
-            time.sleep(0.6)
-            nieuw = k.zichtbare_vensters() - oud
-            if nieuw:
+
+            # Either a refusal (a message box) or a split (a history entry);
+            # waited for, not guessed after a fixed pause, so that a slow
+            # machine does not take a late message box for a split.
+            def uitkomst():
+                nieuw = k.zichtbare_vensters() - oud
+                if nieuw:
+                    return sorted(nieuw)
+                return "entry" if os.path.isfile(k.entry(volgende)) else None
+
+            nieuw = wacht_op("een melding of geschiedenis %d" % volgende, uitkomst)
+            if nieuw != "entry":
                 geweigerd += 1
+                xdotool("windowfocus", "--sync", nieuw[0], check=False)
+                time.sleep(0.2)
                 k.toets("Return", dialoog=True)
-                time.sleep(0.3)
+                wacht_op("het sluiten van de melding", lambda: not (k.zichtbare_vensters() - oud))
             else:
-                wacht_op("geschiedenis %d" % volgende, lambda: os.path.isfile(k.entry(volgende)))
                 volgende += 1
             controleer(k.proces.poll() is None, "kurvel stopte")
         controleer(geweigerd > 0, "geen enkele splitsing buiten de kromme geweigerd")

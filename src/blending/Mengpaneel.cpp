@@ -1,58 +1,35 @@
-#include "editor/Kurvel.h"
-#include "engine/Casteljau.h"
+#include "blending/Mengpaneel.h"
+
+#include "geometry/Mat.h"
+#include "platform/Oppervlak.h"
 
 #include <cmath>
 
 namespace kurvel {
 
-void Kurvel::mntBewerkenMengfuncties_Click() {
-  if (mengstat) {
-    mengstat = false;
-    item.Mengfuncties.setChecked(false);
-    knop.MengFuncties.setValue(0);
-  } else {
-    mengstat = true;
-    item.Mengfuncties.setChecked(true);
-    knop.MengFuncties.setValue(1);
-  }
-  teken_meng();
-  // The toolbar dispatch switches the panel off on a split curve too, whose
-  // control-point list may not hold the curve any more (a split file does
-  // not store it): the redraw of what is shown.
-  herteken();
-}
-
-void Kurvel::teken_meng() {
-  // Hidden on a split curve, when switched off, and when its size leaves
-  // nothing to show.
-  if (segment || !mengstat || berngrootte <= 0) {
+void plaats_mengpaneel(Oppervlak& meng, float doekbreedte, int grootte, const Mengkleuren& kleuren) {
+  if (grootte <= 0) {
     meng.Move(0, 0, 0, 0);
     return;
   }
-  meng.setBackColor(doekkleur);
+  meng.setBackColor(kleuren.achtergrond);
   // Framed in the line colour, so that the panel shows where it ends over
   // the polygon it hides.
-  meng.setRand(lijnkleur);
+  meng.setRand(kleuren.lijn);
   // The top right corner of the canvas.
-  const float links = static_cast<float>(Doek.Width() - berngrootte);
-  meng.Move(links, 0, berngrootte, berngrootte);
-  // x from -20 to 120, y from 120 at the top to -20 at the bottom: the plot
-  // square [0, 100] x [0, 100] with a margin, y growing upwards.
+  const float links = doekbreedte - static_cast<float>(grootte);
+  meng.Move(links, 0, grootte, grootte);
+  // x from -20 to 120, y from 120 at the top to -20 at the bottom.
   meng.Scale(-20, 120, 120, -20);
-  teken_mengfuncties();
 }
 
-void Kurvel::teken_mengfuncties() {
-  if (!mengstat)
-    return;
-  mat = Mat();
-  meng.Line(0, 0, 100, 0, lijnkleur);
-  meng.Line(0, 0, 0, 100, lijnkleur);
-  const int n = c->grd();
-  graad = static_cast<float>(n);
+void teken_basisfuncties(Oppervlak& meng, int n, const Mengkleuren& kleuren) {
+  Mat mat;
+  meng.Line(0, 0, 100, 0, kleuren.lijn);
+  meng.Line(0, 0, 0, 100, kleuren.lijn);
   const double h = 0.001;
   for (int i = 0; i <= n; ++i) {
-    const Kleur kleur = (i == 0 || i == n) ? Datakleur : kleuren[static_cast<std::size_t>(i % 8)];
+    const Kleur kleur = (i == 0 || i == n) ? kleuren.data : kleuren.tabel[static_cast<std::size_t>(i % 8)];
     double yVorig = i == 0 ? 100 : 0;
     const float b = mat.binom(static_cast<float>(i), static_cast<float>(n));
     // From degree 132 on some binomials leave the Single range (a curve read
