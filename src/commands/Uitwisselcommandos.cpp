@@ -3,6 +3,7 @@
 #include "editor/Kurvel.h"
 #include "persistence/Csvschrijver.h"
 #include "persistence/Exportpad.h"
+#include "persistence/Ketenvolgorde.h"
 #include "persistence/Pdfschrijver.h"
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
@@ -46,54 +47,6 @@ std::string metExtensie(const std::string& pad, const char* ext) {
   const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
   const auto punt = naam.find_last_of('.');
   return punt != std::string::npos && punt > 0 ? pad : pad + ext;
-}
-
-// The pieces in their order along the chain. The table numbers them as they
-// were cut, so the pieces of a curve halved twice follow each other out of
-// order; a path written in that order moves between them, and a reader
-// that follows the chain passes the moved-to pieces over. Each chain is
-// followed from a piece whose start no other piece ends in; pieces left
-// (a closed chain) follow from the lowest number on.
-std::vector<std::vector<Punt>> ketenvolgorde(const std::vector<std::vector<Punt>>& stukken) {
-  auto sleutel = [](const Punt& p) { return std::pair<float, float>(p.X, p.Y); };
-  std::map<std::pair<float, float>, std::vector<std::size_t>> beginnend;
-  std::set<std::pair<float, float>> eindes;
-  for (std::size_t s = 0; s < stukken.size(); ++s) {
-    if (stukken[s].empty())
-      continue;
-    beginnend[sleutel(stukken[s].front())].push_back(s);
-    eindes.insert(sleutel(stukken[s].back()));
-  }
-  std::vector<bool> genomen(stukken.size(), false);
-  std::vector<std::vector<Punt>> uit;
-  uit.reserve(stukken.size());
-  auto volg = [&](std::size_t s) {
-    while (!genomen[s]) {
-      genomen[s] = true;
-      uit.push_back(stukken[s]);
-      if (stukken[s].empty())
-        return;
-      const auto volgende = beginnend.find(sleutel(stukken[s].back()));
-      if (volgende == beginnend.end())
-        return;
-      bool verder = false;
-      for (std::size_t n : volgende->second)
-        if (!genomen[n]) {
-          s = n;
-          verder = true;
-          break;
-        }
-      if (!verder)
-        return;
-    }
-  };
-  for (std::size_t s = 0; s < stukken.size(); ++s)
-    if (!genomen[s] && (stukken[s].empty() || !eindes.count(sleutel(stukken[s].front()))))
-      volg(s);
-  for (std::size_t s = 0; s < stukken.size(); ++s)
-    if (!genomen[s])
-      volg(s);
-  return uit;
 }
 
 } // namespace
@@ -158,11 +111,11 @@ void Kurvel::mntBestandExporteren_Click() {
   std::vector<std::uint8_t> inhoud;
   std::optional<Exportpad> benadering;
   if (k.soort == "SVG") {
-    Svgexport e = schrijf_svg(ketenvolgorde(stukken), o);
+    Svgexport e = schrijf_svg(in_ketenvolgorde(stukken), o);
     inhoud.assign(e.tekst.begin(), e.tekst.end());
     benadering = std::move(e.pad);
   } else if (k.soort == "PDF") {
-    Pdfexport e = schrijf_pdf(ketenvolgorde(stukken), o);
+    Pdfexport e = schrijf_pdf(in_ketenvolgorde(stukken), o);
     inhoud.assign(e.tekst.begin(), e.tekst.end());
     benadering = std::move(e.pad);
   } else if (k.soort == "CSV") {
