@@ -4,7 +4,7 @@
 # panel, the curve halved into pieces; the first run (its message, the
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
 # dialog at twice the scale; the offer to take up the work of a run that was
-# killed.
+# killed; an exported SVG of a split curve drawn by librsvg.
 set -euo pipefail
 
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,4 +35,8 @@ cp "${uit}/e2e-gesplitst.png" "${bron}/data/screenshots/kurvel-gesplitst.png"
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
   python3 "${bron}/tests/robust/herstel_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
 convert "${uit}/kurvel-herstellen.png" -trim +repage "${bron}/data/screenshots/kurvel-herstellen.png"
+# An exported SVG of a split curve as another SVG program draws it: GNOME's
+# librsvg (rsvg-convert), not Qt's renderer.
+"${bouw}/src/app/kurvel" --export "${uit}/gesplitst.svg" "${bron}/tests/data/kubisch_eenmaal_gesneden.kvl"
+rsvg-convert --zoom 2 --background-color white "${uit}/gesplitst.svg" -o "${bron}/data/screenshots/kurvel-export-svg.png"
 echo "data/screenshots/ bijgewerkt"
