@@ -4,7 +4,8 @@
 # panel, the curve halved into pieces; the first run (its message, the
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
 # dialog at twice the scale; the offer to take up the work of a run that was
-# killed; an exported SVG of a split curve drawn by librsvg.
+# killed; the analysis views on a cubic, a curve of degree 40 and pieces; an
+# exported SVG of a split curve drawn by librsvg.
 set -euo pipefail
 
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,6 +36,12 @@ cp "${uit}/e2e-gesplitst.png" "${bron}/data/screenshots/kurvel-gesplitst.png"
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
   python3 "${bron}/tests/robust/herstel_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
 convert "${uit}/kurvel-herstellen.png" -trim +repage "${bron}/data/screenshots/kurvel-herstellen.png"
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  python3 "${bron}/tests/e2e/analyse_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
+for naam in graad3-constructie graad40-constructie graad3-gewichten graad40-krommingskam graad3-hodograaf \
+  stukken-alles; do
+  cp "${uit}/analyse-${naam}.png" "${bron}/data/screenshots/kurvel-analyse-${naam}.png"
+done
 # An exported SVG of a split curve as another SVG program draws it: GNOME's
 # librsvg (rsvg-convert), not Qt's renderer.
 "${bouw}/src/app/kurvel" --export "${uit}/gesplitst.svg" "${bron}/tests/data/kubisch_eenmaal_gesneden.kvl"

@@ -153,6 +153,50 @@ void QtSleepstapHonderdPunten(benchmark::State& state) {
 }
 BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The drag step above with the de Casteljau construction, the weights, the
+// curvature comb and the status bar on (100 points, High detail, the
+// construction's 5050 points and 256 teeth drawn on every step).
+void QtSleepstapAnalyse(benchmark::State& state) {
+  QtEditor e;
+  e.honderdPuntenHigh();
+  const char* const menus[] = {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"};
+  for (int i = 0; i < 3; ++i)
+    if (state.range(0) & (1 << i))
+      e.k->menuKlik(menus[i]);
+  const Punt p = controlepunt(50);
+  const QPointF begin = e.pixel(p.X, p.Y);
+  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
+  int n = 0;
+  for (auto _ : state) {
+    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
+    ++n;
+    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
+    e.doek().toonNu();
+  }
+  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
+  QApplication::processEvents();
+  state.SetLabel(state.range(0) == 7 ? "target <= 2 ms median" : "one view (information)");
+}
+// Argument: the views on, 1 construction, 2 weights, 4 comb; 7 all three.
+BENCHMARK(QtSleepstapAnalyse)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A mouse move without a button over the 100-point curve: the status bar's
+// position, nearest control point and exact nearest point of the curve,
+// shown in its fields.
+void QtStatusbalkMuisbeweging(benchmark::State& state) {
+  QtEditor e;
+  e.honderdPuntenHigh();
+  int n = 0;
+  for (auto _ : state) {
+    const Punt p = controlepunt(n % 100);
+    ++n;
+    e.muis(QEvent::MouseMove, e.pixel(p.X + 150, p.Y - 90), Qt::NoButton, Qt::NoButton);
+  }
+  QApplication::processEvents();
+  state.SetLabel("target <= 0.2 ms median");
+}
+BENCHMARK(QtStatusbalkMuisbeweging)->Unit(benchmark::kMicrosecond);
+
 // The piecewise redraw of a chain of N cubic pieces (a cubic halved until
 // it has N, Medium detail) into the canvas image, the picture shown.
 // Argument 2: smooth drawing on (1, as at start-up) or off (0).

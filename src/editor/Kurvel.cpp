@@ -15,7 +15,10 @@ Menuitems::Menuitems(Menubalk& menu)
       DetailLow(menu.item("mntOptiesDetailLow")), DetailMedium(menu.item("mntOptiesDetailMedium")),
       DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
       Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
-      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")) {}
+      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")),
+      Statusbalk(menu.item("mntBeeldStatusbalk")), Cursor(menu.item("mntAnalyseCursor")),
+      Constructie(menu.item("mntAnalyseConstructie")), Gewichten(menu.item("mntAnalyseGewichten")),
+      Krommingskam(menu.item("mntAnalyseKrommingskam")), Hodograaf(menu.item("mntAnalyseHodograaf")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
     : venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem), knop(Tb), item(menu),
@@ -145,6 +148,7 @@ void Kurvel::historieknoppen() {
 }
 
 void Kurvel::krommestanden() {
+  teken_analyse();
   item.Mengfuncties.setEnabled(true);
   item.Delete.setEnabled(true);
   historieknoppen();
@@ -162,6 +166,7 @@ void Kurvel::krommestanden() {
 }
 
 void Kurvel::stukstanden() {
+  teken_analyse();
   if (mengstat)
     teken_meng();
   item.Mengfuncties.setEnabled(false);

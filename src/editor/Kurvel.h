@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/Analyse.h"
 #include "engine/Casteljau.h"
 #include "engine/Tekenomgeving.h"
 #include "geometry/Mat.h"
@@ -44,6 +45,12 @@ struct Menuitems {
   MenuItem& Print;
   MenuItem& TekenVierkant;
   MenuItem& GladdeLijnen;
+  MenuItem& Statusbalk;
+  MenuItem& Cursor;
+  MenuItem& Constructie;
+  MenuItem& Gewichten;
+  MenuItem& Krommingskam;
+  MenuItem& Hodograaf;
 };
 
 // The main window Kurvel: owner of all editing state. Model, engine and
@@ -91,6 +98,9 @@ public:
   std::optional<Punt> eindpunt;
   double oudestap = 0;
   std::array<Kleur, 8> kleuren{};
+  // The analysis views and the t cursor; the status bar's fields (on at start).
+  Analyse analyse;
+  bool statusbalk = true;
 
   // The window's controls.
   Hoofdvenster& venster;
@@ -147,6 +157,8 @@ public:
   // the mode; a name that has none is a programming error (std::logic_error).
   void knopKlik(const std::string& key) override;
   void sluitVerzoek() override { mntBestandExit_Click(); }
+  // A t typed into the status bar.
+  void tIngevoerd(const std::string& tekst) override;
 
   // Canvas mouse handling.
   void MouseDown(int Button, int Shift, float X, float Y) override;
@@ -189,6 +201,27 @@ public:
   void mntHelpSneltoetsen_Click();
   void mntHelpOver_Click();
   void mntOptiesGladdeLijnen_Click();
+  void mntBeeldStatusbalk_Click();
+  void mntAnalyseCursor_Click();
+  void mntAnalyseConstructie_Click();
+  void mntAnalyseGewichten_Click();
+  void mntAnalyseKrommingskam_Click();
+  void mntAnalyseHodograaf_Click();
+  void mntAnalyseKamLanger_Click();
+  void mntAnalyseKamKorter_Click();
+  void mntAnalyseTGroter_Click();
+  void mntAnalyseTKleiner_Click();
+  void mntAnalyseTIetsGroter_Click();
+  void mntAnalyseTIetsKleiner_Click();
+
+  // The analysis views over the picture just drawn, and the status bar's
+  // fields of the curve (degree, pieces, length, t and curvature).
+  void teken_analyse();
+  // The status bar's fields of the mouse at (X, Y): position, nearest
+  // control point, nearest point of the curve.
+  void toonMuisstatus(float X, float Y);
+  // The blending panel's t line: a press or drag at panel x sets t.
+  void sleepT(float x);
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
   void knopSplinePunt();
@@ -289,8 +322,20 @@ private:
   struct Mengluisteraar : Oppervlakluisteraar {
     explicit Mengluisteraar(Kurvel& k) : kurvel(k) {}
     void Paint() override { kurvel.teken_mengfuncties(); }
+    void MouseDown(int Button, int /*Shift*/, float X, float /*Y*/) override {
+      if (Button == 1)
+        kurvel.sleepT(X);
+    }
+    void MouseMove(int Button, int /*Shift*/, float X, float /*Y*/) override {
+      if (Button == 1)
+        kurvel.sleepT(X);
+    }
     Kurvel& kurvel;
   };
+  // Sets t and shows it: the views, the panel and the status bar.
+  void zetT(double t);
+  // The piece the t cursor belongs to: the one nearest to (X, Y).
+  void kiesCursorstuk(float X, float Y);
 
   Instellingenvenster& instellingenvenster_;
   std::unique_ptr<Kleurtjes> kleurtjes_;

@@ -111,6 +111,8 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
       }
       cast->splits(t, X, Y);
     }
+    // The t cursor follows the piece clicked.
+    kiesCursorstuk(X, Y);
     // Recorded also when the model refused with a message of its own. The
     // piece view also before the first cut (it then shows the whole curve),
     // so that an armed degree-raise mode stays armed for the next click.
@@ -131,6 +133,8 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
     if (sleepOpStukken_) {
       cast->circkel_zoeken_voor_spline(X, Y);
       puntGekozen_ = true;
+      // The t cursor follows the piece dragged.
+      analyse.zetStuk(cast->beweegorde);
     } else {
       // Without control points there is nothing to select or to move.
       puntGekozen_ = c->grd() >= 0;
@@ -145,6 +149,7 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
 void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
   muispositie_ = Punt(X, Y);
   // Every move of a drag redraws the whole picture; nothing is allocated here.
+  toonMuisstatus(X, Y);
   if (Button == 0) {
     toonAanwijzer(X, Y);
   } else if (Button == Links) {

@@ -17,6 +17,10 @@ void Oppervlak::Circle(float x, float y, float straal, Kleur kleur) {
   doeCirkel(x, y, straal, kleur);
 }
 
+void Oppervlak::Tekst(float x, float y, std::string_view tekst, Kleur kleur) {
+  doeTekst(x, y, tekst, kleur);
+}
+
 void Oppervlak::Refresh() {
   Cls();
   if (luisteraar_)

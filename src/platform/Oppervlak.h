@@ -2,6 +2,7 @@
 #include "platform/Kleur.h"
 
 #include <optional>
+#include <string_view>
 
 namespace kurvel {
 
@@ -43,6 +44,9 @@ public:
   void Cls();
   void Line(float x1, float y1, float x2, float y2, Kleur kleur, bool box = false);
   void Circle(float x, float y, float straal, Kleur kleur);
+  // A short text in a small font, its left end at (x, y) halfway up its
+  // height. A surface that shows no text ignores it.
+  void Tekst(float x, float y, std::string_view tekst, Kleur kleur);
   // Repaint at once: clear, then the Paint handler runs.
   void Refresh();
 
@@ -106,6 +110,7 @@ protected:
   virtual void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
   virtual void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
   virtual void doeCirkel(float x, float y, float straal, Kleur kleur) = 0;
+  virtual void doeTekst(float /*x*/, float /*y*/, std::string_view /*tekst*/, Kleur /*kleur*/) {}
   virtual void doeVerplaats() = 0;
   virtual void doeSchaal() {}
   // Called after Refresh has redrawn the picture: show it.

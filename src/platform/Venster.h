@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kurvel {
@@ -50,7 +51,13 @@ public:
   virtual void knopKlik(const std::string& /*key*/) {}
   // The window manager asks to close the window.
   virtual void sluitVerzoek() {}
+  // The user typed a parameter into the status bar's t box and pressed Enter.
+  virtual void tIngevoerd(const std::string& /*tekst*/) {}
 };
+
+// The fields of the status bar beside the hint line, in their order.
+enum class Statusveld { Positie, Kromme, Controlepunt, Nabijstepunt, Booglengte, Kromming };
+inline constexpr int Statusvelden = 6;
 
 // The platform side of the main window Kurvel: its two surfaces, toolbar,
 // menu bar, message box and file dialogs.
@@ -92,6 +99,14 @@ public:
   // A short line that says which canvas mode is armed; empty: none. It
   // takes room of its own, so the client area keeps its size.
   virtual void toonModus(const std::string& hint) = 0;
+
+  // The status bar's fields, each a control of its own beside the hint
+  // line, and the text of its t box. Switched off, the fields are hidden
+  // and the window shrinks by their room, so the client area keeps its
+  // size. A window without a status bar ignores them.
+  virtual void toonStatus(Statusveld /*veld*/, std::string_view /*tekst*/) {}
+  virtual void toonT(std::string_view /*tekst*/) {}
+  virtual void toonStatusvelden(bool /*aan*/) {}
 
   // Unload the window; the program ends when no window is left.
   virtual void sluit() = 0;

@@ -88,6 +88,41 @@ TEST_F(GeenToewijzing, RedrawAndDragStepOfTheWholeCurveAtEveryDetail) {
   }
 }
 
+// With every analysis view, the blending panel and the status bar on, a drag
+// step and a mouse
+// move (the status bar's searches) allocate nothing once warmed up.
+TEST_F(GeenToewijzing, DragStepAndMouseMoveWithEveryAnalysisViewOn) {
+  honderdPunten();
+  for (const char* menu : {"mntAnalyseCursor", "mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam",
+                           "mntAnalyseHodograaf", "mntBewerkenMengfuncties"})
+    t.k->menuKlik(menu);
+  ASSERT_TRUE(t.k->statusbalk);
+  t.k->menuKlik("mntOptiesDetailHigh");
+  const Punt p = *t.c().Punten(50);
+  t.k->MouseMove(0, 0, p.X + 100, p.Y - 40); // warms up the searches
+  t.k->MouseDown(2, 0, p.X, p.Y);
+  t.k->MouseMove(2, 0, p.X + 30, p.Y);
+  t.venster.doek.wis();
+  t.venster.mengpaneel.wis();
+  EXPECT_EQ(tel([&] {
+              for (int i = 0; i < 5; ++i)
+                t.k->MouseMove(2, 0, p.X + static_cast<float>(10 * i), p.Y - 15);
+            }),
+            0);
+  t.k->MouseUp(2, 0, p.X, p.Y);
+  t.k->MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(tel([&] {
+              for (int i = 0; i < 20; ++i)
+                t.k->MouseMove(0, 0, static_cast<float>(400 * i), static_cast<float>(5000 - 200 * i));
+            }),
+            0);
+  // Stepping t redraws the views and the panel.
+  t.k->menuKlik("mntAnalyseTGroter");
+  t.venster.doek.wis();
+  t.venster.mengpaneel.wis();
+  EXPECT_EQ(tel([&] { t.k->mntAnalyseTGroter_Click(); }), 0);
+}
+
 TEST_F(GeenToewijzing, RedrawAndDragStepOfAChainOfPieces) {
   for (Punt p : {Punt(0, 0), Punt(4000, 6000), Punt(8000, -2000), Punt(12000, 4000)})
     t.c().voeg_toe(nieuwPunt(p.X, p.Y));

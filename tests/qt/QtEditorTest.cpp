@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -181,6 +183,76 @@ TEST_F(QtEditor, RightDragMovesTheNearestPoint) {
   EXPECT_TRUE(test::leesBytes(entry(6)).empty());
   // An inner point, just above the polygon's edges.
   EXPECT_EQ(opScherm({310, 257}), 0x00A000u);
+}
+
+// The status fields follow the mouse on the real canvas: position in canvas
+// units, nearest control point, nearest point of the curve; the line's length.
+TEST_F(QtEditor, StatusFieldsFollowTheMouseOnTheCanvas) {
+  start();
+  klik({100, 300});
+  klik({500, 300});
+  muis(QEvent::MouseMove, {200, 250}, Qt::NoButton, Qt::NoButton);
+  const QString x = QString::number(std::lround(doek().naarLogischX(200, doek().width())));
+  EXPECT_TRUE(venster.statusWidget(Statusveld::Positie).text().startsWith(QStringLiteral("x ") + x));
+  EXPECT_EQ(venster.statusWidget(Statusveld::Controlepunt).text(), QStringLiteral("punt P0"));
+  EXPECT_TRUE(venster.statusWidget(Statusveld::Nabijstepunt).text().startsWith(QStringLiteral("dichtst t 0")));
+  EXPECT_EQ(venster.statusWidget(Statusveld::Kromme).text(), QStringLiteral("graad 1, 1 stuk"));
+  EXPECT_TRUE(venster.statusWidget(Statusveld::Booglengte).text().startsWith(QStringLiteral("lengte ")));
+  // Switched off from the menu, the fields go and the canvas keeps its size.
+  const QSize canvas = doek().size();
+  venster.menuActie("mntBeeldStatusbalk")->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(venster.statusveldenWidget().isVisible());
+  EXPECT_EQ(doek().size(), canvas);
+  venster.menuActie("mntBeeldStatusbalk")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(venster.statusveldenWidget().isVisible());
+  EXPECT_EQ(doek().size(), canvas);
+}
+
+// t from the keyboard, from the status bar's box and by dragging the line in
+// the blending panel; a bad t typed is refused with a message.
+TEST_F(QtEditor, TCursorFromKeysBoxAndPanel) {
+  start();
+  klik({100, 300});
+  klik({300, 100});
+  klik({500, 300});
+  QTest::keyClick(&venster, Qt::Key_Right);
+  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.51);
+  QTest::keyClick(&venster, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.509);
+  QLineEdit& vak = venster.tWidget();
+  QTest::mouseClick(&vak, Qt::LeftButton);
+  vak.selectAll();
+  QTest::keyClicks(&vak, QStringLiteral("0.25"));
+  QTest::keyClick(&vak, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.25);
+  EXPECT_TRUE(berichten.empty());
+  QTest::mouseClick(&vak, Qt::LeftButton);
+  vak.selectAll();
+  QTest::keyClicks(&vak, QStringLiteral("2"));
+  QTest::keyClick(&vak, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.25);
+  ASSERT_EQ(berichten.size(), 1u);
+  EXPECT_EQ(berichten[0].tekst, "\"2\" is geen waarde van t: geef een getal van 0 tot 1.");
+  // The keys step t again after Enter.
+  QTest::keyClick(&venster, Qt::Key_Right);
+  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.26);
+  // In the panel, with the cursor shown: a drag to x = 80 of its plot.
+  QTest::keyClick(&venster, Qt::Key_F3);
+  venster.menuActie("mntAnalyseCursor")->trigger();
+  QtOppervlak& meng = venster.mengWidget();
+  ASSERT_TRUE(meng.isVisible());
+  const QPoint p(int(meng.naarPixelX(40, meng.width())), meng.height() / 2);
+  const QPoint q(int(meng.naarPixelX(80, meng.width())), meng.height() / 2);
+  QMouseEvent druk(QEvent::MouseButtonPress, QPointF(p), meng.mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&meng, &druk);
+  EXPECT_NEAR(k->analyse.t(), 0.4, 0.02);
+  QMouseEvent sleep(QEvent::MouseMove, QPointF(q), meng.mapToGlobal(QPointF(q)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&meng, &sleep);
+  EXPECT_NEAR(k->analyse.t(), 0.8, 0.02);
 }
 
 TEST_F(QtEditor, RubberBandIsInvertedAndWipedOnTheScreen) {

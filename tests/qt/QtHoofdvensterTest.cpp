@@ -55,9 +55,12 @@ struct Venster : testing::Test {
 TEST_F(Venster, CaptionAndDesignedSizeInTwips) {
   EXPECT_EQ(venster.windowTitle(), QStringLiteral("Kurvel"));
   EXPECT_NEAR(venster.width() * venster.twipsPerPixelX(), 8880, venster.twipsPerPixelX());
-  // The hint line below the client area comes on top of the designed height.
-  EXPECT_NEAR((venster.height() - venster.statusBar()->sizeHint().height()) * venster.twipsPerPixelY(), 8310,
-              venster.twipsPerPixelY());
+  // The hint line and the status fields below the client area come on top
+  // of the designed height.
+  EXPECT_NEAR(
+      (venster.height() - venster.statusBar()->sizeHint().height() - venster.statusveldenWidget().sizeHint().height()) *
+          venster.twipsPerPixelY(),
+      8310, venster.twipsPerPixelY());
   EXPECT_FALSE(venster.windowIcon().isNull());
 }
 
@@ -260,11 +263,24 @@ TEST_F(Venster, SizesInTwipsAndTheClientAreaBelowMenuAndToolbar) {
   EXPECT_DOUBLE_EQ(venster.ScaleWidth(), breedteVooraf);
   EXPECT_DOUBLE_EQ(venster.ScaleHeight(), hoogteVooraf);
   EXPECT_DOUBLE_EQ(venster.ScaleWidth(), venster.centralWidget()->width() * tx);
-  EXPECT_DOUBLE_EQ(venster.ScaleHeight(), (venster.height() - venster.menuBar()->height() -
-                                           venster.werkbalkWidget().height() - venster.statusBar()->height()) *
-                                              ty);
+  EXPECT_DOUBLE_EQ(venster.ScaleHeight(),
+                   (venster.height() - venster.menuBar()->height() - venster.werkbalkWidget().height() -
+                    venster.statusveldenWidget().height() - venster.statusBar()->height()) *
+                       ty);
+  // Hidden, the status fields give their room back by a smaller window: the
+  // client area keeps its size.
+  venster.toonStatusvelden(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(venster.statusveldenWidget().isVisible());
+  EXPECT_DOUBLE_EQ(venster.ScaleHeight(), hoogteVooraf);
+  venster.toonStatusvelden(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(venster.statusveldenWidget().isVisible());
+  EXPECT_DOUBLE_EQ(venster.ScaleHeight(), hoogteVooraf);
   EXPECT_DOUBLE_EQ(venster.Width(), venster.frameGeometry().width() * tx);
-  EXPECT_DOUBLE_EQ(venster.Height(), venster.frameGeometry().height() * ty);
+  // The status fields' row is not part of the height the canvas is sized by.
+  EXPECT_DOUBLE_EQ(venster.Height(),
+                   (venster.frameGeometry().height() - venster.statusveldenWidget().sizeHint().height()) * ty);
 
   // The canvas lies in the client area, the panel above it.
   EXPECT_EQ(venster.doekWidget().parentWidget(), venster.centralWidget());

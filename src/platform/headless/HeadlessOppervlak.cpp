@@ -37,6 +37,8 @@ std::string Tekenopdracht::tekst() const {
     if (soort == Soort::Rechthoek)
       t += " s=" + std::to_string(fillStyle);
     return t;
+  case Soort::Tekst:
+    return "Tekst (" + getal(x1) + "," + getal(y1) + ") \"" + inhoud + "\" k=" + hex(kleur);
   case Soort::Cirkel:
     return "Cirkel (" + getal(x1) + "," + getal(y1) + ") r=" + getal(x2) + " k=" + hex(kleur) + " f=" + hex(fillColor) +
            " s=" + std::to_string(fillStyle);
@@ -94,6 +96,13 @@ void HeadlessOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kle
 void HeadlessOppervlak::doeCirkel(float x, float y, float straal, Kleur kleur) {
   auto o = nieuw(Tekenopdracht::Soort::Cirkel);
   o.x1 = x, o.y1 = y, o.x2 = straal, o.kleur = kleur;
+  opdrachten.push_back(o);
+}
+
+void HeadlessOppervlak::doeTekst(float x, float y, std::string_view tekst, Kleur kleur) {
+  auto o = nieuw(Tekenopdracht::Soort::Tekst);
+  o.x1 = x, o.y1 = y, o.kleur = kleur;
+  o.inhoud = tekst;
   opdrachten.push_back(o);
 }
 

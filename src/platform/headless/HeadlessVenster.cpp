@@ -3,6 +3,10 @@
 namespace kurvel {
 
 HeadlessHoofdvenster::HeadlessHoofdvenster() {
+  // Room for any status text, so that showing one allocates nothing.
+  for (std::string& s : status)
+    s.reserve(160);
+  tTekst.reserve(64);
   werkbalk.gewijzigd = [this](const Knop& k) {
     bedieningslog.push_back("Tb[" + k.Key() + "] E=" + std::to_string(k.Enabled()) + " V=" + std::to_string(k.Value()) +
                             " Z=" + std::to_string(k.Visible()));
@@ -21,6 +25,12 @@ void HeadlessHoofdvenster::klikKnop(const std::string& key) {
 void HeadlessHoofdvenster::kiesMenu(const std::string& naam) {
   if (luisteraar_)
     luisteraar_->menuKlik(naam);
+}
+
+void HeadlessHoofdvenster::typT(const std::string& tekst) {
+  tTekst = tekst;
+  if (luisteraar_)
+    luisteraar_->tIngevoerd(tekst);
 }
 
 void HeadlessHoofdvenster::laad() {

@@ -2,6 +2,7 @@
 #include "platform/Venster.h"
 #include "platform/headless/HeadlessOppervlak.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -66,6 +67,13 @@ public:
   bool gesloten = false;
   // The hint of the armed canvas mode as last shown.
   std::string modus;
+  // The status bar's fields and its t box as last shown, and whether they show.
+  std::array<std::string, Statusvelden> status;
+  std::string tTekst;
+  bool statusvelden = true;
+  const std::string& statusveld(Statusveld veld) const { return status[static_cast<std::size_t>(veld)]; }
+  // The user types into the t box and presses Enter.
+  void typT(const std::string& tekst);
 
   // Simulate the user: a toolbar click (toggling a check button first) and a menu choice.
   void klikKnop(const std::string& key);
@@ -92,6 +100,9 @@ public:
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override { return decimaal; }
   void toonModus(const std::string& hint) override { modus = hint; }
+  void toonStatus(Statusveld veld, std::string_view tekst) override { status[static_cast<std::size_t>(veld)] = tekst; }
+  void toonT(std::string_view tekst) override { tTekst = tekst; }
+  void toonStatusvelden(bool aan) override { statusvelden = aan; }
   void sluit() override { gesloten = true; }
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override { meldingen.push_back(tekst); }

@@ -7,6 +7,7 @@
 #include "platform/qt/QtRand.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,16 +123,74 @@ QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
   for (const auto& def : menuIndeling())
     toonMenuItem(menubalk_.item(def.naam));
 
-  // The hint line takes room of its own: the window grows by it, so that the
-  // client area, and with it the canvas scale, stays as designed.
+  bouwStatusvelden();
+
+  // The hint line and the status fields take room of their own: the window
+  // grows by them, so that the client area, and with it the canvas scale,
+  // stays as designed.
   statusBar()->ensurePolished();
   resize(int(std::lround(VensterBreedteTwips / twipsPerPixelX())),
-         int(std::lround(VensterHoogteTwips / twipsPerPixelY())) + statusBar()->sizeHint().height());
+         int(std::lround(VensterHoogteTwips / twipsPerPixelY())) + statusBar()->sizeHint().height() +
+             veldenbalk_->sizeHint().height());
 }
 
 QtHoofdvenster::~QtHoofdvenster() {
   tb_.gewijzigd = nullptr;
   menubalk_.gewijzigd = nullptr;
+}
+
+// The status fields: two lines of their own above the hint line, so that
+// the hint keeps its line and the fields can be hidden as a whole. The
+// first line is about the mouse, the second about the curve at t.
+void QtHoofdvenster::bouwStatusvelden() {
+  veldenbalk_ = new QToolBar(QStringLiteral("statusvelden"), this);
+  veldenbalk_->setObjectName(QStringLiteral("statusvelden"));
+  veldenbalk_->setMovable(false);
+  veldenbalk_->setFloatable(false);
+  veldenbalk_->setContextMenuPolicy(Qt::PreventContextMenu);
+  addToolBar(Qt::BottomToolBarArea, veldenbalk_);
+  auto* vak = new QWidget(veldenbalk_);
+  auto* regels = new QVBoxLayout(vak);
+  regels->setContentsMargins(2, 0, 2, 0);
+  regels->setSpacing(0);
+  auto* muisregel = new QHBoxLayout;
+  auto* krommeregel = new QHBoxLayout;
+  regels->addLayout(muisregel);
+  regels->addLayout(krommeregel);
+  static const char* const namen[Statusvelden] = {"positie",      "kromme",     "controlepunt",
+                                                  "nabijstepunt", "booglengte", "kromming"};
+  auto voegToe = [this, vak](QHBoxLayout* regel, Statusveld veld) {
+    const auto i = static_cast<std::size_t>(veld);
+    auto* l = new QLabel(vak);
+    l->setObjectName(QLatin1String(namen[i]));
+    l->setContentsMargins(2, 0, 8, 0);
+    velden_[i] = l;
+    regel->addWidget(l);
+  };
+  voegToe(muisregel, Statusveld::Positie);
+  voegToe(muisregel, Statusveld::Controlepunt);
+  voegToe(muisregel, Statusveld::Nabijstepunt);
+  muisregel->addStretch(1);
+  voegToe(krommeregel, Statusveld::Kromme);
+  voegToe(krommeregel, Statusveld::Booglengte);
+  krommeregel->addWidget(new QLabel(QStringLiteral("t"), vak));
+  tVak_ = new QLineEdit(vak);
+  tVak_->setObjectName(QStringLiteral("t"));
+  // Only a click gives the box the keyboard: at start the window's own keys
+  // (Ctrl+C for Exit, the arrows for t) must not go to a text box.
+  tVak_->setFocusPolicy(Qt::ClickFocus);
+  tVak_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0,000000000")) + 12);
+  krommeregel->addWidget(tVak_);
+  connect(tVak_, &QLineEdit::returnPressed, this, [this] {
+    // Enter gives the keyboard back to the window, so the arrows step t again.
+    tVak_->setModified(false);
+    tVak_->clearFocus();
+    if (luisteraar_)
+      luisteraar_->tIngevoerd(tVak_->text().toStdString());
+  });
+  voegToe(krommeregel, Statusveld::Kromming);
+  krommeregel->addStretch(1);
+  veldenbalk_->addWidget(vak);
 }
 
 void QtHoofdvenster::bouwWerkbalk() {
@@ -289,7 +349,11 @@ double QtHoofdvenster::Width() const {
   return frameGeometry().width() * twipsPerPixelX();
 }
 double QtHoofdvenster::Height() const {
-  return frameGeometry().height() * twipsPerPixelY();
+  // Without the status fields' row: the window grows by it, the canvas,
+  // which the editor sizes by this height, does not, so its scale and the
+  // canvas point under a pixel stay as they were without the row.
+  const int velden = veldenbalk_ && !veldenbalk_->isHidden() ? veldenbalk_->sizeHint().height() : 0;
+  return (frameGeometry().height() - velden) * twipsPerPixelY();
 }
 double QtHoofdvenster::ScaleWidth() const {
   return clientGrootte().width() * twipsPerPixelX();
@@ -445,6 +509,28 @@ std::optional<Coordinaatteksten> QtHoofdvenster::toonCoordinaten(const Coordinaa
 
 void QtHoofdvenster::toonModus(const std::string& hint) {
   modus_->setText(qs(hint));
+}
+
+void QtHoofdvenster::toonStatus(Statusveld veld, std::string_view tekst) {
+  velden_[static_cast<std::size_t>(veld)]->setText(
+      QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+}
+
+void QtHoofdvenster::toonT(std::string_view tekst) {
+  // Not while the user is typing into the box.
+  if (!tVak_->hasFocus() || !tVak_->isModified()) {
+    tVak_->setText(QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
+    tVak_->setModified(false);
+  }
+}
+
+void QtHoofdvenster::toonStatusvelden(bool aan) {
+  if (aan == veldenbalk_->isVisible() || (!isVisible() && aan == !veldenbalk_->isHidden()))
+    return;
+  // The window grows or shrinks by the row, so that the client area keeps its size.
+  const int hoogte = veldenbalk_->sizeHint().height();
+  veldenbalk_->setVisible(aan);
+  resize(width(), height() + (aan ? hoogte : -hoogte));
 }
 
 bool QtHoofdvenster::eventFilter(QObject* object, QEvent* e) {

@@ -4,12 +4,14 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QToolBar;
 
@@ -55,6 +57,9 @@ public:
   bool ShowSave(Bestandsdialoog& cd) override;
   char decimaalteken() const override;
   void toonModus(const std::string& hint) override;
+  void toonStatus(Statusveld veld, std::string_view tekst) override;
+  void toonT(std::string_view tekst) override;
+  void toonStatusvelden(bool aan) override;
   void sluit() override;
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override;
@@ -63,6 +68,10 @@ public:
 
   // The hint line below the canvas.
   QLabel& modusWidget() { return *modus_; }
+  // The status bar's fields, its t box and the row that holds them.
+  QLabel& statusWidget(Statusveld veld) { return *velden_[static_cast<std::size_t>(veld)]; }
+  QLineEdit& tWidget() { return *tVak_; }
+  QToolBar& statusveldenWidget() { return *veldenbalk_; }
 
 protected:
   // The modal dialogs themselves: a message box with its title as it
@@ -89,6 +98,7 @@ protected:
 private:
   void bouwWerkbalk();
   void bouwMenus();
+  void bouwStatusvelden();
   void toonKnop(const Knop& k);
   void toonMenuItem(const MenuItem& m);
   void knopGeklikt(const std::string& key);
@@ -106,6 +116,9 @@ private:
   QtOppervlak* meng_ = nullptr;
   QToolBar* tbWidget_ = nullptr;
   QLabel* modus_ = nullptr;
+  QToolBar* veldenbalk_ = nullptr;
+  std::array<QLabel*, Statusvelden> velden_{};
+  QLineEdit* tVak_ = nullptr;
   int wielRest_ = 0; // wheel turn not yet used for a zoom step, in eighths of a degree
   std::map<std::string, QAction*> knoppen_;
   std::map<std::string, QAction*> menuActies_;

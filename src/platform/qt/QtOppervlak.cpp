@@ -1,5 +1,6 @@
 #include "platform/qt/QtOppervlak.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -521,6 +522,20 @@ void QtOppervlak::doeCirkel(float x, float y, float straal, Kleur kleur) {
   const QPointF m = naarPixel(x, y);
   schilder(kleur, true).drawEllipse(m, r, r);
   toonGebied(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r), DrawWidth());
+}
+
+void QtOppervlak::doeTekst(float x, float y, std::string_view tekst, Kleur kleur) {
+  spoel();
+  const QString s = QString::fromUtf8(tekst.data(), qsizetype(tekst.size()));
+  QPainter& p = schilder(kleur, false);
+  QFont f = font();
+  f.setPixelSize(9);
+  p.setFont(f);
+  const QFontMetricsF maat(f);
+  const QPointF m = naarPixel(x, y);
+  const QPointF basis(m.x(), m.y() + (maat.ascent() - maat.descent()) / 2);
+  p.drawText(basis, s);
+  toonGebied(QRectF(basis.x(), basis.y() - maat.ascent(), maat.horizontalAdvance(s), maat.height()), 1);
 }
 
 void QtOppervlak::doeVerplaats() {

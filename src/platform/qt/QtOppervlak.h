@@ -51,6 +51,7 @@ protected:
   void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) override;
   void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) override;
   void doeCirkel(float x, float y, float straal, Kleur kleur) override;
+  void doeTekst(float x, float y, std::string_view tekst, Kleur kleur) override;
   void doeVerplaats() override;
   void doeToon() override;
   void doeMuisaanwijzer() override;

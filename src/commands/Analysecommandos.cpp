@@ -1,0 +1,274 @@
+#include "editor/Kurvel.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace kurvel {
+
+namespace {
+
+// The t cursor's steps: the arrow keys, and with Shift the fine ones.
+constexpr double TStap = 0.01;
+constexpr double FijneTStap = 0.001;
+// One press of a comb key lengthens or shortens the teeth by this factor.
+constexpr double Kamstap = 1.5;
+
+// A status text built in place: the status bar is written on every mouse
+// move, so nothing is allocated. Numbers carry the user's decimal separator.
+class Statustekst {
+public:
+  explicit Statustekst(char decimaalteken) : decimaal_(decimaalteken) {}
+
+  Statustekst& operator<<(std::string_view s) {
+    for (char ch : s)
+      if (lengte_ < sizeof buf_)
+        buf_[lengte_++] = ch;
+    return *this;
+  }
+  Statustekst& geheel(long v) {
+    auto [einde, fout] = std::to_chars(buf_ + lengte_, buf_ + sizeof buf_, v);
+    if (fout == std::errc())
+      lengte_ = static_cast<std::size_t>(einde - buf_);
+    return *this;
+  }
+  // Fixed decimals; very large or non-finite values in the general form.
+  Statustekst& getal(double v, int decimalen) {
+    const std::size_t van = lengte_;
+    std::to_chars_result r{};
+    if (std::isfinite(v) && std::abs(v) < 1e12)
+      r = std::to_chars(buf_ + lengte_, buf_ + sizeof buf_, v, std::chars_format::fixed, decimalen);
+    else
+      r = std::to_chars(buf_ + lengte_, buf_ + sizeof buf_, v, std::chars_format::general, 6);
+    if (r.ec == std::errc())
+      lengte_ = static_cast<std::size_t>(r.ptr - buf_);
+    zetScheiding(van);
+    return *this;
+  }
+  // Significant digits, for small values such as a curvature.
+  Statustekst& cijfers(double v, int aantal) {
+    const std::size_t van = lengte_;
+    auto r = std::to_chars(buf_ + lengte_, buf_ + sizeof buf_, v, std::chars_format::general, aantal);
+    if (r.ec == std::errc())
+      lengte_ = static_cast<std::size_t>(r.ptr - buf_);
+    zetScheiding(van);
+    return *this;
+  }
+  std::string_view tekst() const { return {buf_, lengte_}; }
+
+private:
+  void zetScheiding(std::size_t van) {
+    for (std::size_t i = van; i < lengte_; ++i)
+      if (buf_[i] == '.')
+        buf_[i] = decimaal_;
+  }
+  char buf_[160];
+  std::size_t lengte_ = 0;
+  char decimaal_;
+};
+
+// A typed t: a number from 0 to 1 with a point or a comma, spaces around it
+// allowed; nothing otherwise.
+std::optional<double> leesT(const std::string& tekst) {
+  std::string s;
+  for (char ch : tekst)
+    if (ch != ' ' && ch != '\t')
+      s += ch == ',' ? '.' : ch;
+  double t = 0;
+  const auto [einde, fout] = std::from_chars(s.data(), s.data() + s.size(), t);
+  if (s.empty() || fout != std::errc() || einde != s.data() + s.size() || !(t >= 0 && t <= 1))
+    return std::nullopt;
+  return t;
+}
+
+// A view switched by its check mark: the picture is drawn again at once.
+void schakel(Kurvel& k, MenuItem& item, bool& optie) {
+  optie = !item.Checked();
+  item.setChecked(optie);
+  k.herteken();
+}
+
+} // namespace
+
+void Kurvel::mntBeeldStatusbalk_Click() {
+  statusbalk = !item.Statusbalk.Checked();
+  item.Statusbalk.setChecked(statusbalk);
+  venster.toonStatusvelden(statusbalk);
+  herteken();
+}
+
+void Kurvel::mntAnalyseCursor_Click() {
+  schakel(*this, item.Cursor, analyse.cursor);
+}
+void Kurvel::mntAnalyseConstructie_Click() {
+  schakel(*this, item.Constructie, analyse.constructie);
+}
+void Kurvel::mntAnalyseGewichten_Click() {
+  schakel(*this, item.Gewichten, analyse.gewichten);
+}
+void Kurvel::mntAnalyseKrommingskam_Click() {
+  schakel(*this, item.Krommingskam, analyse.kam);
+}
+void Kurvel::mntAnalyseHodograaf_Click() {
+  schakel(*this, item.Hodograaf, analyse.hodograaf);
+}
+
+// The comb's length stays within a factor of about a million either way, so
+// that holding a key cannot take it to zero or beyond what a float can draw.
+void Kurvel::mntAnalyseKamLanger_Click() {
+  if (analyse.kamfactor < 1e6)
+    analyse.kamfactor *= Kamstap;
+  if (analyse.kam)
+    herteken();
+}
+void Kurvel::mntAnalyseKamKorter_Click() {
+  if (analyse.kamfactor > 1e-6)
+    analyse.kamfactor /= Kamstap;
+  if (analyse.kam)
+    herteken();
+}
+
+void Kurvel::mntAnalyseTGroter_Click() {
+  zetT(analyse.t() + TStap);
+}
+void Kurvel::mntAnalyseTKleiner_Click() {
+  zetT(analyse.t() - TStap);
+}
+void Kurvel::mntAnalyseTIetsGroter_Click() {
+  zetT(analyse.t() + FijneTStap);
+}
+void Kurvel::mntAnalyseTIetsKleiner_Click() {
+  zetT(analyse.t() - FijneTStap);
+}
+
+void Kurvel::zetT(double t) {
+  // Steps of 0.01 added up drift from the decimals the user reads; t is kept
+  // on a grid of 1e-12, far below any step.
+  analyse.zetT(std::round(t * 1e12) / 1e12);
+  herteken();
+  if (mengstat && !segment)
+    meng.Refresh();
+}
+
+void Kurvel::sleepT(float x) {
+  if (!analyse.cursor)
+    return;
+  zetT(static_cast<double>(x) / 100);
+}
+
+void Kurvel::tIngevoerd(const std::string& tekst) {
+  const std::optional<double> t = leesT(tekst);
+  if (!t) {
+    bericht("\"" + tekst + "\" is geen waarde van t: geef een getal van 0 tot 1.");
+    // The box shows the t that stays.
+    Statustekst s(venster.decimaalteken());
+    s.cijfers(analyse.t(), 15);
+    venster.toonT(s.tekst());
+    return;
+  }
+  zetT(*t);
+}
+
+void Kurvel::kiesCursorstuk(float X, float Y) {
+  analyse.lees(*c, segment);
+  analyse.zetStuk(analyse.nabij({X, Y}).krommeStuk);
+}
+
+void Kurvel::teken_analyse() {
+  if (!analyse.tekent() && !statusbalk)
+    return;
+  analyse.lees(*c, segment);
+  analyse.teken(Doek, {kleuren, krommekleur, static_cast<float>(Straal)});
+  if (!statusbalk)
+    return;
+  const char dec = venster.decimaalteken();
+  const std::span<const Vlakvector> stuk = analyse.cursorstuk();
+  {
+    Statustekst s(dec);
+    if (stuk.empty()) {
+      s << "geen punten";
+    } else {
+      s << "graad ";
+      s.geheel(static_cast<long>(stuk.size()) - 1);
+      if (analyse.stukken() > 1) {
+        s << ", stuk ";
+        s.geheel(analyse.stuk() + 1) << " van ";
+        s.geheel(analyse.stukken());
+      } else {
+        s << ", 1 stuk";
+      }
+    }
+    venster.toonStatus(Statusveld::Kromme, s.tekst());
+  }
+  {
+    Statustekst s(dec);
+    s << "lengte ";
+    s.getal(analyse.booglengte(), 3);
+    venster.toonStatus(Statusveld::Booglengte, s.tekst());
+  }
+  {
+    Statustekst s(dec);
+    s.cijfers(analyse.t(), 15);
+    venster.toonT(s.tekst());
+  }
+  {
+    Statustekst s(dec);
+    const std::optional<double> k = analyse.krommingBijT();
+    if (!k) {
+      s << "kromming onbepaald";
+    } else {
+      s << "kromming ";
+      s.cijfers(*k, 5);
+      if (*k != 0) {
+        s << " (straal ";
+        s.getal(1 / std::abs(*k), 0) << ")";
+      }
+    }
+    venster.toonStatus(Statusveld::Kromming, s.tekst());
+  }
+}
+
+void Kurvel::toonMuisstatus(float X, float Y) {
+  if (!statusbalk || !c)
+    return;
+  const char dec = venster.decimaalteken();
+  {
+    Statustekst s(dec);
+    s << "x ";
+    s.getal(X, 0) << "  y ";
+    s.getal(Y, 0);
+    venster.toonStatus(Statusveld::Positie, s.tekst());
+  }
+  analyse.lees(*c, segment);
+  const Muisnabijheid n = analyse.nabij({X, Y});
+  const bool stukken = analyse.stukken() > 1;
+  {
+    Statustekst s(dec);
+    if (n.punt >= 0) {
+      s << "punt P";
+      s.geheel(n.punt);
+      if (stukken) {
+        s << " van stuk ";
+        s.geheel(n.puntStuk + 1);
+      }
+    }
+    venster.toonStatus(Statusveld::Controlepunt, s.tekst());
+  }
+  {
+    Statustekst s(dec);
+    if (std::isfinite(n.kromme.afstand)) {
+      s << "dichtst t ";
+      s.getal(n.kromme.t, 6);
+      if (stukken) {
+        s << " (stuk ";
+        s.geheel(n.krommeStuk + 1) << ")";
+      }
+      s << ", afstand ";
+      s.getal(n.kromme.afstand, 3);
+    }
+    venster.toonStatus(Statusveld::Nabijstepunt, s.tekst());
+  }
+}
+
+} // namespace kurvel

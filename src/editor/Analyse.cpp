@@ -1,0 +1,367 @@
+#include "editor/Analyse.h"
+
+#include "geometry/Bernsteinbasis.h"
+#include "geometry/Booglengte.h"
+#include "geometry/Hodograaf.h"
+#include "geometry/Krommewaarde.h"
+#include "geometry/Kromming.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace kurvel {
+
+namespace {
+
+// The red of the split marker: the point at t.
+constexpr Kleur Puntkleur = rgb(225, 0, 0);
+// Teeth of the comb over the whole curve, shared out over its pieces.
+constexpr int Kamtanden = 256;
+// Up to this degree the construction's intermediate points are drawn as dots.
+constexpr int MeesteConstructiestippen = 12;
+// Up to this degree the panel prints each basis value beside the t line.
+constexpr int MeesteWaarden = 8;
+// A circle this large is drawn as no circle: it is a straight stretch to the eye.
+constexpr double GrootsteCirkel = 1e7;
+
+// The drawing state the views change, given back afterwards: the split
+// marker uses the fill the last drawn point left on the canvas.
+class Tekenstand {
+public:
+  explicit Tekenstand(Oppervlak& doek)
+      : doek_(doek), breedte_(doek.DrawWidth()), stijl_(doek.FillStyle()), vulling_(doek.FillColor()) {}
+  ~Tekenstand() {
+    doek_.setDrawWidth(breedte_);
+    doek_.setFillStyle(stijl_);
+    doek_.setFillColor(vulling_);
+  }
+  Tekenstand(const Tekenstand&) = delete;
+  Tekenstand& operator=(const Tekenstand&) = delete;
+
+private:
+  Oppervlak& doek_;
+  int breedte_;
+  int stijl_;
+  Kleur vulling_;
+};
+
+void lijn(Oppervlak& doek, Vlakvector a, Vlakvector b, Kleur kleur) {
+  doek.Line(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y), kleur);
+}
+
+void veelhoek(Oppervlak& doek, std::span<const Vlakvector> p, Kleur kleur) {
+  for (std::size_t i = 1; i < p.size(); ++i)
+    lijn(doek, p[i - 1], p[i], kleur);
+}
+
+void schijf(Oppervlak& doek, Vlakvector p, double straal, Kleur kleur) {
+  doek.setFillStyle(Oppervlak::FillSolid);
+  doek.setFillColor(kleur);
+  doek.Circle(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(straal), kleur);
+}
+
+void cirkel(Oppervlak& doek, Vlakvector p, double straal, Kleur kleur) {
+  doek.setFillStyle(Oppervlak::FillTransparent);
+  doek.Circle(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(straal), kleur);
+}
+
+// The diagonal of the part of the plane the canvas shows.
+double diagonaal(const Oppervlak& doek) {
+  return std::hypot(static_cast<double>(doek.ScaleWidth()), static_cast<double>(doek.ScaleHeight()));
+}
+
+} // namespace
+
+void Analyse::zetT(double t) {
+  // NaN stays out as well.
+  t_ = t >= 0 ? (t <= 1 ? t : 1) : 0;
+}
+
+void Analyse::lees(const Coord& c, bool opStukken) {
+  punten_.clear();
+  begin_.clear();
+  const int stukken = opStukken ? c.ord() + 1 : 1;
+  for (int j = 0; j < stukken; ++j) {
+    begin_.push_back(punten_.size());
+    const Getoondstuk stuk = opStukken ? c.getoond(j) : Getoondstuk::kromme(c);
+    for (int i = 0; i <= stuk.graad(); ++i) {
+      const Punt& p = stuk.punt(i);
+      punten_.push_back({p.X, p.Y});
+    }
+  }
+  begin_.push_back(punten_.size());
+  stuk_ = std::clamp(stuk_, 0, stukken - 1);
+}
+
+std::span<const Vlakvector> Analyse::stukpunten(int j) const {
+  if (j < 0 || j >= stukken())
+    return {};
+  const auto j0 = static_cast<std::size_t>(j);
+  return std::span<const Vlakvector>(punten_).subspan(begin_[j0], begin_[j0 + 1] - begin_[j0]);
+}
+
+std::span<Vlakvector> Analyse::constructiebuffer(int n) {
+  const std::size_t nodig = constructiegrootte(n);
+  if (driehoek_.size() < nodig)
+    driehoek_.resize(nodig);
+  if (deel_.size() < static_cast<std::size_t>(n + 1))
+    deel_.resize(static_cast<std::size_t>(n + 1));
+  return std::span<Vlakvector>(driehoek_).first(nodig);
+}
+
+std::optional<Vlakvector> Analyse::puntBijT() {
+  const std::span<const Vlakvector> P = cursorstuk();
+  if (P.empty())
+    return std::nullopt;
+  const int n = static_cast<int>(P.size()) - 1;
+  const Constructie c(P, t_, constructiebuffer(n), Constructie::Punten::HeleEenheden);
+  return c.punt();
+}
+
+void Analyse::teken(Oppervlak& doek, const Analysekleuren& kleuren) {
+  if (!tekent() || cursorstuk().empty())
+    return;
+  Tekenstand stand(doek);
+  if (kam)
+    tekenKam(doek, kleuren);
+  if (hodograaf)
+    tekenHodograaf(doek, kleuren);
+  if (constructie)
+    tekenConstructie(doek, kleuren);
+  if (gewichten)
+    tekenGewichten(doek, kleuren);
+  if (cursor || constructie) {
+    doek.setDrawWidth(1);
+    if (const std::optional<Vlakvector> p = puntBijT())
+      schijf(doek, *p, kleuren.straal, Puntkleur);
+  }
+}
+
+void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
+  const std::span<const Vlakvector> P = cursorstuk();
+  const int n = static_cast<int>(P.size()) - 1;
+  const Constructie c(P, t_, constructiebuffer(n), Constructie::Punten::HeleEenheden);
+  // Level 0 is the control polygon, drawn already; each later level in the
+  // colour of its number, the table's grey skipped for the polygon's sake.
+  doek.setDrawWidth(1);
+  for (int r = 1; r < n; ++r)
+    veelhoek(doek, c.niveau(r), kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
+  // The two halves a split at t gives, thicker, each in a colour of its own.
+  const std::span<Vlakvector> deel = std::span<Vlakvector>(deel_).first(static_cast<std::size_t>(n + 1));
+  doek.setDrawWidth(2);
+  c.linkerdeel(deel);
+  veelhoek(doek, deel, kleuren.tabel[6]);
+  c.rechterdeel(deel);
+  veelhoek(doek, deel, kleuren.tabel[7]);
+  // The intermediate points as dots, while they are few enough to tell apart.
+  if (n > MeesteConstructiestippen)
+    return;
+  doek.setDrawWidth(1);
+  for (int r = 1; r < n; ++r)
+    for (const Vlakvector& p : c.niveau(r))
+      schijf(doek, p, kleuren.straal / 2, kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
+}
+
+void Analyse::tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren) {
+  const std::span<const Vlakvector> P = cursorstuk();
+  const int n = static_cast<int>(P.size()) - 1;
+  if (basis_.size() < P.size())
+    basis_.resize(P.size());
+  bernsteinbasis(n, t_, basis_);
+  // The area of a ring is its basis value times that of a ring four points wide.
+  const double grootste = 4.0 * kleuren.straal;
+  doek.setDrawWidth(2);
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    const double r = grootste * std::sqrt(basis_[i]);
+    if (r > 0.5)
+      cirkel(doek, P[i], r, kleuren.tabel[1 + i % 7]);
+  }
+}
+
+void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
+  const double d = diagonaal(doek);
+  // The teeth are formed at unit scale first, then scaled so that nine in
+  // ten of them are at most a twelfth of the view's diagonal long: a
+  // default that suits a gentle cubic and a wavy curve of degree 40 alike,
+  // and that a single sharp bend cannot shrink to nothing. A tooth longer
+  // than half the view is a gap, as where the derivative vanishes.
+  Kaminstelling instelling;
+  instelling.schaal = 1;
+  const int stukken = this->stukken();
+  const int perStuk = std::max(16, Kamtanden / stukken);
+  const auto tanden = static_cast<std::size_t>(perStuk + 1);
+  ts_.resize(tanden);
+  tanden_.resize(tanden * static_cast<std::size_t>(stukken));
+  krommingen_.clear();
+  krommingen_.reserve(tanden_.size()); // the number of drawn teeth changes with the curve
+  for (int k = 0; k <= perStuk; ++k)
+    ts_[static_cast<std::size_t>(k)] = static_cast<double>(k) / perStuk;
+  for (int j = 0; j < stukken; ++j) {
+    const std::span<Kamtand> stukTanden =
+        std::span<Kamtand>(tanden_).subspan(static_cast<std::size_t>(j) * tanden, tanden);
+    const std::span<const Vlakvector> P = stukpunten(j);
+    if (P.size() < 3) {
+      for (Kamtand& t : stukTanden)
+        t.getekend = false; // a line has no curvature
+      continue;
+    }
+    krommingskam(P, ts_, instelling, stukTanden);
+    for (const Kamtand& t : stukTanden)
+      if (t.getekend)
+        krommingen_.push_back(std::abs(t.kromming));
+  }
+  double schaal = 0;
+  if (!krommingen_.empty()) {
+    const auto p90 = krommingen_.begin() + static_cast<std::ptrdiff_t>(krommingen_.size() * 9 / 10);
+    std::nth_element(krommingen_.begin(), p90, krommingen_.end());
+    if (*p90 > 0)
+      schaal = kamfactor * d / 12 / *p90;
+  }
+  const double langste = d / 2;
+  doek.setDrawWidth(1);
+  for (int j = 0; j < stukken; ++j) {
+    const Kamtand* vorige = nullptr;
+    Vlakvector vorigeTop;
+    for (std::size_t k = 0; k < tanden; ++k) {
+      const Kamtand& tand = tanden_[static_cast<std::size_t>(j) * tanden + k];
+      const Vlakvector top = tand.voet + schaal * (tand.top - tand.voet);
+      if (!tand.getekend || !(lengte(top - tand.voet) <= langste)) {
+        vorige = nullptr;
+        continue;
+      }
+      lijn(doek, tand.voet, top, kleuren.tabel[5]);
+      if (vorige)
+        lijn(doek, vorigeTop, top, kleuren.tabel[2]);
+      vorige = &tand;
+      vorigeTop = top;
+    }
+  }
+  const std::span<const Vlakvector> P = cursorstuk();
+  if (const std::optional<Krommingscirkel> c = krommingscirkel(P, t_); c && c->straal < GrootsteCirkel) {
+    doek.setDrawWidth(1);
+    cirkel(doek, c->middelpunt, c->straal, kleuren.tabel[6]);
+    lijn(doek, krommepunt(P, t_), c->middelpunt, kleuren.tabel[6]);
+  }
+}
+
+void Analyse::tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren) {
+  const std::span<const Vlakvector> P = cursorstuk();
+  if (P.size() < 2)
+    return;
+  if (hodo_.size() < P.size())
+    hodo_.resize(P.size());
+  const int m = kurvel::hodograaf(P, hodo_);
+  const std::span<const Vlakvector> H = std::span<const Vlakvector>(hodo_).first(static_cast<std::size_t>(m));
+  // About the middle of the view, scaled so that its control polygon fills
+  // at most a quarter of the view's smaller side.
+  const double breedte = doek.ScaleWidth(), hoogte = doek.ScaleHeight();
+  const Vlakvector oorsprong{doek.ScaleLeft() + breedte / 2, doek.ScaleTop() + hoogte / 2};
+  double grootste = 0;
+  for (const Vlakvector& h : H)
+    grootste = std::max(grootste, lengte(h));
+  const double kant = std::min(std::abs(breedte), std::abs(hoogte)) / 4;
+  const double schaal = grootste > 0 ? kant / grootste : 0;
+  auto naarBeeld = [&](Vlakvector h) { return oorsprong + schaal * h; };
+  // The origin, a small cross.
+  const double arm = kleuren.straal * 2;
+  doek.setDrawWidth(1);
+  lijn(doek, oorsprong - Vlakvector{arm, 0}, oorsprong + Vlakvector{arm, 0}, kleuren.tabel[5]);
+  lijn(doek, oorsprong - Vlakvector{0, arm}, oorsprong + Vlakvector{0, arm}, kleuren.tabel[5]);
+  constexpr int Stappen = 128;
+  doek.setDrawWidth(2);
+  Vlakvector vorige = naarBeeld(krommepunt(H, 0));
+  for (int k = 1; k <= Stappen && m > 1; ++k) {
+    const Vlakvector p = naarBeeld(krommepunt(H, static_cast<double>(k) / Stappen));
+    lijn(doek, vorige, p, kleuren.tabel[6]);
+    vorige = p;
+  }
+  // The velocity at t, from the origin.
+  const Vlakvector bijT = naarBeeld(krommepunt(H, t_));
+  doek.setDrawWidth(1);
+  lijn(doek, oorsprong, bijT, Puntkleur);
+  schijf(doek, bijT, kleuren.straal / 2, Puntkleur);
+}
+
+void Analyse::tekenInPaneel(Oppervlak& paneel, Kleur lijnkleur, const std::array<Kleur, 8>& tabel, Kleur eindkleur,
+                            char decimaalteken) {
+  const std::span<const Vlakvector> P = cursorstuk();
+  const float x = static_cast<float>(t_ * 100);
+  paneel.Line(x, 0, x, 100, lijnkleur);
+  if (P.empty())
+    return;
+  const int n = static_cast<int>(P.size()) - 1;
+  if (basis_.size() < P.size())
+    basis_.resize(P.size());
+  bernsteinbasis(n, t_, basis_);
+  Tekenstand stand(paneel);
+  // Each function's value at t, a dot on the line in the function's colour.
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    const Kleur kleur = (i == 0 || i + 1 == P.size()) ? eindkleur : tabel[i % 8];
+    schijf(paneel, {t_ * 100, basis_[i] * 100}, 1.5, kleur);
+  }
+  if (n > MeesteWaarden)
+    return;
+  // The values as a legend beside the line, on the side with room: three
+  // decimals, at the dot's height.
+  const float naast = t_ < 0.5 ? x + 3 : x - 32;
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    const Kleur kleur = (i == 0 || i + 1 == P.size()) ? eindkleur : tabel[i % 8];
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, basis_[i], std::chars_format::fixed, 3);
+    for (char* c = buf; c < r.ptr; ++c)
+      if (*c == '.')
+        *c = decimaalteken;
+    paneel.Tekst(naast, static_cast<float>(basis_[i] * 100),
+                 std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), kleur);
+  }
+}
+
+Muisnabijheid Analyse::nabij(Vlakvector muis) {
+  Muisnabijheid uit;
+  double puntAfstand = std::numeric_limits<double>::infinity();
+  for (int j = 0; j < stukken(); ++j) {
+    const std::span<const Vlakvector> P = stukpunten(j);
+    if (P.empty())
+      continue;
+    // The curve lies in the hull of its points: a piece whose box is
+    // farther than the best distance so far cannot hold a nearer point.
+    Vlakvector laag = P[0], hoog = P[0];
+    for (std::size_t i = 0; i < P.size(); ++i) {
+      const double d = lengte(P[i] - muis);
+      if (d < puntAfstand) {
+        puntAfstand = d;
+        uit.punt = static_cast<int>(i);
+        uit.puntStuk = j;
+      }
+      laag = {std::min(laag.x, P[i].x), std::min(laag.y, P[i].y)};
+      hoog = {std::max(hoog.x, P[i].x), std::max(hoog.y, P[i].y)};
+    }
+    const Vlakvector buiten{std::max({laag.x - muis.x, 0.0, muis.x - hoog.x}),
+                            std::max({laag.y - muis.y, 0.0, muis.y - hoog.y})};
+    if (lengte(buiten) >= uit.kromme.afstand)
+      continue;
+    const Nabijheid n = zoeker_.zoek(P, muis);
+    if (n.afstand < uit.kromme.afstand) {
+      uit.kromme = n;
+      uit.krommeStuk = j;
+    }
+  }
+  return uit;
+}
+
+double Analyse::booglengte() const {
+  double som = 0;
+  for (int j = 0; j < stukken(); ++j)
+    som += kurvel::booglengte(stukpunten(j));
+  return som;
+}
+
+std::optional<double> Analyse::krommingBijT() const {
+  const std::span<const Vlakvector> P = cursorstuk();
+  if (P.size() < 2)
+    return std::nullopt;
+  return kromming(P, t_);
+}
+
+} // namespace kurvel

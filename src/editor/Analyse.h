@@ -1,0 +1,108 @@
+#pragma once
+#include "geometry/Constructie.h"
+#include "geometry/Krommingskam.h"
+#include "geometry/Nabijstepunt.h"
+#include "geometry/Vlakvector.h"
+#include "model/Coord.h"
+#include "platform/Kleur.h"
+#include "platform/Oppervlak.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace kurvel {
+
+// The colours and the point radius the analysis views draw with.
+struct Analysekleuren {
+  std::array<Kleur, 8> tabel{};
+  Kleur accent = 0; // the curve's colour
+  float straal = 0; // the radius of a control point's disc
+};
+
+// The nearest control point and the nearest point of the curve to the mouse.
+struct Muisnabijheid {
+  int punt = -1; // index of the nearest control point in its piece; -1: none
+  int puntStuk = 0;
+  int krommeStuk = 0;
+  Nabijheid kromme; // infinite distance: no curve
+};
+
+// What the analysis views show of the curve being edited: a parameter t
+// (the t cursor) on the piece it belongs to, the de Casteljau construction
+// at t, the control points weighted by their basis values at t, the
+// curvature comb with the osculating circle, and the hodograph. The editor's
+// Single points are read into double precision once per redraw; every buffer
+// is kept, so a warm redraw or mouse move allocates nothing.
+class Analyse {
+public:
+  // The views, each switched by its menu item; all off at start.
+  bool cursor = false;
+  bool constructie = false;
+  bool gewichten = false;
+  bool kam = false;
+  bool hodograaf = false;
+  // The comb's tooth length as a multiple of its default.
+  double kamfactor = 1;
+
+  double t() const { return t_; }
+  // Sets t, held to [0, 1].
+  void zetT(double t);
+  // The piece the cursor belongs to, held to the pieces shown.
+  int stuk() const { return stuk_; }
+  void zetStuk(int stuk) { stuk_ = stuk; }
+
+  // Reads what the canvas shows: the piece table (opStukken) or the whole
+  // curve as its one piece.
+  void lees(const Coord& c, bool opStukken);
+  int stukken() const { return static_cast<int>(begin_.size()) - 1; }
+  std::span<const Vlakvector> stukpunten(int j) const;
+  std::span<const Vlakvector> cursorstuk() const { return stukken() > 0 ? stukpunten(stuk_) : stukpunten(-1); }
+
+  // Whether any view draws on the canvas.
+  bool tekent() const { return cursor || constructie || gewichten || kam || hodograaf; }
+  // Draws the views that are on over the picture on the canvas.
+  void teken(Oppervlak& doek, const Analysekleuren& kleuren);
+  // The t line with a dot at each basis value B(i, n)(t), in the blending
+  // panel's plot square [0, 100] x [0, 100], each in its function's colour
+  // as the panel plots it: the end functions in eindkleur, function i in
+  // tabel[i % 8]. Up to degree 8 each value is printed beside its dot too,
+  // with this decimal separator.
+  void tekenInPaneel(Oppervlak& paneel, Kleur lijn, const std::array<Kleur, 8>& tabel, Kleur eindkleur,
+                     char decimaalteken);
+
+  // The status bar's searches, on what lees read last.
+  Muisnabijheid nabij(Vlakvector muis);
+  // The total arc length of the pieces shown.
+  double booglengte() const;
+  // The signed curvature at the cursor and the radius of its osculating
+  // circle; empty where the derivative vanishes.
+  std::optional<double> krommingBijT() const;
+
+  // The point of the cursor's piece at t, rounded as the drawn curve is.
+  std::optional<Vlakvector> puntBijT();
+
+private:
+  void tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren);
+  void tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren);
+  void tekenKam(Oppervlak& doek, const Analysekleuren& kleuren);
+  void tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren);
+  std::span<Vlakvector> constructiebuffer(int n);
+
+  double t_ = 0.5;
+  int stuk_ = 0;
+  std::vector<Vlakvector> punten_;   // the pieces' control points one after another
+  std::vector<std::size_t> begin_;   // where piece j begins; one more for the end
+  std::vector<Vlakvector> driehoek_; // the construction's levels
+  std::vector<Vlakvector> deel_;     // a sub-polygon of the split at t
+  std::vector<double> basis_;
+  std::vector<double> ts_;
+  std::vector<Kamtand> tanden_;
+  std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
+  std::vector<Vlakvector> hodo_;
+  Nabijstepunt zoeker_;
+};
+
+} // namespace kurvel

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""End-to-end run of the analysis views of the real kurvel under xvfb-run.
+
+Opens a curve of degree 3 and one of degree 40 from the command line, and
+halves the first into pieces; on each it switches every view of the Analyse
+menu on and off by its mnemonic. A view that is on must change the picture;
+switched off again, the picture must be the one from before. Screenshots of
+every view go to the output directory.
+"""
+
+import argparse
+import math
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kurvel_e2e import Fout, Kurvel, controleer  # noqa: E402
+
+# The views by their mnemonic in the Analyse menu.
+VIEWS = [("constructie", "c"), ("gewichten", "g"), ("krommingskam", "k"), ("hodograaf", "h")]
+
+
+def schrijf_kromme(pad, punten):
+    """A curve file: a zero record, the degree, then x and y of each point."""
+    with open(pad, "wb") as f:
+        f.write(struct.pack("<i", 0))
+        f.write(struct.pack("<f", float(len(punten) - 1)))
+        for x, y in punten:
+            f.write(struct.pack("<ff", x, y))
+
+
+def kubisch():
+    return [(1200.0, 5800.0), (2400.0, 1200.0), (6000.0, 1400.0), (7400.0, 5600.0)]
+
+
+def graad40():
+    # A wave around an ellipse, so that the comb and the hodograph have shape.
+    uit = []
+    for i in range(41):
+        a = math.pi * 1.6 * i / 40
+        r = 1.0 + 0.25 * math.sin(5 * a)
+        uit.append((4300.0 + 3200.0 * r * math.cos(a), 3700.0 + 2600.0 * r * math.sin(a)))
+    return uit
+
+
+def verschil(a, b):
+    """The number of pixels in which two screenshots differ."""
+    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    try:
+        return int(float(r.stderr.split()[0]))
+    except (IndexError, ValueError):
+        raise Fout("compare %s %s: %s" % (a, b, r.stderr.strip()))
+
+
+def menu(k, *toetsen):
+    k.toets("alt+a")
+    for t in toetsen:
+        k.toets(t, dialoog=True)
+    time.sleep(0.3)
+
+
+def alle_views(k, naam):
+    k.muis(300, 300)
+    basis = k.schermafdruk("analyse-%s-basis.png" % naam)
+    for view, letter in VIEWS:
+        menu(k, letter)
+        aan = k.schermafdruk("analyse-%s-%s.png" % (naam, view))
+        controleer(verschil(basis, aan) > 50, "%s op %s veranderde het beeld niet" % (view, naam))
+        menu(k, letter)
+        uit = k.schermafdruk("analyse-%s-%s-uit.png" % (naam, view))
+        controleer(verschil(basis, uit) == 0, "%s uit op %s gaf het beeld van voor niet terug" % (view, naam))
+    # All views at once, the t cursor a few steps on.
+    for _, letter in VIEWS:
+        menu(k, letter)
+    for _ in range(15):
+        k.toets("Right")
+    k.schermafdruk("analyse-%s-alles.png" % naam)
+
+
+def draai(programma, uitvoer, naam, punten, halveren=False):
+    werkmap = tempfile.mkdtemp(prefix="kurvel-analyse-")
+    k = None
+    try:
+        bestand = os.path.join(werkmap, naam + ".kvl")
+        schrijf_kromme(bestand, punten)
+        k = Kurvel(programma, werkmap, uitvoer, argumenten=[bestand])
+        k.wacht_op_entry(2)
+        if halveren:
+            k.toets("F8")
+            k.toets("F8")
+            # The cursor goes to the piece clicked (a split click, off the curve).
+            time.sleep(0.3)
+        alle_views(k, naam)
+        code = k.stop()
+        controleer(code == 0, "kurvel eindigde met code %s" % code)
+    except Fout:
+        if k is not None:
+            k.schermafdruk("analyse-fout-%s.png" % naam, heel_scherm=True)
+            if k.proces.poll() is None:
+                k.proces.kill()
+            log = os.path.join(werkmap, "kurvel.log")
+            if os.path.exists(log):
+                with open(log) as f:
+                    sys.stderr.write(f.read())
+        raise
+    finally:
+        shutil.rmtree(werkmap, ignore_errors=True)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--kurvel", required=True)
+    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
+    a = p.parse_args()
+    os.makedirs(a.uitvoer, exist_ok=True)
+    try:
+        draai(a.kurvel, a.uitvoer, "graad3", kubisch())
+        draai(a.kurvel, a.uitvoer, "graad40", graad40())
+        draai(a.kurvel, a.uitvoer, "stukken", kubisch(), halveren=True)
+    except Fout as e:
+        sys.stderr.write("FOUT: %s\n" % e)
+        return 1
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
