@@ -1,5 +1,8 @@
 #include "persistence/Krommeinfo.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "geometry/Hornerkromme.h"
 #include "persistence/Exportpad.h"
 #include "persistence/Getaltekst.h"
@@ -39,23 +42,32 @@ Krommeinfo krommeinfo(const Kurvelbestand& k, int rest) {
 }
 
 std::string infotekst(const Krommeinfo& info) {
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal
+  // joined to a temporary string with + in an optimised build.
   std::string uit;
-  uit += std::string("Vorm: ") + (info.gesplitst ? "gesplitst" : "ongesplitst") + "\n";
-  uit += "Graad: " + std::to_string(info.graad) + "\n";
-  uit += "Stukken: " + std::to_string(info.stukgraden.size()) + "\n";
+  const auto regel = [&uit](std::initializer_list<std::string_view> delen) {
+    for (std::string_view d : delen)
+      uit.append(d);
+    uit.push_back('\n');
+  };
+  regel({"Vorm: ", info.gesplitst ? "gesplitst" : "ongesplitst"});
+  regel({"Graad: ", std::to_string(info.graad)});
+  regel({"Stukken: ", std::to_string(info.stukgraden.size())});
   if (info.gesplitst) {
-    uit += "Graden van de stukken:";
-    for (int g : info.stukgraden)
-      uit += " " + std::to_string(g);
-    uit += "\n";
+    uit.append("Graden van de stukken:");
+    for (int g : info.stukgraden) {
+      uit.push_back(' ');
+      uit.append(std::to_string(g));
+    }
+    uit.push_back('\n');
   }
-  uit += "Controlepunten: " + std::to_string(info.controlepunten) + "\n";
+  regel({"Controlepunten: ", std::to_string(info.controlepunten)});
   if (info.heeftOmvang)
-    uit += "Omsluitende rechthoek: X van " + tekst_getal(info.omvang.xmin) + " tot " + tekst_getal(info.omvang.xmax) +
-           ", Y van " + tekst_getal(info.omvang.ymin) + " tot " + tekst_getal(info.omvang.ymax) + "\n";
+    regel({"Omsluitende rechthoek: X van ", tekst_getal(info.omvang.xmin), " tot ", tekst_getal(info.omvang.xmax),
+           ", Y van ", tekst_getal(info.omvang.ymin), " tot ", tekst_getal(info.omvang.ymax)});
   else
-    uit += "Omsluitende rechthoek: geen\n";
-  uit += "Booglengte: " + tekst_getal(info.booglengte) + "\n";
+    regel({"Omsluitende rechthoek: geen"});
+  regel({"Booglengte: ", tekst_getal(info.booglengte)});
   return uit;
 }
 

@@ -186,7 +186,7 @@ TEST_F(Analysetest, TypedTIsTakenOrRefusedWithAMessage) {
       EXPECT_EQ(t.venster.tTekst, voorTekst);
       ASSERT_EQ(t.venster.berichten.size(), 1u);
       EXPECT_EQ(t.venster.berichten[0].tekst,
-                "\"" + std::string(i.tekst) + "\" is geen waarde van t: geef een getal van 0 tot 1.");
+                std::string("\"").append(i.tekst).append("\" is geen waarde van t: geef een getal van 0 tot 1."));
     }
   }
 }
