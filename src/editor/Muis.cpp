@@ -258,6 +258,7 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       item.Slepen2Punten.setChecked(true);
     }
     ops->save();
+    toonMuisstatus(X, Y);
   }
 }
 
