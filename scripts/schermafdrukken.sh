@@ -4,7 +4,8 @@
 # panel, the curve halved into pieces; the first run (its message, the
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
 # dialog at twice the scale; the offer to take up the work of a run that was
-# killed; the analysis views on a cubic, a curve of degree 40 and pieces.
+# killed; the analysis views on a cubic, a curve of degree 40 and pieces; an
+# exported SVG of a split curve drawn by librsvg.
 set -euo pipefail
 
 hier="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -41,4 +42,8 @@ for naam in graad3-constructie graad40-constructie graad3-gewichten graad40-krom
   stukken-alles; do
   cp "${uit}/analyse-${naam}.png" "${bron}/data/screenshots/kurvel-analyse-${naam}.png"
 done
+# An exported SVG of a split curve as another SVG program draws it: GNOME's
+# librsvg (rsvg-convert), not Qt's renderer.
+"${bouw}/src/app/kurvel" --export "${uit}/gesplitst.svg" "${bron}/tests/data/kubisch_eenmaal_gesneden.kvl"
+rsvg-convert --zoom 2 --background-color white "${uit}/gesplitst.svg" -o "${bron}/data/screenshots/kurvel-export-svg.png"
 echo "data/screenshots/ bijgewerkt"

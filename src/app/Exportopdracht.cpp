@@ -4,6 +4,7 @@
 
 #include "persistence/Csvschrijver.h"
 #include "persistence/Getaltekst.h"
+#include "persistence/Ketenvolgorde.h"
 #include "persistence/Krommeinfo.h"
 #include "persistence/Kurvelbestand.h"
 #include "persistence/Opslag.h"
@@ -194,11 +195,11 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   } else {
     Exportpad pad;
     if (*soort == Soort::Svg) {
-      Svgexport e = schrijf_svg(stukken, opties);
+      Svgexport e = schrijf_svg(in_ketenvolgorde(stukken), opties);
       tekst = std::move(e.tekst);
       pad = std::move(e.pad);
     } else {
-      Pdfexport e = schrijf_pdf(stukken, opties);
+      Pdfexport e = schrijf_pdf(in_ketenvolgorde(stukken), opties);
       tekst = std::move(e.tekst);
       pad = std::move(e.pad);
     }

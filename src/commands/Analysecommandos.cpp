@@ -202,9 +202,15 @@ void Kurvel::teken_analyse() {
     venster.toonStatus(Statusveld::Kromme, s.tekst());
   }
   {
+    // The length of a long chain costs more than a drag step may; while a
+    // point is dragged it waits for the release, whose redraw measures it.
     Statustekst s(dec);
-    s << "lengte ";
-    s.getal(analyse.booglengte(), 3);
+    if (puntGedrukt_) {
+      s << "lengte volgt bij loslaten";
+    } else {
+      s << "lengte ";
+      s.getal(analyse.booglengte(), 3);
+    }
     venster.toonStatus(Statusveld::Booglengte, s.tekst());
   }
   {
@@ -240,6 +246,10 @@ void Kurvel::toonMuisstatus(float X, float Y) {
     s.getal(Y, 0);
     venster.toonStatus(Statusveld::Positie, s.tekst());
   }
+  // During a drag the nearest points follow the dragged point anyway; they
+  // are looked up again when it is released.
+  if (puntGedrukt_)
+    return;
   analyse.lees(*c, segment);
   const Muisnabijheid n = analyse.nabij({X, Y});
   const bool stukken = analyse.stukken() > 1;

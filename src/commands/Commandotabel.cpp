@@ -11,15 +11,21 @@ constexpr std::array menu = {
     Commando{"mntBestandNieuw", &Kurvel::mntBestandNieuw_Click},
     Commando{"mntBestandOpenen", &Kurvel::mntBestandOpenen_Click},
     Commando{"mntBestandBewaren", &Kurvel::mntBestandBewaren_Click},
+    Commando{"mntBestandImporteren", &Kurvel::mntBestandImporteren_Click},
+    Commando{"mntBestandExporteren", &Kurvel::mntBestandExporteren_Click},
     Commando{"mntBestandExit", &Kurvel::mntBestandExit_Click},
     Commando{"mntBewerkenSplinePunt", &Kurvel::mntBewerkenSplinePunt_Click},
     Commando{"mntBewerkenSplineRechthoek", &Kurvel::mntBewerkenSplineRechthoek_Click},
     Commando{"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
     Commando{"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
+    Commando{"mntBewerkenGraadVerlagen", &Kurvel::mntBewerkenGraadVerlagen_Click},
     Commando{"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
     Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
     Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},
     Commando{"mntBewerkenDelete", &Kurvel::mntBewerkenDelete_Click},
+    Commando{"mntBewerkenPuntInvoegen", &Kurvel::mntBewerkenPuntInvoegen_Click},
+    Commando{"mntBewerkenPuntVerwijderen", &Kurvel::mntBewerkenPuntVerwijderen_Click},
+    Commando{"mntBewerkenCoordinaten", &Kurvel::mntBewerkenCoordinaten_Click},
     Commando{"mntBeeldInzoemen", &Kurvel::mntBeeldInzoemen_Click},
     Commando{"mntBeeldUitzoemen", &Kurvel::mntBeeldUitzoemen_Click},
     Commando{"mntBeeldNormaal", &Kurvel::mntBeeldNormaal_Click},
@@ -84,12 +90,18 @@ void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naa
 }
 
 // After every command the pointer and the hint line show the mode it left.
+// Every command disarms an armed point click first; a point command arms
+// its own again.
 void Kurvel::menuKlik(const std::string& naam) {
+  puntklik = Puntklik::Geen;
+  voorklik_.geldig = false;
   (this->*commandoVan(menucommandos(), naam))();
   toonModus();
 }
 
 void Kurvel::knopKlik(const std::string& key) {
+  puntklik = Puntklik::Geen;
+  voorklik_.geldig = false;
   (this->*commandoVan(knopcommandos(), key))();
   toonModus();
 }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -222,7 +223,7 @@ std::int32_t begrensd(double waarde) {
 
 // Digits in base 16 or 8 after the prefix; the first other character ends
 // them. Any value beyond 32 bits is clamped, so the sum saturates early.
-std::int32_t leesGrondtal(const std::string& s, std::size_t pos, int grondtal) {
+std::int32_t leesGrondtal(const std::string& s, std::size_t& pos, int grondtal) {
   constexpr std::uint64_t plafond = std::uint64_t{1} << 40;
   std::uint64_t waarde = 0;
   for (; pos < s.size(); ++pos) {
@@ -238,7 +239,7 @@ std::int32_t leesGrondtal(const std::string& s, std::size_t pos, int grondtal) {
 
 } // namespace
 
-std::int32_t naarGetal(const std::string& tekst) {
+std::optional<double> getalwaarde(const std::string& tekst, bool* heleTekst) {
   // Blanks, tabs and line feeds count nowhere, so "1 2" is 12.
   std::string s;
   s.reserve(tekst.size());
@@ -246,12 +247,16 @@ std::int32_t naarGetal(const std::string& tekst) {
     if (ch != ' ' && ch != '\t' && ch != '\n')
       s.push_back(ch);
 
+  if (heleTekst)
+    *heleTekst = false;
   if (s.size() >= 2 && s[0] == '&') {
-    if (s[1] == 'H' || s[1] == 'h')
-      return leesGrondtal(s, 2, 16);
-    if (s[1] == 'O' || s[1] == 'o')
-      return leesGrondtal(s, 2, 8);
-    return 0;
+    if (s[1] != 'H' && s[1] != 'h' && s[1] != 'O' && s[1] != 'o')
+      return std::nullopt;
+    std::size_t pos = 2;
+    const double waarde = leesGrondtal(s, pos, s[1] == 'H' || s[1] == 'h' ? 16 : 8);
+    if (heleTekst)
+      *heleTekst = pos == s.size() && pos > 2;
+    return waarde;
   }
 
   // Decimal: [sign] digits [. digits] [E|e|D|d [sign] digits].
@@ -268,7 +273,7 @@ std::int32_t naarGetal(const std::string& tekst) {
       breuk.push_back(s[pos++]);
   }
   if (geheel.empty() && breuk.empty())
-    return 0; // no number
+    return std::nullopt; // no number
 
   // An exponent counts only with at least one digit; "2e" is 2. Its value is
   // capped far beyond any double, so a long run of digits cannot overflow.
@@ -283,11 +288,14 @@ std::int32_t naarGetal(const std::string& tekst) {
         exponent = std::min(exponent * 10 + (s[p] - '0'), 100000L);
       if (expNegatief)
         exponent = -exponent;
+      pos = p;
     }
   }
+  if (heleTekst)
+    *heleTekst = pos == s.size();
 
   // The decimal text is read into the nearest double (independent of the
-  // user's locale), then rounded to a whole number with ties to even.
+  // user's locale); naarGetal rounds it to a whole number with ties to even.
   std::string getal =
       std::string(negatief ? "-" : "") + (geheel.empty() ? "0" : geheel) + "." + breuk + "e" + std::to_string(exponent);
   double waarde = 0;
@@ -303,16 +311,20 @@ std::int32_t naarGetal(const std::string& tekst) {
     } else {
       std::size_t eersteBreuk = breuk.find_first_not_of('0');
       if (eersteBreuk == std::string::npos)
-        return 0;
+        return 0.0;
       grootte = exponent - static_cast<long>(eersteBreuk);
     }
     if (grootte <= 0)
-      return 0;
+      return 0.0;
     waarde = negatief ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   } else if (fout != std::errc()) {
-    return 0;
+    return std::nullopt;
   }
-  return begrensd(waarde);
+  return waarde;
+}
+
+std::int32_t naarGetal(const std::string& tekst) {
+  return begrensd(getalwaarde(tekst, nullptr).value_or(0));
 }
 
 } // namespace kurvel

@@ -92,5 +92,9 @@ inline constexpr std::int32_t StandaardBerngrootte = 2400;
 // take no sign), rounded to nearest with ties to even into 32 bits; values
 // beyond the range are clamped; no number reads as 0.
 std::int32_t naarGetal(const std::string& tekst);
+// The number of the same rules before that rounding: a double, infinite
+// beyond a double's range; nothing when the text holds no number. heleTekst,
+// when given, tells whether the number is the whole text (blanks aside).
+std::optional<double> getalwaarde(const std::string& tekst, bool* heleTekst);
 
 } // namespace kurvel

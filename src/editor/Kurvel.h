@@ -234,6 +234,28 @@ public:
   // as entry 2, redraw. Also used for a file named on the command line.
   void openBestand(const std::string& pad);
 
+  // Editing single control points (commands/Puntcommandos.cpp): a point
+  // inserted at the nearest edge of the control polygon, the nearest point
+  // deleted, exact coordinates typed. Each change is one history entry. The
+  // menu items arm the next left click on the canvas for it; Ctrl + left
+  // click inserts, Ctrl + right click deletes, a double click on a point
+  // opens its coordinates.
+  enum class Puntklik { Geen, Invoegen, Verwijderen, Coordinaten };
+  Puntklik puntklik = Puntklik::Geen;
+  void mntBewerkenPuntInvoegen_Click();
+  void mntBewerkenPuntVerwijderen_Click();
+  void mntBewerkenCoordinaten_Click();
+  void voegPuntIn(float X, float Y);
+  void verwijderPunt(float X, float Y);
+  void bewerkCoordinaten(float X, float Y);
+  void DblClick(int Button, int Shift, float X, float Y) override;
+  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp).
+  void mntBewerkenGraadVerlagen_Click();
+  // Curves out to SVG, PDF, PNG and CSV, and in from SVG
+  // (commands/Uitwisselcommandos.cpp).
+  void mntBestandExporteren_Click();
+  void mntBestandImporteren_Click();
+
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.
   void toonModus();
@@ -256,6 +278,39 @@ private:
   // The piece table is what the canvas shows: spline mode with at least one
   // cut. Before the first cut the gestures act on the whole curve.
   bool opStukken() const;
+
+  // The armed one-shot click of the point commands, done at (X, Y).
+  void doePuntklik(float X, float Y);
+  // A typed coordinate (as is X or Y) by the number rules of the dialogs,
+  // or nothing after a message.
+  std::optional<float> leesCoordinaat(const std::string& as, const std::string& tekst);
+  // A left press that may be the first of a double click on a point keeps
+  // what it found, so that the double click can take the press back.
+  void onthoudVoorKlik(float X, float Y);
+  void neemKlikTerug();
+  struct Voorklik {
+    bool geldig = false;
+    Kurvelbestand inhoud;
+    bool segment = false;
+    int versie = 0, maxversie = 0;
+  };
+  Voorklik voorklik_;
+  // Where the mouse was last seen over the canvas; nothing before that.
+  std::optional<Punt> muispositie_;
+  // A number typed in the export dialog, within [laag, hoog] (or 0 where
+  // nul allows it), or nothing after a message.
+  std::optional<double> leesExportgetal(const std::string& wat, const std::string& tekst, double laag, double hoog,
+                                        bool nul);
+  // The export dialog's last choices and the files last chosen, offered again.
+  struct Exportgeheugen {
+    int filter = 1;
+    std::string tolerantie = "0.01";
+    bool controlepunten = false;
+    int schaal = 1;
+    std::string stap = "0";
+  };
+  Exportgeheugen exportkeuze_;
+  std::string exportpad_, importpad_;
 
   // The gesture in progress on the canvas, so that a move or release acts
   // only on what a press on the canvas began.

@@ -10,15 +10,25 @@ namespace {
 constexpr const char* HintRechthoek = "Rechthoek: sleep met de linkerknop een rechthoek over de kromme";
 constexpr const char* HintVerhoogGraad = "VerhoogGraad: klik bij de spline waarvan de graad omhoog moet";
 constexpr const char* HintSplitsen = "Splitsen: klik op de kromme waar ze gesplitst moet worden";
+constexpr const char* HintInvoegen = "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen";
+constexpr const char* HintVerwijderen = "Punt verwijderen: klik bij het punt dat weg moet";
+constexpr const char* HintCoordinaten = "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen";
 
 } // namespace
 
 bool Kurvel::modusGewapend() const {
-  return Rechthoek || segment;
+  return Rechthoek || segment || puntklik != Puntklik::Geen;
 }
 
 void Kurvel::toonModus() {
-  if (Rechthoek)
+  // An armed point command takes the next click before any other mode.
+  if (puntklik == Puntklik::Invoegen)
+    venster.toonModus(HintInvoegen);
+  else if (puntklik == Puntklik::Verwijderen)
+    venster.toonModus(HintVerwijderen);
+  else if (puntklik == Puntklik::Coordinaten)
+    venster.toonModus(HintCoordinaten);
+  else if (Rechthoek)
     venster.toonModus(HintRechthoek);
   else if (segment && VerhoogGraad)
     venster.toonModus(HintVerhoogGraad);

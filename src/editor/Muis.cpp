@@ -11,6 +11,7 @@ namespace {
 
 constexpr int Links = 1;
 constexpr int Rechts = 2;
+constexpr int Ctrl = 2; // in the shift state
 // The marker of a split click.
 constexpr Kleur Markeerkleur = rgb(225, 0, 0);
 // The step of a drag drawn coarsely.
@@ -49,7 +50,22 @@ bool Kurvel::opStukken() const {
   return !alsGeheleKromme(segment, *c);
 }
 
-void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
+void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
+  voorklik_.geldig = false;
+  muispositie_ = Punt(X, Y);
+  // The point commands come first: with Ctrl, or armed from the menu.
+  if (Button == Links && (Shift & Ctrl)) {
+    voegPuntIn(X, Y);
+    return;
+  }
+  if (Button == Rechts && (Shift & Ctrl)) {
+    verwijderPunt(X, Y);
+    return;
+  }
+  if (Button == Links && puntklik != Puntklik::Geen) {
+    doePuntklik(X, Y);
+    return;
+  }
   if (Button == Links) {
     if (Rechthoek) {
       // Nothing is drawn until the mouse moves.
@@ -58,6 +74,7 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
       rechthoekGedrukt_ = true;
       return;
     }
+    onthoudVoorKlik(X, Y);
     if (!segment) {
       c->voeg_toe(nieuwPunt(X, Y));
       herteken();
@@ -130,6 +147,7 @@ void Kurvel::MouseDown(int Button, int /*Shift*/, float X, float Y) {
 }
 
 void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
+  muispositie_ = Punt(X, Y);
   // Every move of a drag redraws the whole picture; nothing is allocated here.
   toonMuisstatus(X, Y);
   if (Button == 0) {
@@ -240,6 +258,7 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       item.Slepen2Punten.setChecked(true);
     }
     ops->save();
+    toonMuisstatus(X, Y);
   }
 }
 

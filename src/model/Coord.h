@@ -4,6 +4,7 @@
 #include "model/Modelomgeving.h"
 
 #include <cassert>
+#include <optional>
 #include <vector>
 
 namespace kurvel {
@@ -57,6 +58,29 @@ public:
   void zet_SPGraad(int i, int waarde);
 
   int maxpunten() const { return maxpunten_; }
+
+  // Editing single control points anywhere (model/Puntbewerking.cpp). Each
+  // refuses with the model's message and changes nothing when its limit is
+  // reached; none records a history entry, the caller does.
+  // p becomes control point i (0 .. grd + 1) of the whole curve; the points
+  // from i on move one place up, the degree rises by one.
+  bool voeg_in(int i, PuntRef p);
+  // Control point i (0 .. grd) of the whole curve is taken out.
+  bool verwijder_punt(int i);
+  // p becomes point i (1 .. SPGrd(spl)) of piece spl, within the headroom
+  // of the piece table; the piece's degree rises by one.
+  bool spline_voeg_in(int spl, int i, const Punt& p);
+  // Point i of piece spl is taken out; only a point between the piece's end
+  // points, which hold the chain together.
+  bool spline_verwijder(int spl, int i);
+
+  // Lowering the degree by one (model/Graadverlagen.cpp): the closest curve
+  // of one degree less with the same end points, rounded once to Single.
+  // The deviation measured between the curve before and after, or nothing
+  // after the model's message (degree 1 or less, a degree beyond what can be
+  // lowered, points beyond the Single range). The whole curve, or piece spl.
+  std::optional<double> verlaag();
+  std::optional<double> spline_verlaag(int spl);
 
   // Piece j as the canvas shows it while the curve is split; before the
   // first cut that is the whole curve.

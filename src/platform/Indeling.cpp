@@ -32,6 +32,8 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false, false, "Ctrl+N"},
       {"mntBestandOpenen", "&Openen", "", "mntBestand", false, false, "Ctrl+O"},
       {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false, false, "Ctrl+S"},
+      {"mntBestandImporteren", "&Importeren...", "", "mntBestand", false, false, ""},
+      {"mntBestandExporteren", "E&xporteren...", "", "mntBestand", false, false, ""},
       {"mntBestandLijn", "-", "", "mntBestand", false, false, ""},
       {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false, false, "Ctrl+Q"},
 
@@ -42,6 +44,7 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBewerkenSplineHelft", "&Helft", "F8", "mntBewerkenSpline", false, false, ""},
       {"mntBewerkenLijn", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false, false, ""},
+      {"mntBewerkenGraadVerlagen", "Graad ver&lagen", "F5", "mntBewerken", false, false, ""},
       {"mntbewerkenlijn2", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, false, "Ctrl+Shift+Z; Ctrl+Y"},
       {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, false, "Ctrl+Z"},
@@ -49,6 +52,9 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBewerkenMengfuncties", "&Mengfuncties", "F3", "mntBewerken", false, false, ""},
       {"mntBewerkenLijn4", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenDelete", "Delete", "Shift+Del", "mntBewerken", false, false, ""},
+      {"mntBewerkenPuntInvoegen", "Punt &invoegen", "", "mntBewerken", false, false, ""},
+      {"mntBewerkenPuntVerwijderen", "Punt ver&wijderen", "", "mntBewerken", false, false, ""},
+      {"mntBewerkenCoordinaten", "&Coördinaten...", "", "mntBewerken", false, false, ""},
 
       {"mntBeeld", "Beel&d", "", "", true, false, ""},
       {"mntBeeldInzoemen", "&Inzoemen", "", "mntBeeld", false, false, ""},

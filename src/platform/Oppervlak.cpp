@@ -105,6 +105,10 @@ void Oppervlak::meldMouseUp(int knop, int shift, float x, float y) {
   if (luisteraar_)
     luisteraar_->MouseUp(knop, shift, x, y);
 }
+void Oppervlak::meldDblClick(int knop, int shift, float x, float y) {
+  if (luisteraar_)
+    luisteraar_->DblClick(knop, shift, x, y);
+}
 void Oppervlak::meldPaint() {
   if (luisteraar_)
     luisteraar_->Paint();

@@ -16,6 +16,9 @@ public:
   virtual void MouseDown(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
   virtual void MouseMove(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
   virtual void MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
+  // The second press of a double click, in place of its MouseDown; a
+  // listener that does not tell it apart takes it as a press.
+  virtual void DblClick(int Button, int Shift, float X, float Y) { MouseDown(Button, Shift, X, Y); }
   virtual void Paint() {}
 };
 
@@ -103,6 +106,7 @@ public:
   void meldMouseDown(int knop, int shift, float x, float y);
   void meldMouseMove(int knoppen, int shift, float x, float y);
   void meldMouseUp(int knop, int shift, float x, float y);
+  void meldDblClick(int knop, int shift, float x, float y);
   void meldPaint();
 
 protected:

@@ -3,6 +3,7 @@
 #include "platform/Kleur.h"
 #include "platform/Oppervlak.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,27 @@ struct Bestandsdialoog {
   std::string DefaultExt;
   std::string Filter;
   std::string FileName;
+  // The filter chosen, counted from 1: shown first, and the one the user
+  // left the dialog with.
+  int FilterIndex = 1;
+};
+
+// The choices of the export dialog as the user sees them; which apply
+// depends on soort.
+struct Exportkeuze {
+  std::string soort;           // "SVG", "PDF", "PNG" or "CSV"
+  std::string tolerantie;      // canvas units, for pieces above degree 3 (SVG, PDF)
+  bool controlepunten = false; // the control polygon and points too (SVG, PDF)
+  int schaal = 1;              // 1, 2 or 4 (PNG)
+  std::string stap;            // the step of t for samples, "0" for none (CSV)
+  friend bool operator==(const Exportkeuze&, const Exportkeuze&) = default;
+};
+
+// The two texts of the coordinates dialog, X and Y of a control point.
+struct Coordinaatteksten {
+  std::string X;
+  std::string Y;
+  friend bool operator==(const Coordinaatteksten&, const Coordinaatteksten&) = default;
 };
 
 // What the main window reports to the core.
@@ -88,6 +110,25 @@ public:
 
   // Unload the window; the program ends when no window is left.
   virtual void sluit() = 0;
+
+  // A passing message in the status line, beside the mode's hint: what a
+  // command did (a measured deviation, say). A window without one drops it.
+  virtual void toonMelding(const std::string& /*tekst*/) {}
+
+  // The canvas picture as PNG file content, drawn anew at schaal times its
+  // pixels; nothing when the window cannot make one.
+  virtual std::optional<std::vector<std::uint8_t>> doekAlsPng(int /*schaal*/) { return std::nullopt; }
+
+  // The small modal export dialog, opened with the choices k: the choices
+  // confirmed, or nothing when cancelled. A window without it takes k.
+  virtual std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) { return k; }
+
+  // The small modal dialog of a control point's exact coordinates, opened
+  // with the texts huidig: the texts the user confirmed, or nothing when
+  // cancelled. A window without it cancels.
+  virtual std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& /*huidig*/) {
+    return std::nullopt;
+  }
 };
 
 // The two text boxes of the settings dialog.

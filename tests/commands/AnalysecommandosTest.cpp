@@ -106,6 +106,24 @@ TEST_F(Analysetest, StatusFieldsOfAStraightLine) {
   EXPECT_EQ(v.tTekst, "0,5");
 }
 
+// While a point is dragged, the length and the nearest points wait for the
+// release (a long chain's length costs more than a drag step may); the
+// release brings every field up to date.
+TEST_F(Analysetest, LengthAndNearestPointsWaitForTheRelease) {
+  kromme({Punt(0, 0), Punt(1000, 0)});
+  t.k->MouseMove(0, 0, 250, 100);
+  const HeadlessHoofdvenster& v = t.venster;
+  t.k->MouseDown(2, 0, 1000, 0);
+  t.k->MouseMove(2, 0, 2000, 0);
+  EXPECT_EQ(v.statusveld(Statusveld::Positie), "x 2000  y 0");
+  EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte volgt bij loslaten");
+  EXPECT_EQ(v.statusveld(Statusveld::Nabijstepunt), "dichtst t 0,250000, afstand 100,000");
+  t.k->MouseUp(2, 0, 2000, 0);
+  EXPECT_EQ(t.c().Punten(1)->X, 2000);
+  EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte 2000,000");
+  EXPECT_EQ(v.statusveld(Statusveld::Nabijstepunt), "dichtst t 1,000000, afstand 0,000");
+}
+
 // The nearest point is the global one: beside the ends of a loop, where a
 // coarse search would settle on the wrong branch, it agrees with a dense scan.
 TEST_F(Analysetest, NearestPointIsTheGlobalMinimumOfALoop) {

@@ -11,11 +11,14 @@ namespace kurvel::test {
 // The Qt main window with its modal dialogs answered by the test: a message
 // box is handed to berichtAntwoord (text, title as it would appear) and a
 // file dialog answered by bestandAntwoord (the chosen path, or nothing for
-// cancel). Unset, the real dialogs are shown.
+// cancel), the coordinates and export dialogs by coordinaatAntwoord and
+// exportAntwoord. Unset, the real dialogs are shown.
 class Antwoordvenster : public QtHoofdvenster {
 public:
   std::function<void(const std::string& tekst, const std::string& titel)> berichtAntwoord;
   std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
+  std::function<std::optional<Coordinaatteksten>(const Coordinaatteksten& huidig)> coordinaatAntwoord;
+  std::function<std::optional<Exportkeuze>(const Exportkeuze& k)> exportAntwoord;
   // A question box: the index of the button chosen.
   std::function<int(const std::string& tekst, const std::vector<std::string>& knoppen)> keuzeAntwoord;
 
@@ -31,6 +34,12 @@ protected:
   }
   std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd) override {
     return bestandAntwoord ? bestandAntwoord(opslaan, cd) : QtHoofdvenster::kiesBestand(opslaan, cd);
+  }
+  std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig) override {
+    return coordinaatAntwoord ? coordinaatAntwoord(huidig) : QtHoofdvenster::toonCoordinaten(huidig);
+  }
+  std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k) override {
+    return exportAntwoord ? exportAntwoord(k) : QtHoofdvenster::toonExportopties(k);
   }
 };
 

@@ -82,10 +82,40 @@ public:
       return;
     }
     const int w = kies(100);
-    if (w < 28) {
+    if (w < 24) {
       float x = xw(), y = yw();
       laatste_ = "left click " + std::to_string(x) + "," + std::to_string(y);
       t_.klik(x, y);
+    } else if (w < 26) {
+      const float x = xw(), y = yw();
+      laatste_ = "ctrl left click " + std::to_string(x) + "," + std::to_string(y);
+      t_.venster.doek.meldMouseDown(1, 2, x, y);
+      t_.venster.doek.meldMouseUp(1, 2, x, y);
+    } else if (w < 27) {
+      float x = xw(), y = yw();
+      bestaandPunt(x, y);
+      laatste_ = "ctrl right click " + std::to_string(x) + "," + std::to_string(y);
+      t_.venster.doek.meldMouseDown(2, 2, x, y);
+      t_.venster.doek.meldMouseUp(2, 2, x, y);
+    } else if (w < 28) {
+      if (kies(2)) {
+        doe("mntBewerkenGraadVerlagen");
+      } else {
+        // A double click on a point, the coordinates typed. Elsewhere, or
+        // with a rectangle armed, it is two gestures, more than a step.
+        float x = xw(), y = yw();
+        if (!bestaandPunt(x, y) || k().Rechthoek) {
+          laatste_ = "left click " + std::to_string(x) + "," + std::to_string(y);
+          t_.klik(x, y);
+          return;
+        }
+        const Coordinaatteksten nieuw{std::to_string(kies(8760)), std::to_string(kies(7290))};
+        laatste_ = "double click " + std::to_string(x) + "," + std::to_string(y) + " to " + nieuw.X + "," + nieuw.Y;
+        t_.venster.coordinaatAntwoorden.push_back(nieuw);
+        t_.klik(x, y);
+        t_.venster.doek.meldDblClick(1, 0, x, y);
+        t_.venster.doek.meldMouseUp(1, 0, x, y);
+      }
     } else if (w < 42) {
       sleepRechts();
     } else if (w < 46) {
@@ -170,6 +200,9 @@ public:
     t_.venster.mengpaneel.wis();
     t_.venster.bedieningslog.clear();
     t_.venster.berichten.clear();
+    t_.venster.meldingen.clear();
+    t_.venster.coordinaatAntwoorden.clear();
+    t_.venster.coordinaatVragen.clear();
   }
 
 private:

@@ -92,10 +92,45 @@ bool antwoord(std::deque<std::optional<std::string>>& script, Bestandsdialoog& c
 } // namespace
 
 bool HeadlessHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
-  return antwoord(openAntwoorden, cd);
+  const bool gekozen = antwoord(openAntwoorden, cd);
+  if (gekozen && !filterAntwoorden.empty()) {
+    cd.FilterIndex = filterAntwoorden.front();
+    filterAntwoorden.pop_front();
+  }
+  return gekozen;
 }
 bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) {
-  return antwoord(bewaarAntwoorden, cd);
+  const bool gekozen = antwoord(bewaarAntwoorden, cd);
+  if (gekozen && !filterAntwoorden.empty()) {
+    cd.FilterIndex = filterAntwoorden.front();
+    filterAntwoorden.pop_front();
+  }
+  return gekozen;
+}
+
+std::optional<std::vector<std::uint8_t>> HeadlessHoofdvenster::doekAlsPng(int schaal) {
+  pngSchalen.push_back(schaal);
+  if (geenPng)
+    return std::nullopt;
+  return std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', static_cast<std::uint8_t>(schaal)};
+}
+
+std::optional<Exportkeuze> HeadlessHoofdvenster::vraagExportopties(const Exportkeuze& k) {
+  exportVragen.push_back(k);
+  if (exportAntwoorden.empty())
+    return k;
+  std::optional<Exportkeuze> a = exportAntwoorden.front();
+  exportAntwoorden.pop_front();
+  return a;
+}
+
+std::optional<Coordinaatteksten> HeadlessHoofdvenster::vraagCoordinaten(const Coordinaatteksten& huidig) {
+  coordinaatVragen.push_back(huidig);
+  if (coordinaatAntwoorden.empty())
+    return std::nullopt;
+  std::optional<Coordinaatteksten> a = coordinaatAntwoorden.front();
+  coordinaatAntwoorden.pop_front();
+  return a;
 }
 
 void HeadlessInstellingenvenster::klik(const std::string& naam) {

@@ -44,6 +44,23 @@ public:
   // Answers for the next file dialogs: a path, or nothing for cancel. An
   // empty script cancels.
   std::deque<std::optional<std::string>> openAntwoorden, bewaarAntwoorden;
+  // Answers for the next coordinates dialogs: the texts typed, or nothing
+  // for cancel; an empty script cancels. Every dialog's opening texts in order.
+  std::deque<std::optional<Coordinaatteksten>> coordinaatAntwoorden;
+  std::vector<Coordinaatteksten> coordinaatVragen;
+  // The filter each next file dialog is left with (counted from 1); an
+  // empty script leaves the one it opened with.
+  std::deque<int> filterAntwoorden;
+  // Answers for the next export dialogs; an empty script confirms what it
+  // shows. Every dialog's opening choices in order.
+  std::deque<std::optional<Exportkeuze>> exportAntwoorden;
+  std::vector<Exportkeuze> exportVragen;
+  // The scale of every canvas picture asked for; the content is a PNG
+  // signature and the scale, or nothing when geenPng is set.
+  std::vector<int> pngSchalen;
+  bool geenPng = false;
+  // The status line's passing messages in order.
+  std::vector<std::string> meldingen;
   // Every control change in order, e.g. "Tb[undo].Enabled=0", "mntOptiesPrint.Checked=1".
   std::vector<std::string> bedieningslog;
   int vensterRefreshes = 0;
@@ -87,6 +104,10 @@ public:
   void toonT(std::string_view tekst) override { tTekst = tekst; }
   void toonStatusvelden(bool aan) override { statusvelden = aan; }
   void sluit() override { gesloten = true; }
+  std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
+  void toonMelding(const std::string& tekst) override { meldingen.push_back(tekst); }
+  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
+  std::optional<std::vector<std::uint8_t>> doekAlsPng(int schaal) override;
 
 private:
   Vensterluisteraar* luisteraar_ = nullptr;

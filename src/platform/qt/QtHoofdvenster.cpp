@@ -1,11 +1,14 @@
 #include "platform/qt/QtHoofdvenster.h"
 
 #include "platform/Indeling.h"
+#include "platform/qt/QtCoordinatendialoog.h"
+#include "platform/qt/QtExportdialoog.h"
 #include "platform/qt/QtIconen.h"
 #include "platform/qt/QtRand.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -413,33 +416,95 @@ std::optional<std::string> QtHoofdvenster::kiesBestand(bool opslaan, const Besta
   QFileDialog d(this);
   d.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  d.setNameFilters(naarNaamfilters(cd.Filter));
+  const QStringList filters = naarNaamfilters(cd.Filter);
+  d.setNameFilters(filters);
+  if (cd.FilterIndex >= 1 && cd.FilterIndex <= filters.size())
+    d.selectNameFilter(filters[cd.FilterIndex - 1]);
+  // Without a default extension of its own a name takes the one of the
+  // filter chosen (an export's format).
+  auto filterextensie = [](const QString& filter) {
+    const int ster = filter.indexOf(QStringLiteral("(*."));
+    const int sluit = filter.indexOf(QLatin1Char(')'), ster);
+    const QString ext = ster < 0 || sluit < 0 ? QString() : filter.mid(ster + 3, sluit - ster - 3);
+    return ext == QStringLiteral("*") || ext.contains(QLatin1Char(' ')) ? QString() : ext;
+  };
   if (opslaan) {
     QString ext = qs(cd.DefaultExt);
     while (ext.startsWith(QLatin1Char('.')))
       ext.remove(0, 1);
-    d.setDefaultSuffix(ext);
+    if (ext.isEmpty()) {
+      d.setDefaultSuffix(filterextensie(d.selectedNameFilter()));
+      connect(&d, &QFileDialog::filterSelected, &d,
+              [&d, filterextensie](const QString& f) { d.setDefaultSuffix(filterextensie(f)); });
+    } else {
+      d.setDefaultSuffix(ext);
+    }
   }
   toonBestand(d, cd);
-  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+  if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
+    gekozenFilter_ = static_cast<int>(filters.indexOf(d.selectedNameFilter())) + 1;
     return naarPad(d.selectedFiles().constFirst());
+  }
   return std::nullopt;
 }
 
 bool QtHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
+  gekozenFilter_ = cd.FilterIndex;
   const std::optional<std::string> gekozen = kiesBestand(false, cd);
   if (!gekozen || gekozen->empty())
     return false;
   cd.FileName = *gekozen;
+  cd.FilterIndex = gekozenFilter_ >= 1 ? gekozenFilter_ : cd.FilterIndex;
   return true;
 }
 
 bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
+  gekozenFilter_ = cd.FilterIndex;
   const std::optional<std::string> gekozen = kiesBestand(true, cd);
   if (!gekozen || gekozen->empty())
     return false;
   cd.FileName = metStandaardextensie(*gekozen, cd.DefaultExt);
+  cd.FilterIndex = gekozenFilter_ >= 1 ? gekozenFilter_ : cd.FilterIndex;
   return true;
+}
+
+void QtHoofdvenster::toonMelding(const std::string& tekst) {
+  // For a while over the hint line, which shows again afterwards.
+  statusBar()->showMessage(qs(tekst), 10000);
+}
+
+std::optional<std::vector<std::uint8_t>> QtHoofdvenster::doekAlsPng(int schaal) {
+  QImage beeld = doek_->vergroot(schaal);
+  // The pixels themselves, not a picture that asks to be shown smaller.
+  beeld.setDevicePixelRatio(1);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!beeld.save(&buffer, "PNG"))
+    return std::nullopt;
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::optional<Exportkeuze> QtHoofdvenster::vraagExportopties(const Exportkeuze& k) {
+  return toonExportopties(k);
+}
+
+std::optional<Exportkeuze> QtHoofdvenster::toonExportopties(const Exportkeuze& k) {
+  QtExportdialoog d(k, this);
+  if (d.exec() == QDialog::Accepted)
+    return d.keuze();
+  return std::nullopt;
+}
+
+std::optional<Coordinaatteksten> QtHoofdvenster::vraagCoordinaten(const Coordinaatteksten& huidig) {
+  return toonCoordinaten(huidig);
+}
+
+std::optional<Coordinaatteksten> QtHoofdvenster::toonCoordinaten(const Coordinaatteksten& huidig) {
+  QtCoordinatendialoog d(huidig, this);
+  if (d.exec() == QDialog::Accepted)
+    return d.teksten();
+  return std::nullopt;
 }
 
 void QtHoofdvenster::toonModus(const std::string& hint) {

@@ -61,6 +61,10 @@ public:
   void toonT(std::string_view tekst) override;
   void toonStatusvelden(bool aan) override;
   void sluit() override;
+  std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
+  void toonMelding(const std::string& tekst) override;
+  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
+  std::optional<std::vector<std::uint8_t>> doekAlsPng(int schaal) override;
 
   // The hint line below the canvas.
   QLabel& modusWidget() { return *modus_; }
@@ -76,6 +80,13 @@ protected:
   // overrides these two.
   virtual void toonBericht(const std::string& tekst, const std::string& titel);
   virtual std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd);
+  // The coordinates dialog shown modally: the confirmed texts, or nothing.
+  virtual std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig);
+  // The export dialog shown modally: the confirmed choices, or nothing.
+  virtual std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k);
+  // The filter the last file dialog was left with, counted from 1; a
+  // dialog that answers for a test leaves it as it was.
+  int gekozenFilter_ = 1;
   // A question box with these buttons: the index of the one chosen.
   virtual int kiesKnop(const std::string& tekst, const std::string& titel, const std::vector<std::string>& knoppen);
 

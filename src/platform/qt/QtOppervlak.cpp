@@ -99,10 +99,22 @@ QRect QtOppervlak::zichtbaarDeel() const {
   return deel;
 }
 
+QImage QtOppervlak::vergroot(int factor) {
+  vergroting_ = std::max(1, factor);
+  pasBeeldAan();
+  meldPaint();
+  QImage uit = beeld().copy();
+  vergroting_ = 1;
+  pasBeeldAan();
+  meldPaint();
+  update();
+  return uit;
+}
+
 void QtOppervlak::pasBeeldAan() {
   // Asking the widget its pixel ratio goes through the window system, so
   // this runs when a redraw begins or the geometry changes, never per shape.
-  const qreal dpr = devicePixelRatioF();
+  const qreal dpr = devicePixelRatioF() * vergroting_;
   const QRect deel = zichtbaarDeel();
   const QSize pixels(std::max(1, int(std::lround(deel.width() * dpr))),
                      std::max(1, int(std::lround(deel.height() * dpr))));
@@ -640,6 +652,15 @@ void QtOppervlak::mouseReleaseEvent(QMouseEvent* e) {
     return;
   const QPointF p = e->position();
   meldMouseUp(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
+}
+
+// The second press of a double click comes here instead of as a press.
+void QtOppervlak::mouseDoubleClickEvent(QMouseEvent* e) {
+  const int knop = knopNummer(e->button());
+  if (knop == 0)
+    return;
+  const QPointF p = e->position();
+  meldDblClick(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
 }
 
 void QtOppervlak::doeMuisaanwijzer() {

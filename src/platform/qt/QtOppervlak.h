@@ -31,6 +31,10 @@ public:
     return beeld_;
   }
   QPoint beeldOorsprong() const { return oorsprong_; }
+  // The picture as the owner draws it at factor times the device pixels
+  // (a PNG export at 2x or 4x): the owner's Paint runs once at that size and
+  // once more at the surface's own.
+  QImage vergroot(int factor);
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
 
@@ -61,6 +65,7 @@ protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
   // Makes the backing image match the part of the widget that can be seen
@@ -69,6 +74,7 @@ private:
   // size typed in the settings) so costs no more memory than the window.
   void pasBeeldAan();
   QRect zichtbaarDeel() const;
+  int vergroting_ = 1;
   // A logical point in widget pixels, on the grid the drawing uses: whole
   // device pixels, or for smooth lines the exact place.
   // Inline, as it runs for every segment: the smooth case is two

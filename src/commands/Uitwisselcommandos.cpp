@@ -1,0 +1,194 @@
+#include "editor/Bestandsmeldingen.h"
+#include "editor/Kleurtjes.h"
+#include "editor/Kurvel.h"
+#include "persistence/Csvschrijver.h"
+#include "persistence/Exportpad.h"
+#include "persistence/Ketenvolgorde.h"
+#include "persistence/Pdfschrijver.h"
+#include "persistence/Svglezer.h"
+#include "persistence/Svgschrijver.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kurvel {
+
+namespace {
+
+// The export formats in the order of the file dialog's filters.
+constexpr const char* Exportfilter =
+    "SVG-afbeelding (*.svg)|*.svg|PDF-document (*.pdf)|*.pdf|PNG-afbeelding (*.png)|*.png|CSV-tabel (*.csv)|*.csv";
+constexpr const char* Soorten[] = {"SVG", "PDF", "PNG", "CSV"};
+constexpr const char* Extensies[] = {".svg", ".pdf", ".png", ".csv"};
+constexpr const char* Importfilter = "SVG-afbeelding (*.svg)|*.svg|alle bestanden (*.*)|*.*";
+
+// No SVG file of a curve comes near this; a larger one is refused unread.
+constexpr std::size_t GrootsteSvg = 64u << 20;
+
+std::string getaltekst(double d, char decimaalteken) {
+  char buf[64];
+  auto [einde, fout] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 4);
+  std::string s = fout == std::errc() ? std::string(buf, einde) : std::string("?");
+  for (char& ch : s)
+    if (ch == '.')
+      ch = decimaalteken;
+  return s;
+}
+
+// The name with the format's extension when it has none of its own.
+std::string metExtensie(const std::string& pad, const char* ext) {
+  const auto slash = pad.find_last_of('/');
+  const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  const auto punt = naam.find_last_of('.');
+  return punt != std::string::npos && punt > 0 ? pad : pad + ext;
+}
+
+} // namespace
+
+// A number of an export box by the dialogs' rules, within [laag, hoog] or
+// exactly 0 where nul is allowed; nothing after a message.
+std::optional<double> Kurvel::leesExportgetal(const std::string& wat, const std::string& tekst, double laag,
+                                              double hoog, bool nul) {
+  bool heel = false;
+  const std::optional<double> v = getalwaarde(tekst, &heel);
+  if (!v || !heel) {
+    bericht("De waarde \"" + tekst + "\" voor " + wat + " is geen getal (met een punt als decimaalteken).");
+    return std::nullopt;
+  }
+  if ((nul && *v == 0) || (*v >= laag && *v <= hoog))
+    return *v;
+  bericht("De waarde \"" + tekst + "\" voor " + wat + " moet " + (nul ? "0 zijn of " : "") + "liggen tussen " +
+          getaltekst(laag, '.') + " en " + getaltekst(hoog, '.') + ".");
+  return std::nullopt;
+}
+
+void Kurvel::mntBestandExporteren_Click() {
+  const std::vector<std::vector<Punt>> stukken = stukken_van(ops->beschrijving());
+  if (stukken.empty()) {
+    bericht("Er is geen kromme om te exporteren.");
+    return;
+  }
+  Bestandsdialoog d;
+  d.Filter = Exportfilter;
+  d.FileName = exportpad_;
+  d.FilterIndex = exportkeuze_.filter;
+  if (!venster.ShowSave(d) || d.FileName.empty())
+    return;
+  const int f = d.FilterIndex >= 1 && d.FilterIndex <= 4 ? d.FilterIndex - 1 : 0;
+  const std::string pad = metExtensie(d.FileName, Extensies[f]);
+
+  // The dialog opens again with what was typed until the values are right
+  // or it is cancelled.
+  Exportkeuze k{Soorten[f], exportkeuze_.tolerantie, exportkeuze_.controlepunten, exportkeuze_.schaal,
+                exportkeuze_.stap};
+  std::optional<double> tolerantie, stap;
+  for (;;) {
+    const std::optional<Exportkeuze> a = venster.vraagExportopties(k);
+    if (!a)
+      return;
+    k = *a;
+    tolerantie = leesExportgetal("de tolerantie", k.tolerantie, 1e-6, 1e6, false);
+    stap = tolerantie ? leesExportgetal("de stap", k.stap, 1e-6, 1, true) : std::nullopt;
+    if (tolerantie && stap && (k.schaal == 1 || k.schaal == 2 || k.schaal == 4))
+      break;
+  }
+  exportkeuze_ = {f + 1, k.tolerantie, k.controlepunten, k.schaal, k.stap};
+  exportpad_ = pad;
+
+  Exportopties o;
+  o.tolerantie = *tolerantie;
+  o.metControlepunten = k.controlepunten;
+  o.krommekleur = krommekleur;
+  o.polygoonkleur = lijnkleur;
+  o.puntkleur = Datakleur;
+  o.straal = Straal;
+  std::vector<std::uint8_t> inhoud;
+  std::optional<Exportpad> benadering;
+  if (k.soort == "SVG") {
+    Svgexport e = schrijf_svg(in_ketenvolgorde(stukken), o);
+    inhoud.assign(e.tekst.begin(), e.tekst.end());
+    benadering = std::move(e.pad);
+  } else if (k.soort == "PDF") {
+    Pdfexport e = schrijf_pdf(in_ketenvolgorde(stukken), o);
+    inhoud.assign(e.tekst.begin(), e.tekst.end());
+    benadering = std::move(e.pad);
+  } else if (k.soort == "CSV") {
+    const std::string tekst = schrijf_csv(stukken, *stap);
+    inhoud.assign(tekst.begin(), tekst.end());
+  } else {
+    std::optional<std::vector<std::uint8_t>> png = venster.doekAlsPng(k.schaal);
+    if (!png) {
+      bericht("Het beeld van het canvas kan hier niet als PNG gemaakt worden.");
+      return;
+    }
+    inhoud = std::move(*png);
+  }
+  // The atomic write: on any failure the file that was there stays whole.
+  const Schrijfresultaat r = fs.vervangBestand(pad, inhoud, true);
+  if (!r.ok) {
+    bericht(schrijfmelding(r));
+    return;
+  }
+  // The file's name alone, so that the line stays short enough to read.
+  const auto slash = pad.find_last_of('/');
+  std::string melding = "Geëxporteerd naar " + (slash == std::string::npos ? pad : pad.substr(slash + 1));
+  if (benadering && benadering->benaderdeStukken > 0)
+    melding += ": " + std::to_string(benadering->kubischeStukken) + " kubische stukken voor " +
+               std::to_string(benadering->benaderdeStukken) + " boven graad 3, grootste afwijking " +
+               getaltekst(benadering->afwijking, venster.decimaalteken()) + " eenheden";
+  venster.toonMelding(melding + ".");
+}
+
+void Kurvel::mntBestandImporteren_Click() {
+  Bestandsdialoog d;
+  d.Filter = Importfilter;
+  d.FileName = importpad_;
+  if (!venster.ShowOpen(d) || d.FileName.empty())
+    return;
+  importpad_ = d.FileName;
+  const Leesresultaat r = fs.leesBestand(d.FileName, GrootsteSvg);
+  if (r.status == Leesresultaat::Status::TeGroot) {
+    bericht("Het bestand " + d.FileName + " is te groot voor een SVG-bestand met een kromme.");
+    return;
+  }
+  if (r.status != Leesresultaat::Status::Ok) {
+    bericht("Het bestand " + d.FileName + " kan niet gelezen worden.");
+    return;
+  }
+  const std::string tekst(r.inhoud.begin(), r.inhoud.end());
+  const Svginlezing in = lees_svg(tekst, d.FileName);
+  if (!in.ok()) {
+    bericht(in.fout);
+    return;
+  }
+  if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
+    bericht("Het bestand " + d.FileName + " heeft meer stukken dan een kromme kan hebben (" +
+            std::to_string(c->maxstukken) + ").");
+    return;
+  }
+  // Every piece read is of degree 3 or less, so one piece is far within the
+  // limit of control points and a chain within the piece table.
+  Rechthoek = false;
+  VerhoogGraad = false;
+  ops->pasToe(als_kurvelbestand(in.stukken, c->rest));
+  ops->save();
+  herteken();
+  meng.Refresh();
+  const auto slash = d.FileName.find_last_of('/');
+  venster.toonMelding("Ingelezen uit " + (slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1)) +
+                      ": " + std::to_string(in.stukken.size()) + " stuk(ken).");
+  if (!in.meldingen.empty()) {
+    std::string samen;
+    for (const std::string& m : in.meldingen)
+      samen += (samen.empty() ? "" : "\n") + m;
+    bericht(samen);
+  }
+}
+
+} // namespace kurvel
