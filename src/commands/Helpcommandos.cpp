@@ -31,7 +31,10 @@ constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
                                     "  F4: VerhoogGraad\n"
                                     "  F5: Graad verlagen\n"
                                     "  F8: Spline > Helft\n"
-                                    "  Shift+Del: Delete";
+                                    "  Shift+Del: Delete\n"
+                                    "  Pijl links, Pijl rechts: t-cursor 0,01 terug of verder\n"
+                                    "    (met Shift: 0,001)\n"
+                                    "  [ en ]: krommingskam korter of langer";
 
 } // namespace
 

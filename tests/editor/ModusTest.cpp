@@ -91,6 +91,8 @@ TEST(Help, KeysAndAboutAreShownInMessages) {
   EXPECT_EQ(t.venster.berichten[0].titel, std::optional<std::string>("Sneltoetsen"));
   EXPECT_NE(t.venster.berichten[0].tekst.find("F2, Ctrl+Shift+Z, Ctrl+Y: Redo"), std::string::npos);
   EXPECT_NE(t.venster.berichten[0].tekst.find("Ctrl + muiswiel"), std::string::npos);
+  EXPECT_NE(t.venster.berichten[0].tekst.find("F5: Graad verlagen"), std::string::npos);
+  EXPECT_NE(t.venster.berichten[0].tekst.find("Pijl links, Pijl rechts: t-cursor"), std::string::npos);
   EXPECT_EQ(t.venster.berichten[1].titel, std::optional<std::string>("Over Kurvel"));
   EXPECT_NE(t.venster.berichten[1].tekst.find("Kurvel 1."), std::string::npos);
   EXPECT_NE(t.venster.berichten[1].tekst.find("MIT"), std::string::npos);
