@@ -1,26 +1,10 @@
+#include "editor/Decimaaltekst.h"
 #include "editor/Kurvel.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 namespace kurvel {
-
-namespace {
-
-// A deviation as the status line shows it: four significant digits, with
-// the decimal separator of the user's locale.
-std::string afwijkingstekst(double d, char decimaalteken) {
-  char buf[64];
-  auto [einde, fout] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 4);
-  std::string s = fout == std::errc() ? std::string(buf, einde) : std::string("?");
-  for (char& ch : s)
-    if (ch == '.')
-      ch = decimaalteken;
-  return s;
-}
-
-} // namespace
 
 // The inverse of VerhoogGraad: the whole curve, or on the pieces the piece
 // nearest to the mouse, lowered by one degree to the closest curve with the
@@ -49,7 +33,7 @@ void Kurvel::mntBewerkenGraadVerlagen_Click() {
   herteken();
   meng.Refresh();
   venster.toonMelding("Graad verlaagd tot " + std::to_string(graad) + "; de grootste afwijking is " +
-                      afwijkingstekst(*afwijking, venster.decimaalteken()) + " eenheden.");
+                      decimaaltekst(*afwijking, venster.decimaalteken(), 4) + " eenheden.");
 }
 
 } // namespace kurvel

@@ -1,4 +1,5 @@
 #include "editor/Bestandsmeldingen.h"
+#include "editor/Decimaaltekst.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 #include "persistence/Csvschrijver.h"
@@ -8,7 +9,6 @@
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -30,16 +30,6 @@ constexpr const char* Importfilter = "SVG-afbeelding (*.svg)|*.svg|alle bestande
 
 // No SVG file of a curve comes near this; a larger one is refused unread.
 constexpr std::size_t GrootsteSvg = 64u << 20;
-
-std::string getaltekst(double d, char decimaalteken) {
-  char buf[64];
-  auto [einde, fout] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 4);
-  std::string s = fout == std::errc() ? std::string(buf, einde) : std::string("?");
-  for (char& ch : s)
-    if (ch == '.')
-      ch = decimaalteken;
-  return s;
-}
 
 // The name with the format's extension when it has none of its own.
 std::string metExtensie(const std::string& pad, const char* ext) {
@@ -64,7 +54,7 @@ std::optional<double> Kurvel::leesExportgetal(const std::string& wat, const std:
   if ((nul && *v == 0) || (*v >= laag && *v <= hoog))
     return *v;
   bericht("De waarde \"" + tekst + "\" voor " + wat + " moet " + (nul ? "0 zijn of " : "") + "liggen tussen " +
-          getaltekst(laag, '.') + " en " + getaltekst(hoog, '.') + ".");
+          decimaaltekst(laag, '.', 4) + " en " + decimaaltekst(hoog, '.', 4) + ".");
   return std::nullopt;
 }
 
@@ -141,7 +131,7 @@ void Kurvel::mntBestandExporteren_Click() {
   if (benadering && benadering->benaderdeStukken > 0)
     melding += ": " + std::to_string(benadering->kubischeStukken) + " kubische stukken voor " +
                std::to_string(benadering->benaderdeStukken) + " boven graad 3, grootste afwijking " +
-               getaltekst(benadering->afwijking, venster.decimaalteken()) + " eenheden";
+               decimaaltekst(benadering->afwijking, venster.decimaalteken(), 4) + " eenheden";
   venster.toonMelding(melding + ".");
 }
 

@@ -1,8 +1,8 @@
+#include "editor/Decimaaltekst.h"
 #include "editor/Kurvel.h"
 
 #include "engine/Berns.h"
 
-#include <charconv>
 #include <string>
 
 namespace kurvel {
@@ -16,19 +16,6 @@ constexpr int Ctrl = 2; // in the shift state
 constexpr Kleur Markeerkleur = rgb(225, 0, 0);
 // The step of a drag drawn coarsely.
 constexpr double GroveStap = 0.25;
-
-// t as the user reads it: up to 15 significant digits, trailing zeros
-// dropped, with the decimal separator of the user's locale. to_chars is
-// independent of the C locale, so the separator comes only from the window.
-std::string tekstVanT(double t, char decimaalteken) {
-  char buf[64];
-  auto [einde, fout] = std::to_chars(buf, buf + sizeof buf, t, std::chars_format::general, 15);
-  std::string s = fout == std::errc() ? std::string(buf, einde) : std::string("0");
-  for (char& ch : s)
-    if (ch == '.')
-      ch = decimaalteken;
-  return s;
-}
 
 // Before the first cut the engine's searches must see the whole curve, which
 // is what the canvas shows; they tell the modes apart by the segment flag.
@@ -98,13 +85,13 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
       const bool segmentVoor = segment;
       double t = cast->zoek_juiste_t0(X, Y);
       if (printt)
-        bericht("De waarde van t is " + tekstVanT(t, venster.decimaalteken()));
+        bericht("De waarde van t is " + decimaaltekst(t, venster.decimaalteken(), 15, "0"));
       if (!(t >= 0.0 && t <= 1.0)) {
         // Outside the piece's range the halves would extend it beyond its
         // ends: the curve would change shape, which a split never does.
         ops->pasToe(voor);
         segment = segmentVoor;
-        bericht("De gevonden waarde van t is " + tekstVanT(t, venster.decimaalteken()) +
+        bericht("De gevonden waarde van t is " + decimaaltekst(t, venster.decimaalteken(), 15, "0") +
                 "; die ligt buiten 0 tot 1, dus de kromme wordt daar niet gesplitst.");
         cast->Splinerefresh();
         return;
