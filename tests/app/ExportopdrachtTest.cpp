@@ -192,7 +192,8 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   // A test run that copied the test programs elsewhere (another user, a
   // private build directory) may not reach the program itself.
   if (access(KURVEL_PROGRAMMA, X_OK) != 0)
-    GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA << " cannot be run from here";
+    GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA
+                 << " cannot be run from here; this case runs in the privileged test run";
   auto draai = [&](const std::string& args) {
     const std::string opdracht = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                                  std::string(KURVEL_PROGRAMMA) + "' " + args + " >'" + pad("stdout") + "' 2>'" +
