@@ -1,6 +1,7 @@
 #include "engine/Evaluatie.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -57,11 +58,21 @@ bool parametersPassen(const double* t, std::size_t n) {
   return true;
 }
 
-// Ties to even for magnitudes below 2^52, a zero always +0: the same bits
-// as rondHeel there, without its branch, so that the lanes vectorise.
+// Ties to even for magnitudes below 2^52: the value rondHeel gives there,
+// without its branch, so that the lanes vectorise; a zero keeps its sign.
+//
+// The levels may hold -0 where the one-sample run holds +0, and only the
+// last level is made +0 (see banenAlgemeen). That gives the same points:
+// a zero's sign never changes a non-zero result of a - (a - b) * t. If a
+// or b is a zero, a - b is exactly -b or a (a zero if both are); a zero
+// times t is a zero; a - p with a zero operand is exactly the other one,
+// negated for a. So by induction over the levels every entry is the same
+// number on both routes, a zero possibly of the other sign, and rounding
+// keeps that. Leaving the + 0.0 out of the inner levels saves one of the
+// five operations of a step.
 inline double rondKlein(double x) {
   const double grens = 4503599627370496.0; // 2^52
-  return std::copysign((std::fabs(x) + grens) - grens, x) + 0.0;
+  return std::copysign((std::fabs(x) + grens) - grens, x);
 }
 
 // One pass over the levels for N parameters t[0..N-1], degree g >= 1. The
@@ -90,22 +101,23 @@ void banenAlgemeen(const float* xs, const float* ys, int g, const double* t, dou
       }
     }
   }
+  // + 0.0 turns a -0 of the last level into +0, as rondHeel does.
   for (std::size_t l = 0; l < N; ++l) {
-    uitX[l] = static_cast<float>(wx[l]);
-    uitY[l] = static_cast<float>(wy[l]);
+    uitX[l] = static_cast<float>(wx[l] + 0.0);
+    uitY[l] = static_cast<float>(wy[l] + 0.0);
   }
 }
 
 #ifdef KURVEL_AVX
 // The same pass with 256-bit vectors, N / 4 per coordinate. The rounding
 // instruction in mode "nearest, ties to even" gives exactly what
-// std::nearbyint gives under the default rounding mode; adding +0 after it
-// turns a rounded -0 into +0, as rondHeel does. Multiply and subtract stay
-// separate instructions: this target has no fused multiply-add to contract
-// them into.
-// Rounded to a whole number, ties to even, a zero as +0.
+// std::nearbyint gives under the default rounding mode; as in rondKlein a
+// zero keeps its sign until the last level, where adding +0 turns a -0
+// into +0. Multiply and subtract stay separate instructions: this target
+// has no fused multiply-add to contract them into.
+// Rounded to a whole number, ties to even.
 __attribute__((target("avx"))) inline __m256d rondAvx(__m256d v) {
-  return _mm256_add_pd(_mm256_round_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC), _mm256_setzero_pd());
+  return _mm256_round_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
 }
 
 template <std::size_t N>
@@ -146,9 +158,10 @@ __attribute__((target("avx"))) void banenAvx(const float* xs, const float* ys, i
       }
     }
   }
+  const __m256d nul = _mm256_setzero_pd();
   for (std::size_t v = 0; v < V; ++v) {
-    _mm_storeu_ps(uitX + 4 * v, _mm256_cvtpd_ps(_mm256_loadu_pd(wx + 4 * v)));
-    _mm_storeu_ps(uitY + 4 * v, _mm256_cvtpd_ps(_mm256_loadu_pd(wy + 4 * v)));
+    _mm_storeu_ps(uitX + 4 * v, _mm256_cvtpd_ps(_mm256_add_pd(_mm256_loadu_pd(wx + 4 * v), nul)));
+    _mm_storeu_ps(uitY + 4 * v, _mm256_cvtpd_ps(_mm256_add_pd(_mm256_loadu_pd(wy + 4 * v), nul)));
   }
 }
 #endif
@@ -173,12 +186,16 @@ Kernels kiesKernels() {
 
 } // namespace
 
+// Doubles of room beyond the working storage, to start it on a 64-byte
+// boundary: the vector allocation is aligned to 16 bytes only, and a
+// 32-byte load or store that straddles two cache lines costs the kernel
+// about a quarter of its speed.
+constexpr std::size_t Uitlijning = 64 / sizeof(double);
+
 void Reeksevaluatie::reserveer(int g) {
   const std::size_t nodig = static_cast<std::size_t>(std::max(g + 1, 1));
-  if (werkX_.size() < nodig * L) {
-    werkX_.resize(nodig * L);
-    werkY_.resize(nodig * L);
-  }
+  if (werk_.size() < 2 * nodig * L + Uitlijning)
+    werk_.resize(2 * nodig * L + Uitlijning);
   if (enkelX_.size() < nodig) {
     enkelX_.resize(nodig);
     enkelY_.resize(nodig);
@@ -196,6 +213,12 @@ void Reeksevaluatie::evalueer(const float* xs, const float* ys, int g, const dou
   static const Kernels snelst = kiesKernels();
   const Kernels& kernels = route_ == Route::Snelst ? snelst : Algemeen;
   reserveer(g);
+  // X from the first 64-byte boundary, Y behind it: the room for one
+  // coordinate is a multiple of 16 doubles, so Y starts on one too.
+  const std::size_t voor =
+      (Uitlijning - reinterpret_cast<std::uintptr_t>(werk_.data()) / sizeof(double) % Uitlijning) % Uitlijning;
+  double* const werkX = werk_.data() + voor;
+  double* const werkY = werkX + (werk_.size() - Uitlijning) / 2;
   const bool passen = coordinatenPassen(xs, g) && coordinatenPassen(ys, g);
   for (std::size_t k = 0; k < n; k += L) {
     const std::size_t m = std::min(L, n - k);
@@ -206,7 +229,7 @@ void Reeksevaluatie::evalueer(const float* xs, const float* ys, int g, const dou
       t[l] = ts[k + (l < m ? l : 0)];
     if (passen && parametersPassen(t, breed)) {
       float bx[L], by[L];
-      (breed == L ? kernels.vol : kernels.half)(xs, ys, g, t, werkX_.data(), werkY_.data(), bx, by);
+      (breed == L ? kernels.vol : kernels.half)(xs, ys, g, t, werkX, werkY, bx, by);
       std::copy(bx, bx + m, uitX + k);
       std::copy(by, by + m, uitY + k);
     } else {

@@ -111,7 +111,9 @@ public:
 
 private:
   Route route_;
-  std::vector<double> werkX_, werkY_;
+  // The levels of both coordinates, X in the first half, Y in the second,
+  // with a little room to start on a 64-byte boundary (see evalueer).
+  std::vector<double> werk_;
   std::vector<float> enkelX_, enkelY_;
 };
 

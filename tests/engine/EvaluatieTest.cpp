@@ -329,6 +329,35 @@ TEST(SnelleEvaluatie, InputsOutsideTheLanesTakeTheOneSampleRouteWithTheSameResul
   }
 }
 
+TEST(SnelleEvaluatie, NegativeZerosInTheInnerLevelsLeaveEveryPointAsTheOneSampleRun) {
+  // The lanes keep a rounded -0 as it is until the last level, where the
+  // one-sample run makes every zero +0 at once. Curves whose first levels
+  // are -0 and turn non-zero further up, or stay zero to the end: at
+  // t = 0.3, (-0.3, -0.2, -0.4, 9) gives level 1 (-0, -0, 2), level 2
+  // (-0, 1), and the point -0 - (-0 - 1) * 0.3 = 0.3, rounded +0.
+  const std::vector<Kromme> krommen = {
+      {{-0.3f, -0.2f, -0.4f, 9}, {-0.0f, -0.0f, -0.0f, -0.0f}},
+      {{-0.4f, -0.1f, -0.0f, -0.3f, -0.2f, 7.5f, -9, 0.2f}, {0.4f, -0.4f, 0.3f, -0.1f, -0.0f, -0.3f, -12, 13}},
+      {{-0.0f, -0.4f, -0.0f, -0.4f, -0.0f}, {-0.49f, -0.0f, -0.49f, -0.0f, -0.49f}},
+      {{-0.3f, 1000, -0.3f}, {-2.5f, -0.5f, 0.5f}},
+  };
+  Reeksevaluatie snel(Reeksevaluatie::Route::Snelst), algemeen(Reeksevaluatie::Route::Algemeen);
+  std::vector<double> ts = parameters(0.01);
+  ts[0] = 0.3;
+  for (const Kromme& k : krommen) {
+    SCOPED_TRACE(k.graad());
+    const std::vector<Punt> verwacht = eenVoorEen(k, {0.3});
+    if (k.graad() == 3) {
+      EXPECT_EQ(bits(verwacht[0].X), bits(0.0f)) << "the hand-worked point";
+    }
+    for (std::size_t n : {ts.size(), std::size_t{16}, std::size_t{5}, std::size_t{1}}) {
+      const std::vector<double> deel(ts.begin(), ts.begin() + static_cast<std::ptrdiff_t>(n));
+      vergelijkReeks(snel, k, deel);
+      vergelijkReeks(algemeen, k, deel);
+    }
+  }
+}
+
 TEST(SnelleEvaluatie, CoordinatesBeyondWhatASingleHoldsWholeEqualTheOneSampleRun) {
   // From 2^24 on a Single no longer holds every whole number, so the levels
   // must be stored as Singles between the steps, as the one-sample run does;
