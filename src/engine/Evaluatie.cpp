@@ -1,7 +1,9 @@
 #include "engine/Evaluatie.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -192,14 +194,133 @@ Kernels kiesKernels() {
 // about a quarter of its speed.
 constexpr std::size_t Uitlijning = 64 / sizeof(double);
 
-void Reeksevaluatie::reserveer(int g) {
+// From this much work on (samples times degree squared, about 50 us on one
+// core) a second thread takes groups too; below it waking the thread costs
+// more than it saves.
+constexpr std::size_t Deelgrens = 400000;
+
+void Reeksevaluatie::Werkruimte::reserveer(int g) {
   const std::size_t nodig = static_cast<std::size_t>(std::max(g + 1, 1));
-  if (werk_.size() < 2 * nodig * L + Uitlijning)
-    werk_.resize(2 * nodig * L + Uitlijning);
-  if (enkelX_.size() < nodig) {
-    enkelX_.resize(nodig);
-    enkelY_.resize(nodig);
+  if (werk.size() < 2 * nodig * L + Uitlijning)
+    werk.resize(2 * nodig * L + Uitlijning);
+  if (enkelX.size() < nodig) {
+    enkelX.resize(nodig);
+    enkelY.resize(nodig);
   }
+}
+
+// One evaluation as both threads see it: the groups go to whichever thread
+// asks first, so a helper that wakes late simply takes fewer of them.
+struct Reeksevaluatie::Opdracht {
+  const float* xs;
+  const float* ys;
+  int g;
+  const double* ts;
+  std::size_t n;
+  float* uitX;
+  float* uitY;
+  Banen vol, half;
+  bool passen;
+  std::atomic<std::size_t> volgende{0}; // first sample of the next group nobody took
+};
+
+void Reeksevaluatie::groepen(Werkruimte& w, Opdracht& o) {
+  // X from the first 64-byte boundary, Y behind it: the room for one
+  // coordinate is a multiple of 16 doubles, so Y starts on one too.
+  const std::size_t voor =
+      (Uitlijning - reinterpret_cast<std::uintptr_t>(w.werk.data()) / sizeof(double) % Uitlijning) % Uitlijning;
+  double* const werkX = w.werk.data() + voor;
+  double* const werkY = werkX + (w.werk.size() - Uitlijning) / 2;
+  for (std::size_t k = o.volgende.fetch_add(L); k < o.n; k = o.volgende.fetch_add(L)) {
+    const std::size_t m = std::min(L, o.n - k);
+    const std::size_t breed = m <= Half ? Half : L;
+    // A short last group repeats its first parameter in the idle lanes.
+    double t[L];
+    for (std::size_t l = 0; l < breed; ++l)
+      t[l] = o.ts[k + (l < m ? l : 0)];
+    if (o.passen && parametersPassen(t, breed)) {
+      float bx[L], by[L];
+      (breed == L ? o.vol : o.half)(o.xs, o.ys, o.g, t, werkX, werkY, bx, by);
+      std::copy(bx, bx + m, o.uitX + k);
+      std::copy(by, by + m, o.uitY + k);
+    } else {
+      for (std::size_t l = 0; l < m; ++l) {
+        const Punt p = casteljau(o.xs, o.ys, o.g, o.ts[k + l], w.enkelX.data(), w.enkelY.data());
+        o.uitX[k + l] = p.X;
+        o.uitY[k + l] = p.Y;
+      }
+    }
+  }
+}
+
+// The second thread: asleep until an evaluation offers it work. The offer
+// is taken back when the calling thread has finished before the helper
+// woke, so the caller never waits for a thread that was not scheduled; it
+// waits only for a group the helper is computing.
+class Reeksevaluatie::Helper {
+public:
+  explicit Helper(Reeksevaluatie& ev) : ev_(ev), draad_([this] { draai(); }) {}
+  ~Helper() {
+    stop_.store(true);
+    signaal_.fetch_add(1, std::memory_order_release);
+    signaal_.notify_one();
+    draad_.join();
+  }
+
+  Werkruimte ruimte;
+
+  void bied(Opdracht& o) {
+    opdracht_ = &o;
+    toestand_.store(Aangeboden, std::memory_order_release);
+    signaal_.fetch_add(1, std::memory_order_release);
+    signaal_.notify_one();
+  }
+
+  // After the caller's own groups: the offer withdrawn, or the helper's
+  // groups finished.
+  void klaar() {
+    int verwacht = Aangeboden;
+    if (toestand_.compare_exchange_strong(verwacht, Vrij, std::memory_order_acq_rel))
+      return;
+    for (int t = toestand_.load(std::memory_order_acquire); t != Vrij; t = toestand_.load(std::memory_order_acquire))
+      toestand_.wait(t, std::memory_order_acquire);
+  }
+
+private:
+  enum : int { Vrij, Aangeboden, Bezig };
+
+  void draai() {
+    unsigned gezien = 0;
+    for (;;) {
+      signaal_.wait(gezien, std::memory_order_acquire);
+      gezien = signaal_.load(std::memory_order_acquire);
+      if (stop_.load())
+        return;
+      int verwacht = Aangeboden;
+      if (!toestand_.compare_exchange_strong(verwacht, Bezig, std::memory_order_acq_rel))
+        continue; // taken back before this thread woke
+      ev_.groepen(ruimte, *opdracht_);
+      toestand_.store(Vrij, std::memory_order_release);
+      toestand_.notify_one();
+    }
+  }
+
+  Reeksevaluatie& ev_;
+  Opdracht* opdracht_ = nullptr;
+  std::atomic<int> toestand_{Vrij};
+  std::atomic<unsigned> signaal_{0};
+  std::atomic<bool> stop_{false};
+  std::thread draad_; // last: it starts once everything above is set
+};
+
+Reeksevaluatie::Reeksevaluatie(Route route) : route_(route) {}
+
+Reeksevaluatie::~Reeksevaluatie() = default;
+
+void Reeksevaluatie::reserveer(int g) {
+  eigen_.reserveer(g);
+  if (helper_)
+    helper_->ruimte.reserveer(g);
 }
 
 void Reeksevaluatie::evalueer(const float* xs, const float* ys, int g, const double* ts, std::size_t n, float* uitX,
@@ -212,34 +333,20 @@ void Reeksevaluatie::evalueer(const float* xs, const float* ys, int g, const dou
   }
   static const Kernels snelst = kiesKernels();
   const Kernels& kernels = route_ == Route::Snelst ? snelst : Algemeen;
+  const std::size_t gg = static_cast<std::size_t>(g);
+  // Two groups at least, and enough work in each to pay for the wake-up.
+  static const bool tweeKernen = std::thread::hardware_concurrency() > 1;
+  const bool delen = n > L && n * gg * gg >= Deelgrens && tweeKernen;
+  if (delen && !helper_)
+    helper_ = std::make_unique<Helper>(*this);
   reserveer(g);
-  // X from the first 64-byte boundary, Y behind it: the room for one
-  // coordinate is a multiple of 16 doubles, so Y starts on one too.
-  const std::size_t voor =
-      (Uitlijning - reinterpret_cast<std::uintptr_t>(werk_.data()) / sizeof(double) % Uitlijning) % Uitlijning;
-  double* const werkX = werk_.data() + voor;
-  double* const werkY = werkX + (werk_.size() - Uitlijning) / 2;
-  const bool passen = coordinatenPassen(xs, g) && coordinatenPassen(ys, g);
-  for (std::size_t k = 0; k < n; k += L) {
-    const std::size_t m = std::min(L, n - k);
-    const std::size_t breed = m <= Half ? Half : L;
-    // A short last group repeats its first parameter in the idle lanes.
-    double t[L];
-    for (std::size_t l = 0; l < breed; ++l)
-      t[l] = ts[k + (l < m ? l : 0)];
-    if (passen && parametersPassen(t, breed)) {
-      float bx[L], by[L];
-      (breed == L ? kernels.vol : kernels.half)(xs, ys, g, t, werkX, werkY, bx, by);
-      std::copy(bx, bx + m, uitX + k);
-      std::copy(by, by + m, uitY + k);
-    } else {
-      for (std::size_t l = 0; l < m; ++l) {
-        const Punt p = casteljau(xs, ys, g, ts[k + l], enkelX_.data(), enkelY_.data());
-        uitX[k + l] = p.X;
-        uitY[k + l] = p.Y;
-      }
-    }
-  }
+  Opdracht o{xs,   ys,   g,           ts,           n,
+             uitX, uitY, kernels.vol, kernels.half, coordinatenPassen(xs, g) && coordinatenPassen(ys, g)};
+  if (delen)
+    helper_->bied(o);
+  groepen(eigen_, o);
+  if (delen)
+    helper_->klaar();
 }
 
 } // namespace kurvel

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace kurvel {
@@ -99,22 +100,40 @@ public:
   // Which lanes: the widest the processor has, or the portable loop (which
   // the compiler vectorises as far as the base instruction set allows).
   enum class Route { Snelst, Algemeen };
-  explicit Reeksevaluatie(Route route = Route::Snelst) : route_(route) {}
+  explicit Reeksevaluatie(Route route = Route::Snelst);
+  ~Reeksevaluatie();
+  Reeksevaluatie(const Reeksevaluatie&) = delete;
+  Reeksevaluatie& operator=(const Reeksevaluatie&) = delete;
 
   // For k = 0 .. n - 1 the point at ts[k] of the curve of degree g over
   // xs[0..g], ys[0..g] into uitX[k], uitY[k]. The control points stay
   // unchanged; degree 0 gives the single point unrounded, g < 0 gives (0, 0).
+  // A long run (a curve of high degree at fine detail) is shared with a
+  // second thread, started at the first such run and asleep in between;
+  // each point is computed by one thread alone, so the results do not
+  // depend on how the groups fell.
   void evalueer(const float* xs, const float* ys, int g, const double* ts, std::size_t n, float* uitX, float* uitY);
 
   // Room for degree g without allocating during evaluation.
   void reserveer(int g);
 
 private:
+  // One thread's working storage: the levels of both coordinates, X in the
+  // first half, Y in the second, with a little room to start on a 64-byte
+  // boundary, and the one-sample route's.
+  struct Werkruimte {
+    std::vector<double> werk;
+    std::vector<float> enkelX, enkelY;
+    void reserveer(int g);
+  };
+  struct Opdracht;
+  class Helper;
+  // Takes groups of the run until none is left.
+  void groepen(Werkruimte& w, Opdracht& o);
+
   Route route_;
-  // The levels of both coordinates, X in the first half, Y in the second,
-  // with a little room to start on a 64-byte boundary (see evalueer).
-  std::vector<double> werk_;
-  std::vector<float> enkelX_, enkelY_;
+  Werkruimte eigen_;
+  std::unique_ptr<Helper> helper_;
 };
 
 } // namespace kurvel

@@ -390,6 +390,33 @@ TEST(SnelleEvaluatie, CoordinatesBeyondWhatASingleHoldsWholeEqualTheOneSampleRun
   }
 }
 
+TEST(SnelleEvaluatie, ALongRunSharedByTwoThreadsEqualsTheOneSampleRunEveryTime) {
+  // Degree 99 at 201 samples is shared with the second thread; which thread
+  // computes which group changes from run to run. A few groups hold a
+  // parameter outside 0 .. 1 and take the one-sample route on whichever
+  // thread gets them. New objects now and then: the thread starts with the
+  // first long run and is ended with its object.
+  std::mt19937 gen(99);
+  const Kromme k = willekeurig(gen, 99, 30000.0f);
+  std::vector<double> ts = parameters(0.005);
+  ts[40] = 1.25;
+  ts[150] = -0.5;
+  const std::vector<Punt> verwacht = eenVoorEen(k, ts);
+  std::vector<float> ux(ts.size()), uy(ts.size());
+  for (int ronde = 0; ronde < 60; ++ronde) {
+    Reeksevaluatie ev(ronde % 2 ? Reeksevaluatie::Route::Snelst : Reeksevaluatie::Route::Algemeen);
+    for (int keer = 0; keer < 1 + ronde % 4; ++keer) {
+      std::fill(ux.begin(), ux.end(), -1.0f);
+      std::fill(uy.begin(), uy.end(), -1.0f);
+      ev.evalueer(k.xs.data(), k.ys.data(), k.graad(), ts.data(), ts.size(), ux.data(), uy.data());
+      for (std::size_t i = 0; i < ts.size(); ++i) {
+        ASSERT_EQ(bits(ux[i]), bits(verwacht[i].X)) << "round " << ronde << " sample " << i;
+        ASSERT_EQ(bits(uy[i]), bits(verwacht[i].Y)) << "round " << ronde << " sample " << i;
+      }
+    }
+  }
+}
+
 TEST(SnelleEvaluatie, StorageKeptAcrossCallsOfFallingAndRisingDegree) {
   // The same object serves curves of changing degree, as the engine's does
   // from piece to piece; stale entries of a higher degree must not leak in.
