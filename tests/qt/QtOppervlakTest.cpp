@@ -213,6 +213,74 @@ struct Losse {
   QPainter p;
 };
 
+// Thin smooth lines on their own (the polygon edges between the discs) are
+// the pixels of QPainter's antialiased one-pixel line, blended over what is
+// already there: long and short lines, shorter than a pixel and than 1/64
+// of one, steep, flat, at 45 degrees, on whole and half pixels, touching
+// and crossing the edges of the image and lying beyond them, in colours
+// that overlap one another.
+TEST_F(Doekje, ThinSmoothLinesAreThoseOfQtsAntialiasedPen) {
+  doek.resize(300, 200);
+  doek.Scale(0, 0, 300, 200); // one unit a widget pixel: no conversion to differ in
+  doek.setGlad(true);
+  std::mt19937 toeval(1515);
+  auto tussen = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(toeval); };
+  const Kleur kleuren[] = {Rood, Blauw, 0x808080, 0x00A000, 0x123456, 0xFEDCBA, 0x000000, Wit};
+  std::vector<QLineF> lijnen = {{0, 0, 300, 200},
+                                {0, 200, 300, 0},
+                                {10, 10, 10, 150},
+                                {10.5, 20.5, 200.5, 20.5},
+                                {50, 50, 100, 100},
+                                {50, 60, 50.01, 60},
+                                {70, 70, 70.2, 70.1},
+                                {0, 100, 300, 100},
+                                {299.9, 0, 299.9, 200},
+                                {-5, 30, 120, 40},
+                                {100, -20, 140, 220},
+                                {-50, -50, -10, -5},
+                                {120.25, 80.75, 121.75, 83.5},
+                                {5, 195, 295, 199.99},
+                                {150, 100, 150, 100.5}};
+  for (int i = 0; i < 1200; ++i) {
+    const double lengte = i % 3 == 0 ? 3 : i % 3 == 1 ? 40 : 400;
+    const double x = tussen(0, 300), y = tussen(0, 200);
+    lijnen.emplace_back(x, y, x + tussen(-lengte, lengte), y + tussen(-lengte, lengte));
+  }
+  // In rounds of a few dozen lines, so that a wrong pixel is not covered
+  // up by the lines after it.
+  const std::size_t ronde = 40;
+  // Each round on another background, light, dark and in between.
+  const Kleur achtergronden[] = {0xF0E0D0, 0x102030, 0x7F8081, Wit, 0x00FF00};
+  for (std::size_t begin = 0; begin < lijnen.size(); begin += ronde) {
+    const Kleur achter = achtergronden[begin / ronde % 5];
+    doek.setBackColor(achter);
+    doek.Cls();
+    QImage verwacht(doek.beeld().size(), QImage::Format_RGB32);
+    verwacht.setDevicePixelRatio(doek.beeld().devicePixelRatio());
+    verwacht.fill(QColor(int(rood(achter)), int(groen(achter)), int(blauw(achter))));
+    QPainter p(&verwacht);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = begin; i < std::min(begin + ronde, lijnen.size()); ++i) {
+      const Kleur k = kleuren[i % 8];
+      const QLineF& l = lijnen[i];
+      doek.Line(float(l.x1()), float(l.y1()), float(l.x2()), float(l.y2()), k);
+      QPen pen(QColor(int(rood(k)), int(groen(k)), int(blauw(k))));
+      pen.setWidth(1);
+      pen.setCapStyle(Qt::SquareCap);
+      p.setPen(pen);
+      p.drawLine(QPointF(float(l.x1()), float(l.y1())), QPointF(float(l.x2()), float(l.y2())));
+    }
+    p.end();
+    const QImage& beeld = doek.beeld();
+    ASSERT_EQ(beeld.size(), verwacht.size());
+    int verschil = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+      for (int x = 0; x < beeld.width(); ++x)
+        verschil += (beeld.pixel(x, y) & 0xFFFFFF) != (verwacht.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(verschil, 0) << "lines " << begin << " on";
+  }
+}
+
 // Pieces of a chain as the redraw draws them: discs, polygon edges over
 // them, then the curve from each sample back to the one before, with
 // dikte 3, in a few colours; pieces cross and overlap, some discs are large.

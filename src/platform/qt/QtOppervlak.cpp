@@ -44,6 +44,83 @@ int shiftNummer(Qt::KeyboardModifiers m) {
   return n;
 }
 
+// An opaque colour laid over an RGB32 pixel with coverage c of 255: each
+// channel colour * c / 255 + pixel * (255 - c) / 255, every product rounded
+// as Qt's raster engine rounds it (x * a + (x * a >> 8) + 128 >> 8, two
+// channels at once), so that the pixel is the one its blend gives.
+inline std::uint32_t maalDekking(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t rb = (x & 0xFF00FFu) * a;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+  std::uint32_t ag = ((x >> 8) & 0xFF00FFu) * a;
+  ag = (ag + ((ag >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+  return ag | rb;
+}
+
+// A thin antialiased line of one opaque colour straight into an RGB32 image,
+// pixel for pixel what QPainter's antialiased one-pixel pen with square ends
+// draws there: the end points in 1/64 pixel (truncated, as Qt converts
+// them), the position across the line in 1/65536 pixel stepped along the
+// longer axis, each end stretched by half a pixel, and in every step the
+// two pixels across the line share the coverage, the end steps weighted by
+// the part of the pixel they cover. Only for end points inside the image,
+// where Qt clips nothing off the line; pixels beyond its edges are skipped.
+void gladdeDunneLijn(std::uint32_t* beeld, qsizetype perRegel, int breedte, int hoogte, double rx1, double ry1,
+                     double rx2, double ry2, std::uint32_t kleur) {
+  auto zet = [&](std::int64_t x, std::int64_t y, std::uint32_t dekking) {
+    if (x < 0 || x >= breedte || y < 0 || y >= hoogte)
+      return;
+    std::uint32_t& d = beeld[y * perRegel + x];
+    d = maalDekking(kleur, dekking) + maalDekking(d, 255 - dekking);
+  };
+  int x1 = int(rx1 * 64.), y1 = int(ry1 * 64.), x2 = int(rx2 * 64.), y2 = int(ry2 * 64.);
+  const int dx = x2 - x1, dy = y2 - y1;
+  const bool steil = std::abs(dx) < std::abs(dy);
+  // Along: the longer axis; across: the other one.
+  int a1 = steil ? y1 : x1, a2 = steil ? y2 : x2, d1 = steil ? x1 : y1, d2 = steil ? x2 : y2;
+  const int langs = a2 - a1, dwars = d2 - d1;
+  if (langs == 0)
+    return;
+  const std::int64_t stap = (std::int64_t(dwars) * 65536) / langs;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(d1, d2);
+  }
+  std::int64_t d = std::int64_t(d1 - 32) * 1024;
+  d -= (std::int64_t((a1 & 63) - 32) * stap) >> 6;
+  // Square ends: half a pixel beyond each end point.
+  a1 -= 32;
+  d -= stap >> 1;
+  a2 += 32;
+  int a = a1 >> 6;
+  const int eind = a2 >> 6;
+  int begin, slot;
+  if (a == eind) {
+    begin = a2 - a1;
+    slot = 0;
+  } else {
+    begin = 64 - (a1 & 63);
+    slot = a2 & 63;
+  }
+  auto paar = [&](int langsPixel, std::uint32_t gewicht) {
+    const std::uint32_t deel = std::uint8_t(d >> 8);
+    const std::int64_t dwarsPixel = d >> 16;
+    const std::uint32_t eerste = (255 - deel) * gewicht >> 6, tweede = deel * gewicht >> 6;
+    if (steil) {
+      zet(dwarsPixel, langsPixel, eerste);
+      zet(dwarsPixel + 1, langsPixel, tweede);
+    } else {
+      zet(langsPixel, dwarsPixel, eerste);
+      zet(langsPixel, dwarsPixel + 1, tweede);
+    }
+  };
+  paar(a, std::uint32_t(begin));
+  d += stap;
+  for (++a; a < eind; ++a, d += stap)
+    paar(a, 64);
+  if (slot)
+    paar(a, std::uint32_t(slot));
+}
+
 } // namespace
 
 QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
@@ -439,8 +516,10 @@ void QtOppervlak::tekenKeten() {
       ketenLijnen_.emplace_back(keten_[i - 1], keten_[i]);
     schilder_.drawLines(ketenLijnen_.data(), int(ketenLijnen_.size()));
   } else if (keten_.size() == 2) {
-    // A lone segment (a polygon edge between two discs) costs less as a line.
-    schilder_.drawLine(keten_[0], keten_[1]);
+    // A lone segment (a polygon edge between two discs) costs less as a line,
+    // and a thin smooth one least drawn straight into the image.
+    if (!(ketenGlad_ && ketenBreedte_ == 1 && gladdeLijnDirect(keten_[0], keten_[1])))
+      schilder_.drawLine(keten_[0], keten_[1]);
   } else {
     schilder_.drawPolyline(keten_.data(), int(keten_.size()));
   }
@@ -455,6 +534,23 @@ void QtOppervlak::tekenKeten() {
   }
   toonGebied(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)), ketenBreedte_);
   keten_.clear();
+}
+
+bool QtOppervlak::gladdeLijnDirect(QPointF a, QPointF b) {
+  // Where Qt's antialiased one-pixel line is what gladdeDunneLijn draws: no
+  // scaling (one device pixel a widget pixel), end points apart and inside
+  // the image. The painter maps a point by adding its translation.
+  if (beeld_.devicePixelRatio() != 1)
+    return false;
+  const double x1 = a.x() + -oorsprong_.x(), y1 = a.y() + -oorsprong_.y();
+  const double x2 = b.x() + -oorsprong_.x(), y2 = b.y() + -oorsprong_.y();
+  const double w = beeld_.width(), h = beeld_.height();
+  if ((x1 == x2 && y1 == y2) || !(x1 >= 0 && x1 <= w && x2 >= 0 && x2 <= w && y1 >= 0 && y1 <= h && y2 >= 0 && y2 <= h))
+    return false;
+  const QColor kleur = naarQColor(ketenKleur_);
+  gladdeDunneLijn(reinterpret_cast<std::uint32_t*>(beeld_.bits()), beeld_.bytesPerLine() / 4, beeld_.width(),
+                  beeld_.height(), x1, y1, x2, y2, kleur.rgb());
+  return true;
 }
 
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {

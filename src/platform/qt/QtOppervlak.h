@@ -123,6 +123,9 @@ private:
   bool verlengKeten(float x1, float y1, float x2, float y2, Kleur kleur);
   void spoel() const;
   void tekenKeten();
+  // A thin smooth segment of the chain's colour straight into the image,
+  // as Qt would draw it; false, with nothing drawn, where that is not sure.
+  bool gladdeLijnDirect(QPointF a, QPointF b);
 
   // A filled circle drawn once into a small image per colour, fill, pen
   // width, radius and position within the pixel, and stamped from then on.
