@@ -2,7 +2,11 @@
 
 #include "editor/Kleurtjes.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -181,17 +185,44 @@ bool Leesbestandssysteem::verwijderMap(const std::string& pad) {
   return true;
 }
 
+namespace {
+
+// Where the settings directory lies, found as the real file system finds it
+// ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config), without
+// making it: asking the file system for it would create it when missing.
+std::string instellingenMapZonderMaken() {
+  std::string basis;
+  if (const char* v = std::getenv("XDG_CONFIG_HOME"); v && v[0] == '/') {
+    basis = v;
+  } else {
+    const char* h = std::getenv("HOME");
+    const passwd* pw = h && *h ? nullptr : getpwuid(getuid());
+    basis = h && *h ? h : pw && pw->pw_dir ? pw->pw_dir : "";
+    if (basis.empty())
+      return {};
+    basis += "/.config";
+  }
+  while (basis.size() > 1 && basis.back() == '/')
+    basis.pop_back();
+  return (basis == "/" ? "" : basis) + "/kurvel";
+}
+
+} // namespace
+
 std::vector<std::uint8_t> instellingenVoorBeeld(Bestandssysteem& echt) {
   // Records 1 to 8 as the settings dialog writes them.
   constexpr std::size_t Records = 8;
-  if (const std::string map = echt.instellingenMap(); !map.empty()) {
-    Leesresultaat r = echt.leesBestand(map + "/kurvel", 1 << 16);
-    if (r.status == Leesresultaat::Status::Ok) {
-      // Records past the end read as 0, as they do from the file itself.
-      r.inhoud.resize(std::min(r.inhoud.size(), 4 * Records));
-      return r.inhoud;
+  // Only a directory that is there can hold the file; once it is there the
+  // file system makes nothing, but checks it as the window's start would.
+  if (const std::string gezocht = instellingenMapZonderMaken(); !gezocht.empty() && echt.mapBestaat(gezocht))
+    if (const std::string map = echt.instellingenMap(); !map.empty()) {
+      Leesresultaat r = echt.leesBestand(map + "/kurvel", 1 << 16);
+      if (r.status == Leesresultaat::Status::Ok) {
+        // Records past the end read as 0, as they do from the file itself.
+        r.inhoud.resize(std::min(r.inhoud.size(), 4 * Records));
+        return r.inhoud;
+      }
     }
-  }
   std::vector<std::int32_t> waarden(Records + 1, 0);
   // The record of each colour button, as the dialog writes them.
   const std::pair<const char*, int> records[] = {{"Datakleur", 1}, {"Kromme", 2}, {"Control", 3},

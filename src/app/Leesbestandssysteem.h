@@ -61,7 +61,8 @@ private:
 // The eight settings records a picture is drawn with, as the settings file
 // holds them: those of the user's settings file when it can be read, else
 // the values of the settings dialog's "Standaardwaarden" (a first start
-// would ask for them in the dialog; here nothing is shown or written).
+// would ask for them in the dialog; here nothing is shown, and neither the
+// file nor its directory is made).
 std::vector<std::uint8_t> instellingenVoorBeeld(Bestandssysteem& echt);
 
 } // namespace kurvel

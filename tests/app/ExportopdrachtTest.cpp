@@ -305,7 +305,7 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
     EXPECT_EQ(groot(20), hoogte);
   }
   EXPECT_TRUE(std::filesystem::is_empty(pad("state")));
-  EXPECT_FALSE(std::filesystem::exists(pad("config/kurvel/kurvel")));
+  EXPECT_FALSE(std::filesystem::exists(pad("config")));
   EXPECT_EQ(draai("--export '" + pad("p.png") + "' --schaal 3 '" + gesneden + "'"), 2);
   EXPECT_EQ(leesTekst(pad("stderr")).rfind("kurvel: de schaal '3' kan niet; kies 1, 2 of 4\n", 0), 0u);
   EXPECT_EQ(draai("--export '" + pad("q.png") + "' '" + pad("ontbreekt.kvl") + "'", xdg), 1);

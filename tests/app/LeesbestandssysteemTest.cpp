@@ -99,6 +99,10 @@ TEST(Leesbestandssysteem, ThePictureTakesTheUsersSettingsOrTheDialogsDefaults) {
     PosixBestandssysteem echt;
     fs::remove(t.xdg.instellingenbestand());
     EXPECT_EQ(instellingenVoorBeeld(echt), standaard);
+    // Without even the directory: the same, and nothing is made.
+    fs::remove_all(t.xdg.config());
+    EXPECT_EQ(instellingenVoorBeeld(echt), standaard);
+    EXPECT_FALSE(fs::exists(t.xdg.config()));
   }
   struct Geval {
     const char* wat;
