@@ -19,6 +19,10 @@ Doekbeelduitkomst Vensterdoekbeeld::maakPng(const std::string& pad, int schaal, 
     Kurvel k(qt.venster(), qt.instellingen(), lezer);
     k.Initialize();
     qt.toon();
+    // The status bar's fields are not in the picture: switched off, their
+    // measures (arc length, curvature) are not worked out for nothing. The
+    // canvas keeps its size without them.
+    k.mntBeeldStatusbalk_Click();
     k.CD.FileName = pad;
     k.openBestand(pad);
     // Any message means the picture is not the one asked for (the file
