@@ -68,8 +68,9 @@ void alleenFouten(QtMsgType soort, const QMessageLogContext& waar, const QString
 struct QtSchermloos::Binnen {
   Binnen() {
     vorigeMeldingen = qInstallMessageHandler(alleenFouten);
-    // The offscreen platform by name: it wins over QT_QPA_PLATFORM, and
-    // needs no display.
+    // The offscreen platform and its own theme by name: they win over
+    // QT_QPA_PLATFORM and QT_QPA_PLATFORMTHEME, and need no display (a
+    // desktop's theme such as GTK's would look for one and end the program).
     if (!QApplication::instance())
       app = std::make_unique<QApplication>(argc, argv);
     venster = std::make_unique<Stilvenster>(meldingen);
@@ -82,9 +83,10 @@ struct QtSchermloos::Binnen {
     app.reset();
     qInstallMessageHandler(vorigeMeldingen);
   }
-  char naam[7] = "kurvel", optie[10] = "-platform", platform[10] = "offscreen";
-  char* argv[4] = {naam, optie, platform, nullptr};
-  int argc = 3;
+  char naam[7] = "kurvel", optie[10] = "-platform", platform[10] = "offscreen", themaoptie[15] = "-platformtheme",
+       thema[10] = "offscreen";
+  char* argv[6] = {naam, optie, platform, themaoptie, thema, nullptr};
+  int argc = 5;
   std::unique_ptr<QApplication> app;
   std::vector<std::string> meldingen;
   std::unique_ptr<Stilvenster> venster;
