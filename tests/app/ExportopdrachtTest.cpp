@@ -306,6 +306,16 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(pad("state")));
   EXPECT_FALSE(std::filesystem::exists(pad("config")));
+  // Past the file size limit (4 KiB; the picture is about 9) the write
+  // fails whole: exit 1, the file system's message, the earlier file kept.
+  { std::ofstream(pad("p.png")) << "eerder"; }
+  EXPECT_EQ(
+      draai("--export '" + pad("p.png") + "' '" + gesneden + "'", xdg + "sh -c 'ulimit -f 4; exec \"$0\" \"$@\"' "), 1);
+  EXPECT_EQ(leesTekst(pad("stderr")),
+            "Het bestand " + pad("p.png") + " kan niet geschreven worden: het bestand wordt te groot.\n");
+  EXPECT_EQ(leesTekst(pad("p.png")), "eerder");
+  for (const auto& b : std::filesystem::directory_iterator(tmp.pad()))
+    EXPECT_NE(b.path().filename().string().rfind(".kurvel-", 0), 0u) << "left behind: " << b.path();
   EXPECT_EQ(draai("--export '" + pad("p.png") + "' --schaal 3 '" + gesneden + "'"), 2);
   EXPECT_EQ(leesTekst(pad("stderr")).rfind("kurvel: de schaal '3' kan niet; kies 1, 2 of 4\n", 0), 0u);
   EXPECT_EQ(draai("--export '" + pad("q.png") + "' '" + pad("ontbreekt.kvl") + "'", xdg), 1);
