@@ -50,11 +50,6 @@ void lijn(Oppervlak& doek, Vlakvector a, Vlakvector b, Kleur kleur) {
   doek.Line(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y), kleur);
 }
 
-void veelhoek(Oppervlak& doek, std::span<const Vlakvector> p, Kleur kleur) {
-  for (std::size_t i = 1; i < p.size(); ++i)
-    lijn(doek, p[i - 1], p[i], kleur);
-}
-
 void schijf(Oppervlak& doek, Vlakvector p, double straal, Kleur kleur) {
   doek.setFillStyle(Oppervlak::FillSolid);
   doek.setFillColor(kleur);
@@ -163,9 +158,9 @@ void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
   const std::span<Vlakvector> deel = std::span<Vlakvector>(deel_).first(static_cast<std::size_t>(n + 1));
   doek.setDrawWidth(2);
   c.linkerdeel(deel);
-  veelhoek(doek, deel, kleuren.tabel[6]);
+  veellijn(doek, deel, kleuren.tabel[6]);
   c.rechterdeel(deel);
-  veelhoek(doek, deel, kleuren.tabel[7]);
+  veellijn(doek, deel, kleuren.tabel[7]);
   // The intermediate points as dots, while they are few enough to tell apart.
   if (n > MeesteConstructiestippen)
     return;

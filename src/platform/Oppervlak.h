@@ -49,7 +49,7 @@ public:
   void Lines(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
   // A line through the n points in turn, for figures of many short
   // segments (the levels of a construction): Line from each point to the
-  // next. A smooth surface may draw a thin one in a pass of its own, whose
+  // next. A smooth surface may draw a thin one (a pixel or two) in a pass of its own, whose
   // pixels differ from those of the single lines only in the shading of the
   // smoothing.
   void Veellijn(const float* x, const float* y, std::size_t n, Kleur kleur);

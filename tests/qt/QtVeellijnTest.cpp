@@ -61,16 +61,17 @@ void zigzag(std::mt19937& toeval, std::vector<float>& xs, std::vector<float>& ys
   }
 }
 
-// Thin and smooth, the canvas's own pass shades the pixels Qt's smooth thin
-// pen shades: each pixel shaded a quarter or more in one picture has a
-// shaded pixel at most one pixel away in the other, and the two put down
-// the same amount of ink within a tenth. (Measured: Qt's pen puts down a
-// few per cent more, at the joints it draws twice.)
+// Smooth and a pixel or two wide, the canvas's own pass shades the pixels
+// Qt's smooth pen shades: each pixel shaded a quarter or more in one
+// picture has a shaded pixel at most one pixel away in the other, and the
+// two put down the same amount of ink within a tenth. (Measured: within 2%
+// for one and two pixels, on screens of one to three device pixels per pixel.)
 TEST(Veellijn, ThinAndSmoothItLooksLikeTheSingleSmoothLines) {
   std::mt19937 toeval(5);
-  for (int keer = 0; keer < 6; ++keer) {
-    SCOPED_TRACE(keer);
-    Tweeling t(true, 1);
+  for (int keer = 0; keer < 8; ++keer) {
+    const int breedte = 1 + keer / 4;
+    SCOPED_TRACE(testing::Message() << "keer " << keer << ", breedte " << breedte);
+    Tweeling t(true, breedte);
     std::vector<float> xs, ys;
     zigzag(toeval, xs, ys);
     t.teken(xs, ys, keer % 2 ? Rood : Blauw);
@@ -109,11 +110,11 @@ TEST(Veellijn, ThinAndSmoothItLooksLikeTheSingleSmoothLines) {
   }
 }
 
-// Not smooth, or wide, it is the single lines exactly.
+// Not smooth, or wider, it is the single lines exactly.
 TEST(Veellijn, OtherwiseItIsTheSingleLinesExactly) {
   for (const bool glad : {false, true})
-    for (const int breedte : {1, 2}) {
-      if (glad && breedte == 1)
+    for (const int breedte : {1, 2, 3}) {
+      if (glad && breedte <= 2)
         continue;
       SCOPED_TRACE(testing::Message() << "glad " << glad << ", breedte " << breedte);
       Tweeling t(glad, breedte);

@@ -28,6 +28,12 @@ public:
         (((g_ * dekking + (p & 0xFF00) * rest) >> 8) & 0xFF00);
   }
 
+  // Pixel (x, y), perhaps outside the image, is about to be shaded.
+  void alvast(int x, int y) const {
+    if (y >= 0 && y < hoogte_ && x >= 0 && x < breedte_)
+      __builtin_prefetch(&bits_[std::ptrdiff_t(y) * regel_ + x], 1);
+  }
+
   // The pixels of a segment lie in this box (device pixels).
   void raak(int x0, int y0, int x1, int y1) {
     links_ = std::min(links_, std::max(x0, 0));
@@ -48,10 +54,25 @@ private:
   int links_ = 1 << 30, rechts_ = -1, boven_ = 1 << 30, onder_ = -1;
 };
 
+// Shades the raster's pixels in a segment's axes: a along the columns (the
+// main axis x) or along the rows (the main axis y).
+template <bool Rijen> struct Langs {
+  static constexpr bool langsRijen = Rijen;
+  Beeldraster& raster;
+  void operator()(int a, int b, unsigned dekking) const {
+    if constexpr (Rijen)
+      raster.meng(b, a, dekking);
+    else
+      raster.meng(a, b, dekking);
+  }
+  void alvast(int a, int b) const { raster.alvast(b, a); }
+};
+
 // One segment along its main axis a (the other b): the columns whose centre
 // lies in [a0, a1), each shading the pixels across the line's width dikte
 // (device pixels, at least one) by the part of each they cover.
-// zet(a, b, dekking) shades one pixel given in these axes, inside the image.
+// zet(a, b, dekking) shades one pixel given in these axes, inside the image;
+// zet.alvast(a, b) fetches a pixel about to be shaded, where a is the row.
 // Gives the columns drawn, empty (eerste > laatste) when none.
 template <class Zet>
 std::pair<int, int> segment(double a0, double b0, double a1, double b1, double dikte, int lengteA, int lengteB,
@@ -92,7 +113,14 @@ std::pair<int, int> segment(double a0, double b0, double a1, double b1, double d
   std::int64_t b = std::llround((b0 + (eerste + 0.5 - a0) * helling - half) * Een);
   const std::int64_t stap = std::llround(helling * Een);
   const std::int64_t breed = std::llround(dikte * Een);
+  // A line along the rows steps to another row every pixel, scattered over
+  // the image further than the caches' own prefetching looks ahead: the
+  // row some steps on is asked for early.
+  constexpr int Vooruit = 12;
   for (int i = eerste; i < voorbij; ++i, b += stap) {
+    if constexpr (Zet::langsRijen)
+      if (i + Vooruit < voorbij)
+        zet.alvast(i + Vooruit, int((b + Vooruit * stap) >> 16));
     // Pixels j0 to j1 are covered by [b, b + breed): the first and the last
     // in part, those between whole.
     const std::int64_t e = b + breed;
@@ -115,17 +143,29 @@ std::pair<int, int> segment(double a0, double b0, double a1, double b1, double d
 
 } // namespace
 
-QRect tekenDunneLijn(QImage& beeld, const QPointF* p, std::size_t n, double dikte, QRgb kleur) {
+QRect tekenDunneLijn(QImage& beeld, const QPointF* p, std::size_t n, double dikte, bool kappen, QRgb kleur) {
   if (n < 2 || beeld.isNull() || !(dikte >= 1 && dikte <= 16))
     return QRect();
   Beeldraster raster(beeld, kleur);
   for (std::size_t k = 1; k < n; ++k) {
-    const double x0 = p[k - 1].x(), y0 = p[k - 1].y(), x1 = p[k].x(), y1 = p[k].y();
+    double x0 = p[k - 1].x(), y0 = p[k - 1].y(), x1 = p[k].x(), y1 = p[k].y();
     if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)))
       continue;
-    const double dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-    if (dx == 0 && dy == 0)
+    if (x0 == x1 && y0 == y1)
       continue;
+    if (kappen) {
+      // Square ends: half the width further at both ends, so that the
+      // segments of a wide line overlap at its joints as Qt's do.
+      const double l = std::hypot(x1 - x0, y1 - y0);
+      if (!(l > 0 && std::isfinite(l)))
+        continue;
+      const double ux = (x1 - x0) / l * dikte / 2, uy = (y1 - y0) / l * dikte / 2;
+      x0 -= ux;
+      y0 -= uy;
+      x1 += ux;
+      y1 += uy;
+    }
+    const double dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
     // The box from the ends, the line's width wider for the shading, held to the
     // image before it becomes an int.
     auto vak = [dikte](double a, double b, int lengte) {
@@ -133,14 +173,14 @@ QRect tekenDunneLijn(QImage& beeld, const QPointF* p, std::size_t n, double dikt
                                  int(std::clamp(std::ceil(std::max(a, b) + dikte), -1.0, double(lengte))));
     };
     if (dx >= dy) {
-      const auto [eerste, laatste] = segment(x0, y0, x1, y1, dikte, raster.breedte(), raster.hoogte(),
-                                             [&](int x, int y, unsigned dekking) { raster.meng(x, y, dekking); });
+      const auto [eerste, laatste] =
+          segment(x0, y0, x1, y1, dikte, raster.breedte(), raster.hoogte(), Langs<false>{raster});
       const auto [boven, onder] = vak(y0, y1, raster.hoogte());
       if (eerste <= laatste)
         raster.raak(eerste, boven, laatste, onder);
     } else {
-      const auto [eerste, laatste] = segment(y0, x0, y1, x1, dikte, raster.hoogte(), raster.breedte(),
-                                             [&](int y, int x, unsigned dekking) { raster.meng(x, y, dekking); });
+      const auto [eerste, laatste] =
+          segment(y0, x0, y1, x1, dikte, raster.hoogte(), raster.breedte(), Langs<true>{raster});
       const auto [links, rechts] = vak(x0, x1, raster.breedte());
       if (eerste <= laatste)
         raster.raak(links, eerste, rechts, laatste);

@@ -460,10 +460,10 @@ void QtOppervlak::tekenKeten() {
 }
 
 void QtOppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur) {
-  // Thin smooth lines in copy mode are drawn straight into the image (see
-  // tekenDunneLijn); everything else as single lines. The image must be the
+  // Smooth lines of a pixel or two in copy mode are drawn straight into the
+  // image (see tekenDunneLijn); everything else as single lines. The image must be the
   // painter's own: writing into a shared one would detach it from the painter.
-  if (!glad() || DrawWidth() != 1 || beeld_.isNull() || beeld_.format() != QImage::Format_RGB32) {
+  if (!glad() || DrawWidth() > 2 || beeld_.isNull() || beeld_.format() != QImage::Format_RGB32) {
     Oppervlak::doeVeellijn(x, y, n, kleur);
     return;
   }
@@ -479,9 +479,10 @@ void QtOppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kle
     const QPointF w = naarPixel(x[k], y[k]);
     veellijn_.emplace_back((w.x() - oorsprong_.x()) * dpr, (w.y() - oorsprong_.y()) * dpr);
   }
-  const QRect vak = tekenDunneLijn(beeld_, veellijn_.data(), n, dpr, naarQColor(kleur).rgb());
+  const QRect vak =
+      tekenDunneLijn(beeld_, veellijn_.data(), n, DrawWidth() * dpr, DrawWidth() > 1, naarQColor(kleur).rgb());
   if (!vak.isEmpty())
-    toonGebied(QRectF(QPointF(oorsprong_) + QPointF(vak.topLeft()) / dpr, QSizeF(vak.size()) / dpr), 1);
+    toonGebied(QRectF(QPointF(oorsprong_) + QPointF(vak.topLeft()) / dpr, QSizeF(vak.size()) / dpr), DrawWidth());
 }
 
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {
