@@ -21,12 +21,15 @@ public:
 
   // Pixel (x, y), inside the image, moved the fraction dekking / 256 of the
   // way to the colour: red with blue and green each in one multiplication.
-  void meng(int x, int y, unsigned dekking) {
-    QRgb& p = bits_[std::ptrdiff_t(y) * regel_ + x];
+  void meng(int x, int y, unsigned dekking) { meng(bits_[std::ptrdiff_t(y) * regel_ + x], dekking); }
+  void meng(QRgb& p, unsigned dekking) const {
     const unsigned rest = 256 - dekking;
     p = 0xFF000000u | (((rb_ * dekking + (p & 0xFF00FF) * rest) >> 8) & 0xFF00FF) |
         (((g_ * dekking + (p & 0xFF00) * rest) >> 8) & 0xFF00);
   }
+
+  QRgb* adres(int x, int y) const { return bits_ + std::ptrdiff_t(y) * regel_ + x; }
+  int regel() const { return regel_; }
 
   // Pixel (x, y), perhaps outside the image, is about to be shaded.
   void alvast(int x, int y) const {
@@ -66,6 +69,13 @@ template <bool Rijen> struct Langs {
       raster.meng(a, b, dekking);
   }
   void alvast(int a, int b) const { raster.alvast(b, a); }
+  // Pixels (a, b) and (a, b + 1), both inside the image, shaded by the
+  // parts 256 - onder and onder.
+  void paar(int a, int b, unsigned onder) const {
+    QRgb* p = Rijen ? raster.adres(b, a) : raster.adres(a, b);
+    raster.meng(p[0], 256 - onder);
+    raster.meng(p[Rijen ? 1 : raster.regel()], onder);
+  }
 };
 
 // One segment along its main axis a (the other b): the columns whose centre
@@ -117,6 +127,18 @@ std::pair<int, int> segment(double a0, double b0, double a1, double b1, double d
   // the image further than the caches' own prefetching looks ahead: the
   // row some steps on is asked for early.
   constexpr int Vooruit = 12;
+  // A line of one pixel whose two pixels lie inside the image all along
+  // (mostly the whole line): no test per pixel.
+  const std::int64_t bLaatste = b + std::int64_t(voorbij - 1 - eerste) * stap;
+  if (breed == Een && std::min(b, bLaatste) >= 0 && (std::max(b, bLaatste) >> 16) + 1 < lengteB) {
+    for (int i = eerste; i < voorbij; ++i, b += stap) {
+      if constexpr (Zet::langsRijen)
+        if (i + Vooruit < voorbij)
+          zet.alvast(i + Vooruit, int((b + Vooruit * stap) >> 16));
+      zet.paar(i, int(b >> 16), unsigned(((b & 0xFFFF) + 128) >> 8));
+    }
+    return {eerste, voorbij - 1};
+  }
   for (int i = eerste; i < voorbij; ++i, b += stap) {
     if constexpr (Zet::langsRijen)
       if (i + Vooruit < voorbij)
