@@ -40,12 +40,13 @@ constexpr double GrootsteTolerantie = 1e6;
 
 constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informatie.\n";
 
-enum class Soort { Svg, Pdf, Csv };
+enum class Soort { Svg, Pdf, Png, Csv };
 
 struct Exportvraag {
   bool info = false;
   std::string uit;
   std::optional<std::string> tolerantie;
+  std::optional<std::string> schaal;
   std::vector<std::string> bestanden;
 };
 
@@ -66,6 +67,8 @@ std::optional<Soort> soortVan(const std::string& pad) {
     return Soort::Svg;
   if (ext == ".pdf")
     return Soort::Pdf;
+  if (ext == ".png")
+    return Soort::Png;
   if (ext == ".csv")
     return Soort::Csv;
   return std::nullopt;
@@ -83,6 +86,16 @@ std::optional<double> leesGetal(std::string s) {
   return v;
 }
 
+// The scale of a PNG as the export dialog offers it: 1, 2 or 4, also
+// written as the dialog shows it ("2x").
+std::optional<int> leesSchaal(std::string s) {
+  if (s.size() == 2 && (s[1] == 'x' || s[1] == 'X'))
+    s.pop_back();
+  if (s == "1" || s == "2" || s == "4")
+    return s[0] - '0';
+  return std::nullopt;
+}
+
 } // namespace
 
 bool is_exportopdracht(const std::vector<std::string>& args) {
@@ -95,7 +108,8 @@ bool is_exportopdracht(const std::vector<std::string>& args) {
   return false;
 }
 
-Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bestandssysteem& fs) {
+Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bestandssysteem& fs,
+                                       Doekbeeld* doekbeeld) {
   Exportvraag o;
   bool alleenBestanden = false;
   bool heeftExport = false;
@@ -125,6 +139,11 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
       if (!v)
         return argumentfout("--tolerantie vraagt een getal");
       o.tolerantie = *v;
+    } else if (a == "--schaal" || a.rfind("--schaal=", 0) == 0) {
+      std::optional<std::string> v = a == "--schaal" ? waarde() : std::optional(a.substr(9));
+      if (!v)
+        return argumentfout("--schaal vraagt 1, 2 of 4");
+      o.schaal = *v;
     } else if (a.size() > 1 && a[0] == '-') {
       return argumentfout("onbekende optie '" + a + "'");
     } else {
@@ -137,16 +156,25 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     return argumentfout(o.bestanden.empty() ? "geef een kurvelbestand op" : "geef precies een kurvelbestand op");
   if (o.info && o.tolerantie)
     return argumentfout("--tolerantie hoort bij --export");
+  if (o.info && o.schaal)
+    return argumentfout("--schaal hoort bij --export naar een .png-bestand");
 
   Exportopties opties;
   std::optional<Soort> soort;
+  int schaal = 1;
   if (heeftExport) {
     soort = soortVan(o.uit);
-    if (!soort) {
-      const std::string ext = std::filesystem::path(o.uit).extension().string();
-      if (ext == ".png" || ext == ".PNG")
-        return argumentfout("PNG kan alleen vanuit het venster worden geëxporteerd; kies .svg, .pdf of .csv");
-      return argumentfout("het uitvoerbestand '" + o.uit + "' moet eindigen op .svg, .pdf of .csv");
+    if (!soort)
+      return argumentfout("het uitvoerbestand '" + o.uit + "' moet eindigen op .svg, .pdf, .png of .csv");
+    if (o.schaal) {
+      // A vector file or a table has no pixels: a scale asked for there
+      // would be dropped without a word, so it is refused.
+      if (*soort != Soort::Png)
+        return argumentfout("--schaal hoort bij een export naar een .png-bestand");
+      const std::optional<int> s = leesSchaal(*o.schaal);
+      if (!s)
+        return argumentfout("de schaal '" + *o.schaal + "' kan niet; kies 1, 2 of 4");
+      schaal = *s;
     }
     if (o.tolerantie) {
       const std::optional<double> t = leesGetal(*o.tolerantie);
@@ -190,7 +218,16 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   const std::vector<std::vector<Punt>> stukken = stukken_van(d.inhoud);
   std::string tekst;
   std::string verslag;
-  if (*soort == Soort::Csv) {
+  if (*soort == Soort::Png) {
+    // An empty curve gives the empty canvas, as SVG and PDF give an empty
+    // page: a batch of files exports whole.
+    if (!doekbeeld)
+      return {1, "", "Het beeld van het canvas kan hier niet als PNG gemaakt worden.\n"};
+    Doekbeelduitkomst b = doekbeeld->maakPng(in, schaal, fs);
+    if (!b.png)
+      return {1, "", b.fout + "\n"};
+    tekst.assign(b.png->begin(), b.png->end());
+  } else if (*soort == Soort::Csv) {
     tekst = schrijf_csv(stukken);
   } else {
     Exportpad pad;
@@ -219,12 +256,12 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   return {0, verslag, ""};
 }
 
-int draai_exportopdracht(const std::vector<std::string>& args) {
+int draai_exportopdracht(const std::vector<std::string>& args, Doekbeeld* doekbeeld) {
   // Past a file size limit (ulimit -f) the write fails with EFBIG and is
   // reported, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   PosixBestandssysteem fs;
-  const Exportuitkomst u = voer_exportopdracht_uit(args, fs);
+  const Exportuitkomst u = voer_exportopdracht_uit(args, fs, doekbeeld);
   std::fputs(u.uitvoer.c_str(), stdout);
   std::fputs(u.fouten.c_str(), stderr);
   return u.status;

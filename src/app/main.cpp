@@ -4,6 +4,7 @@
 // display.
 #include "app/Exportopdracht.h"
 #include "app/Opdrachtregel.h"
+#include "app/Vensterdoekbeeld.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtProgramma.h"
@@ -41,8 +42,11 @@ int main(int argc, char** argv) {
     std::printf("kurvel %s\n", KURVEL_VERSIE);
     return 0;
   }
-  if (const std::vector<std::string> args(argv + 1, argv + argc); kurvel::is_exportopdracht(args))
-    return kurvel::draai_exportopdracht(args);
+  if (const std::vector<std::string> args(argv + 1, argv + argc); kurvel::is_exportopdracht(args)) {
+    // A PNG is drawn by the window's own code, off screen.
+    kurvel::Vensterdoekbeeld doekbeeld;
+    return kurvel::draai_exportopdracht(args, &doekbeeld);
+  }
   if (!opdracht.fout.empty()) {
     std::fputs(opdracht.fout.c_str(), stderr);
     return 2;

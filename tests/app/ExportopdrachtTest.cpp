@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace kurvel {
 namespace {
@@ -63,10 +64,8 @@ TEST_F(Exportopdracht, BadArgumentsExitTwoWithAMessage) {
       {{"--export"}, "--export vraagt een uitvoerbestand"},
       {{"--export=", "a.kvl"}, "--export vraagt een uitvoerbestand"},
       {{"--export", "a.svg", "--export", "b.svg", "a.kvl"}, "geef --export maar een keer op"},
-      {{"--export", "uit.txt", "a.kvl"}, "het uitvoerbestand 'uit.txt' moet eindigen op .svg, .pdf of .csv"},
-      {{"--export", "uit", "a.kvl"}, "het uitvoerbestand 'uit' moet eindigen op .svg, .pdf of .csv"},
-      {{"--export", "uit.png", "a.kvl"},
-       "PNG kan alleen vanuit het venster worden geëxporteerd; kies .svg, .pdf of .csv"},
+      {{"--export", "uit.txt", "a.kvl"}, "het uitvoerbestand 'uit.txt' moet eindigen op .svg, .pdf, .png of .csv"},
+      {{"--export", "uit", "a.kvl"}, "het uitvoerbestand 'uit' moet eindigen op .svg, .pdf, .png of .csv"},
       {{"--export", "uit.svg", "--tolerantie", "a.kvl"}, "geef een kurvelbestand op"},
       {{"--export", "uit.svg", "a.kvl", "--tolerantie"}, "--tolerantie vraagt een getal"},
       {{"--export", "uit.svg", "--tolerantie", "klein", "a.kvl"}, "de tolerantie 'klein' is geen getal"},
@@ -78,6 +77,17 @@ TEST_F(Exportopdracht, BadArgumentsExitTwoWithAMessage) {
       {{"--info", "--export", "uit.svg", "a.kvl"}, "--info en --export gaan niet samen"},
       {{"--info", "--tolerantie", "1", "a.kvl"}, "--tolerantie hoort bij --export"},
       {{"--info", "--stap", "a.kvl"}, "onbekende optie '--stap'"},
+      // The scale of a PNG: the three the window offers, for a PNG only.
+      {{"--export", "uit.png", "a.kvl", "--schaal"}, "--schaal vraagt 1, 2 of 4"},
+      {{"--export", "uit.png", "--schaal", "3", "a.kvl"}, "de schaal '3' kan niet; kies 1, 2 of 4"},
+      {{"--export", "uit.png", "--schaal=0", "a.kvl"}, "de schaal '0' kan niet; kies 1, 2 of 4"},
+      {{"--export", "uit.png", "--schaal", "2.0", "a.kvl"}, "de schaal '2.0' kan niet; kies 1, 2 of 4"},
+      {{"--export", "uit.png", "--schaal", "8x", "a.kvl"}, "de schaal '8x' kan niet; kies 1, 2 of 4"},
+      {{"--export", "uit.png", "--schaal=", "a.kvl"}, "de schaal '' kan niet; kies 1, 2 of 4"},
+      {{"--export", "uit.svg", "--schaal", "2", "a.kvl"}, "--schaal hoort bij een export naar een .png-bestand"},
+      {{"--export", "uit.pdf", "--schaal", "1", "a.kvl"}, "--schaal hoort bij een export naar een .png-bestand"},
+      {{"--export", "uit.csv", "--schaal", "9", "a.kvl"}, "--schaal hoort bij een export naar een .png-bestand"},
+      {{"--info", "--schaal", "2", "a.kvl"}, "--schaal hoort bij --export naar een .png-bestand"},
   };
   for (const Geval& g : gevallen) {
     const Exportuitkomst u = voer(g.args);
@@ -187,6 +197,71 @@ TEST_F(Exportopdracht, ReportsTheApproximationOfHighDegrees) {
                            " (tolerantie 0.5)\n");
 }
 
+// A canvas picture that says what it was asked for, or fails with a message.
+struct Proefbeeld : Doekbeeld {
+  std::vector<std::pair<std::string, int>> gevraagd;
+  std::string fout;
+  Doekbeelduitkomst maakPng(const std::string& pad, int schaal, Bestandssysteem&) override {
+    gevraagd.emplace_back(pad, schaal);
+    if (!fout.empty())
+      return {std::nullopt, fout};
+    const std::string inhoud = "png " + std::to_string(schaal);
+    return {std::vector<std::uint8_t>(inhoud.begin(), inhoud.end()), ""};
+  }
+};
+
+TEST_F(Exportopdracht, APngIsTheCanvasPictureAtTheScaleAskedForWrittenWhole) {
+  struct Geval {
+    std::vector<std::string> opties;
+    int schaal;
+  } gevallen[] = {
+      {{}, 1},
+      {{"--schaal", "2"}, 2},
+      {{"--schaal=4"}, 4},
+      {{"--schaal", "4X"}, 4},
+      {{"--schaal", "2x", "--schaal", "1"}, 1}, // the last one counts, as for --tolerantie
+      {{"--tolerantie", "5"}, 1},               // a tolerance has nothing to approximate in a picture
+  };
+  for (const Geval& g : gevallen) {
+    Proefbeeld beeld;
+    std::vector<std::string> args{"--export", pad("uit.png")};
+    args.insert(args.end(), g.opties.begin(), g.opties.end());
+    args.push_back(gesneden);
+    const Exportuitkomst u = voer_exportopdracht_uit(args, fs, &beeld);
+    ASSERT_EQ(u.status, 0) << u.fouten;
+    EXPECT_EQ(u.uitvoer + u.fouten, "");
+    ASSERT_EQ(beeld.gevraagd.size(), 1u);
+    EXPECT_EQ(beeld.gevraagd[0],
+              std::make_pair(std::filesystem::absolute(gesneden).lexically_normal().string(), g.schaal));
+    EXPECT_EQ(leesTekst(pad("uit.png")), "png " + std::to_string(g.schaal));
+  }
+
+  // No picture: its message, exit 1, the earlier file whole. The same when
+  // the input cannot be read (the picture is not even asked for) and when no
+  // picture can be made here at all.
+  { std::ofstream(pad("uit.png")) << "eerder"; }
+  Proefbeeld kapot;
+  kapot.fout = "Het bestand x is geen geldig kurvelbestand.";
+  Exportuitkomst u = voer_exportopdracht_uit({"--export", pad("uit.png"), gesneden}, fs, &kapot);
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten, kapot.fout + "\n");
+  Proefbeeld goed;
+  u = voer_exportopdracht_uit({"--export", pad("uit.png"), pad("ontbreekt.kvl")}, fs, &goed);
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten, "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden.\n");
+  EXPECT_TRUE(goed.gevraagd.empty());
+  u = voer({"--export", pad("uit.png"), gesneden});
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten, "Het beeld van het canvas kan hier niet als PNG gemaakt worden.\n");
+  EXPECT_EQ(leesTekst(pad("uit.png")), "eerder");
+
+  // An output that cannot be written: the atomic write's own message.
+  u = voer_exportopdracht_uit({"--export", pad("geen/map/uit.png"), gesneden}, fs, &goed);
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten.rfind("Het bestand " + pad("geen/map/uit.png") + " kan niet geschreven worden: ", 0), 0u)
+      << u.fouten;
+}
+
 // The program itself, with no display at all: no window system is touched.
 TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   // A test run that copied the test programs elsewhere (another user, a
@@ -194,8 +269,8 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   if (access(KURVEL_PROGRAMMA, X_OK) != 0)
     GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA
                  << " cannot be run from here; this case runs in the privileged test run";
-  auto draai = [&](const std::string& args) {
-    const std::string opdracht = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+  auto draai = [&](const std::string& args, const std::string& omgeving = "") {
+    const std::string opdracht = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + omgeving + "'" +
                                  std::string(KURVEL_PROGRAMMA) + "' " + args + " >'" + pad("stdout") + "' 2>'" +
                                  pad("stderr") + "'";
     const int s = std::system(opdracht.c_str());
@@ -205,13 +280,53 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   EXPECT_EQ(leesTekst(pad("stdout")), infotekst(krommeinfo(inhoud(gesneden), 10)));
   EXPECT_EQ(draai("--export '" + pad("p.svg") + "' '" + gesneden + "'"), 0);
   EXPECT_EQ(lees_svg(leesTekst(pad("p.svg")), "x").stukken, inhoud(gesneden).stukken);
-  EXPECT_EQ(draai("--export '" + pad("p.png") + "' '" + gesneden + "'"), 2);
-  EXPECT_NE(leesTekst(pad("stderr")).find("PNG"), std::string::npos);
+
+  // The canvas picture, drawn off screen: a PNG of the canvas's size (592
+  // by 504 pixels at 96 dpi), twice that at 2x, and nothing written but the
+  // picture: the settings and history directories stay as they were.
+  const std::string xdg = "XDG_CONFIG_HOME='" + pad("config") + "' XDG_STATE_HOME='" + pad("state") + "' ";
+  std::filesystem::create_directories(pad("state"));
+  for (const auto& [schaal, breedte, hoogte] : {std::tuple{1, 592u, 504u}, std::tuple{2, 1184u, 1008u}}) {
+    SCOPED_TRACE(schaal);
+    EXPECT_EQ(draai("--export '" + pad("p.png") + "' --schaal " + std::to_string(schaal) + " '" + gesneden + "'", xdg),
+              0)
+        << leesTekst(pad("stderr"));
+    EXPECT_EQ(leesTekst(pad("stdout")) + leesTekst(pad("stderr")), "");
+    const std::string png = leesTekst(pad("p.png"));
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 16), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+    auto groot = [&png](std::size_t i) {
+      return static_cast<unsigned>(static_cast<unsigned char>(png[i])) << 24 |
+             static_cast<unsigned>(static_cast<unsigned char>(png[i + 1])) << 16 |
+             static_cast<unsigned>(static_cast<unsigned char>(png[i + 2])) << 8 |
+             static_cast<unsigned>(static_cast<unsigned char>(png[i + 3]));
+    };
+    EXPECT_EQ(groot(16), breedte);
+    EXPECT_EQ(groot(20), hoogte);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(pad("state")));
+  EXPECT_FALSE(std::filesystem::exists(pad("config")));
+  // Past the file size limit (4 KiB; the picture is about 9) the write
+  // fails whole: exit 1, the file system's message, the earlier file kept.
+  { std::ofstream(pad("p.png")) << "eerder"; }
+  EXPECT_EQ(
+      draai("--export '" + pad("p.png") + "' '" + gesneden + "'", xdg + "sh -c 'ulimit -f 4; exec \"$0\" \"$@\"' "), 1);
+  EXPECT_EQ(leesTekst(pad("stderr")),
+            "Het bestand " + pad("p.png") + " kan niet geschreven worden: het bestand wordt te groot.\n");
+  EXPECT_EQ(leesTekst(pad("p.png")), "eerder");
+  for (const auto& b : std::filesystem::directory_iterator(tmp.pad()))
+    EXPECT_NE(b.path().filename().string().rfind(".kurvel-", 0), 0u) << "left behind: " << b.path();
+  EXPECT_EQ(draai("--export '" + pad("p.png") + "' --schaal 3 '" + gesneden + "'"), 2);
+  EXPECT_EQ(leesTekst(pad("stderr")).rfind("kurvel: de schaal '3' kan niet; kies 1, 2 of 4\n", 0), 0u);
+  EXPECT_EQ(draai("--export '" + pad("q.png") + "' '" + pad("ontbreekt.kvl") + "'", xdg), 1);
+  EXPECT_EQ(leesTekst(pad("stderr")), "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden.\n");
+  EXPECT_FALSE(std::filesystem::exists(pad("q.png")));
   EXPECT_EQ(draai("--info '" + pad("ontbreekt.kvl") + "'"), 1);
   EXPECT_EQ(leesTekst(pad("stderr")), "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden.\n");
   EXPECT_EQ(draai("--help"), 0);
   EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND.kvl"),
             std::string::npos);
+  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.png [--schaal 1|2|4] BESTAND.kvl"), std::string::npos);
 }
 
 } // namespace

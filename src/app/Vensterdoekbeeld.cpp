@@ -1,0 +1,40 @@
+#include "app/Vensterdoekbeeld.h"
+
+#include "app/Leesbestandssysteem.h"
+#include "editor/Kurvel.h"
+#include "platform/qt/QtSchermloos.h"
+
+#include <memory>
+
+namespace kurvel {
+
+Doekbeelduitkomst Vensterdoekbeeld::maakPng(const std::string& pad, int schaal, Bestandssysteem& fs) {
+  Leesbestandssysteem lezer(fs);
+  lezer.leg(lezer.instellingenMap() + "/kurvel", instellingenVoorBeeld(fs));
+  QtSchermloos qt;
+  Doekbeelduitkomst uit;
+  {
+    // As the program starts with a file named: start-up, the window shown,
+    // then the file opened as the Open command does.
+    Kurvel k(qt.venster(), qt.instellingen(), lezer);
+    k.Initialize();
+    qt.toon();
+    // The status bar's fields are not in the picture: switched off, their
+    // measures (arc length, curvature) are not worked out for nothing. The
+    // canvas keeps its size without them.
+    k.mntBeeldStatusbalk_Click();
+    k.CD.FileName = pad;
+    k.openBestand(pad);
+    // Any message means the picture is not the one asked for (the file
+    // could not be read after all, say): its text, and no picture.
+    if (qt.meldingen().empty())
+      uit.png = qt.venster().doekAlsPng(schaal);
+    for (const std::string& m : qt.meldingen())
+      uit.fout += (uit.fout.empty() ? "" : "\n") + m;
+    if (!uit.png && uit.fout.empty())
+      uit.fout = "Het beeld van het canvas kan hier niet als PNG gemaakt worden.";
+  }
+  return uit;
+}
+
+} // namespace kurvel

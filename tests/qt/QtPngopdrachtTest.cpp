@@ -1,0 +1,140 @@
+// The PNG of a command-line export against the window's own: the same
+// curve file opened at start and exported at the same scale gives the same
+// pixels, drawn in this process and by the program run without a display.
+#include "app/Vensterdoekbeeld.h"
+#include "editor/Kurvel.h"
+#include "platform/posix/PosixBestandssysteem.h"
+#include "qt/Antwoorddialoog.h"
+#include "qt/Antwoordvenster.h"
+#include "support/Testeditor.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kurvel {
+namespace {
+
+QImage alsBeeld(const std::optional<std::vector<std::uint8_t>>& png) {
+  QImage beeld;
+  if (png)
+    beeld.loadFromData(png->data(), static_cast<int>(png->size()), "PNG");
+  return beeld.convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels where two pictures differ; every pixel when the sizes do.
+long verschil(const QImage& a, const QImage& b) {
+  if (a.size() != b.size())
+    return static_cast<long>(a.width()) * a.height() + 1;
+  long n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+// The pixels not in the canvas colour (white in these settings).
+long inkt(const QImage& beeld) {
+  long n = 0;
+  for (int y = 0; y < beeld.height(); ++y)
+    for (int x = 0; x < beeld.width(); ++x)
+      n += (beeld.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu;
+  return n;
+}
+
+struct QtPngopdracht : testing::Test {
+  test::TijdelijkeXdg xdg;
+  PosixBestandssysteem fs;
+
+  void SetUp() override { xdg.schrijfInstellingen(test::Testeditor::standaardInstellingen()); }
+
+  // The window's Bestand > Exporteren... as PNG, after the program started
+  // with the file: its default size, on a screen without a window manager
+  // (no frame of the offscreen platform's own around it).
+  QImage vanHetVenster(const std::string& pad, int schaal) {
+    test::Antwoordvenster venster;
+    test::Antwoorddialoog dialoog{&venster};
+    venster.setWindowFlag(Qt::FramelessWindowHint);
+    venster.berichtAntwoord = [](const std::string& tekst, const std::string&) { ADD_FAILURE() << tekst; };
+    std::optional<std::vector<std::uint8_t>> png;
+    {
+      Kurvel k(venster, dialoog, fs);
+      k.Initialize();
+      venster.show();
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(&venster));
+      k.CD.FileName = pad;
+      k.openBestand(pad);
+      QApplication::processEvents();
+      png = venster.doekAlsPng(schaal);
+    }
+    venster.zetLuisteraar(nullptr);
+    return alsBeeld(png);
+  }
+};
+
+// A plain curve and a curve in pieces, at 1x and 2x: pixel for pixel.
+TEST_F(QtPngopdracht, TheCommandLinesPictureIsTheWindowsExport) {
+  for (const char* naam : {"twaalf_punten.kvl", "kubisch_eenmaal_gesneden.kvl"}) {
+    const std::string pad = std::string(KURVEL_TESTDATA) + "/" + naam;
+    for (int schaal : {1, 2}) {
+      SCOPED_TRACE(std::string(naam) + " " + std::to_string(schaal) + "x");
+      const QImage venster = vanHetVenster(pad, schaal);
+      ASSERT_FALSE(venster.isNull());
+      Vensterdoekbeeld doekbeeld;
+      const Doekbeelduitkomst u = doekbeeld.maakPng(pad, schaal, fs);
+      ASSERT_TRUE(u.png) << u.fout;
+      const QImage opdracht = alsBeeld(u.png);
+      EXPECT_EQ(opdracht.size(), venster.size());
+      EXPECT_EQ(venster.width(), qRound(592 * schaal * venster.devicePixelRatio() * qApp->devicePixelRatio()));
+      EXPECT_EQ(verschil(opdracht, venster), 0);
+      // Not two empty canvases: curve, polygon and points are there.
+      EXPECT_GT(inkt(opdracht), 200 * schaal);
+    }
+  }
+}
+
+// The file cannot be opened after all: the reader's message, no picture.
+TEST_F(QtPngopdracht, AFileTheWindowCannotOpenGivesItsMessage) {
+  test::TijdelijkeMap tmp;
+  const std::string kapot = tmp.pad() + "/kapot.kvl";
+  test::schrijfBytes(kapot, {0, 0, 0, 0, 0, 0, 0x40, 0x40});
+  Vensterdoekbeeld doekbeeld;
+  const Doekbeelduitkomst u = doekbeeld.maakPng(kapot, 1, fs);
+  EXPECT_FALSE(u.png);
+  EXPECT_EQ(u.fout, "Het bestand " + kapot + " is geen geldig kurvelbestand.");
+}
+
+// The program itself, with no display: exit status 0 and a PNG that Qt
+// decodes into the window's picture.
+TEST_F(QtPngopdracht, TheProgramWithoutADisplayWritesTheWindowsPicture) {
+  if (access(KURVEL_PROGRAMMA, X_OK) != 0)
+    GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA
+                 << " cannot be run from here; this case runs in the privileged test run";
+  test::TijdelijkeMap tmp;
+  const std::string pad = std::string(KURVEL_TESTDATA) + "/kubisch_eenmaal_gesneden.kvl";
+  const std::string uit = tmp.pad() + "/kromme.png";
+  const std::string opdracht = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                               std::string(KURVEL_PROGRAMMA) + "' --export '" + uit + "' --schaal 2 '" + pad + "' 2>'" +
+                               tmp.pad() + "/stderr'";
+  const int s = std::system(opdracht.c_str());
+  ASSERT_TRUE(WIFEXITED(s));
+  EXPECT_EQ(WEXITSTATUS(s), 0);
+  EXPECT_TRUE(test::leesBytes(tmp.pad() + "/stderr").empty());
+  const QImage gelezen = alsBeeld(test::leesBytes(uit));
+  ASSERT_FALSE(gelezen.isNull());
+  EXPECT_EQ(verschil(gelezen, vanHetVenster(pad, 2)), 0);
+}
+
+} // namespace
+} // namespace kurvel
