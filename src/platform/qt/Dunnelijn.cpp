@@ -69,6 +69,8 @@ template <bool Rijen> struct Langs {
       raster.meng(a, b, dekking);
   }
   void alvast(int a, int b) const { raster.alvast(b, a); }
+  // The same for a pixel known to lie inside the image.
+  void alvastBinnen(int a, int b) const { __builtin_prefetch(Rijen ? raster.adres(b, a) : raster.adres(a, b), 1); }
   // Pixels (a, b) and (a, b + 1), both inside the image, shaded by the
   // parts 256 - onder and onder.
   void paar(int a, int b, unsigned onder) const {
@@ -131,12 +133,14 @@ std::pair<int, int> segment(double a0, double b0, double a1, double b1, double d
   // (mostly the whole line): no test per pixel.
   const std::int64_t bLaatste = b + std::int64_t(voorbij - 1 - eerste) * stap;
   if (breed == Een && std::min(b, bLaatste) >= 0 && (std::max(b, bLaatste) >> 16) + 1 < lengteB) {
-    for (int i = eerste; i < voorbij; ++i, b += stap) {
-      if constexpr (Zet::langsRijen)
-        if (i + Vooruit < voorbij)
-          zet.alvast(i + Vooruit, int((b + Vooruit * stap) >> 16));
+    int i = eerste;
+    if constexpr (Zet::langsRijen)
+      for (; i + Vooruit < voorbij; ++i, b += stap) {
+        zet.alvastBinnen(i + Vooruit, int((b + Vooruit * stap) >> 16));
+        zet.paar(i, int(b >> 16), unsigned(((b & 0xFFFF) + 128) >> 8));
+      }
+    for (; i < voorbij; ++i, b += stap)
       zet.paar(i, int(b >> 16), unsigned(((b & 0xFFFF) + 128) >> 8));
-    }
     return {eerste, voorbij - 1};
   }
   for (int i = eerste; i < voorbij; ++i, b += stap) {
