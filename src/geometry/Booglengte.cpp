@@ -79,6 +79,11 @@ double booglengte(std::span<const Vlakvector> P, double van, double tot) {
   }
   if (ruw == 0)
     return 0;
+  // Coordinates near the end of the double range: no tolerance to halve
+  // towards, and every comparison with NaN would halve down to the deepest
+  // level everywhere.
+  if (!std::isfinite(ruw))
+    return ruw;
   // The error the rules estimate is far larger than that of the Kronrod
   // value they keep, so this bound gives about 1e-13 or better in practice.
   const double tolerantie = 1e-12 * ruw / (tot - van);

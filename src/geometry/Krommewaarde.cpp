@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kurvel {
 namespace {
@@ -41,10 +42,50 @@ template <class Coef> Vlakvector genest(int m, double t, Coef c) {
   return som + (macht * t) * c(m);
 }
 
+// Above this degree the nested form's running factor C(m, i) t^i can leave
+// the range of a double ((3/2)^m at t = 1/2, and C(m, m/2) alone near
+// m = 1030), and the sum turns into inf or NaN.
+constexpr int GrootsteGenesteGraad = 1000;
+
+// sum c(i) B(i, m)(t) for any degree: the weights are the binomial
+// distribution of m trials, which only falls from its mode outward. Start
+// at the mode with weight 1, walk both ways by the ratio of neighbouring
+// weights until they no longer count, and divide by the sum of the weights
+// taken: nothing overflows or underflows, and about 20 sqrt(m t (1 - t))
+// terms are summed instead of m.
+template <class Coef> Vlakvector piekvorm(int m, double t, Coef c) {
+  if (m == 0 || !(t > 0))
+    return c(0);
+  if (!(t < 1))
+    return c(m);
+  const double s = t / (1 - t);
+  const int top = std::min(m, static_cast<int>(std::floor(static_cast<double>(m + 1) * t)));
+  Vlakvector som = c(top);
+  double gewichten = 1, w = 1;
+  for (int i = top; i < m; ++i) {
+    w *= static_cast<double>(m - i) / static_cast<double>(i + 1) * s;
+    if (w < 1e-20)
+      break;
+    som = som + w * c(i + 1);
+    gewichten += w;
+  }
+  w = 1;
+  for (int i = top; i > 0; --i) {
+    w *= static_cast<double>(i) / static_cast<double>(m - i + 1) / s;
+    if (w < 1e-20)
+      break;
+    som = som + w * c(i - 1);
+    gewichten += w;
+  }
+  return (1.0 / gewichten) * som;
+}
+
 // The same for any t in [0, 1]: above 1/2 the sum runs from the other end,
 // B(i, m)(t) = B(m - i, m)(1 - t), so the powers of t never approach 1. For
 // t in [1/2, 1], 1 - t is exact.
 template <class Coef> Vlakvector bernsteinsom(int m, double t, Coef c) {
+  if (m > GrootsteGenesteGraad)
+    return piekvorm(m, t, c);
   if (t <= 0.5)
     return genest(m, t, c);
   return genest(m, 1.0 - t, [&](int i) { return c(m - i); });
@@ -134,6 +175,11 @@ namespace {
 // parameters at a time: those up to 1/2 together, those beyond it together
 // with the sum run from the other end, as bernsteinsom does for each alone.
 template <class Coef> void samen(int m, std::span<const double> ts, Coef c, double factor, Vlakvector* uit) {
+  if (m > GrootsteGenesteGraad) {
+    for (std::size_t k = 0; k < ts.size(); ++k)
+      uit[k] = factor * piekvorm(m, ts[k], c);
+    return;
+  }
   auto omgekeerd = [&](int i) { return c(m - i); };
   for (std::size_t begin = 0; begin < ts.size(); begin += Baan) {
     const std::size_t eind = std::min(ts.size(), begin + Baan);

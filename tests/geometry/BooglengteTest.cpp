@@ -146,5 +146,17 @@ TEST(Booglengte, WillekeurigeKrommenTotGraad100) {
   }
 }
 
+// Equally spaced points on a line give the line at constant speed, of
+// every degree: the length is that of the line, also far above the degrees
+// the editor draws (a curve file may hold any).
+TEST(Booglengte, RechteLijnVanHogeGraad) {
+  for (int n : {999, 1001, 5000}) {
+    std::vector<Vlakvector> P;
+    for (int i = 0; i <= n; ++i)
+      P.push_back({3.0 * i, 4.0 * i});
+    EXPECT_NEAR(booglengte(P, 0, 1), 5.0 * n, 1e-9 * 5.0 * n) << n;
+  }
+}
+
 } // namespace
 } // namespace kurvel::test

@@ -78,5 +78,36 @@ TEST(Krommewaarde, SamenDezelfdeBitsAlsAlleen) {
   }
 }
 
+// A curve file may hold any degree. Above a thousand the nested sum's
+// running binomial factor leaves the range of a double; the values must
+// stay those of the reference basis there, without inf or NaN, in both
+// halves of the parameter range, alone and side by side.
+TEST(Krommewaarde, HogeGradenBlijvenEindig) {
+  std::mt19937 toeval(5000);
+  for (int n : {1001, 1500, 5000}) {
+    const std::vector<Vlakvector> P = willekeurigeKromme(toeval, n);
+    const Referentiekromme kromme(P);
+    const std::vector<double> ts = {0.0, 1e-3, 0.3, 0.5, 0.77, 1.0};
+    std::vector<Vlakvector> p(ts.size()), v(ts.size());
+    krommepunten(P, ts, p);
+    krommesnelheden(P, ts, v);
+    const double schaal = snelheidsgrens(P);
+    // The reference's logarithms of factorials near 10^4 carry absolute
+    // errors of some 1e-12, so it agrees to about 1e-12 of the coordinates.
+    const double bereik = 15000;
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+      const double t = ts[k];
+      const Vlakvector verwacht = t == 0 ? P.front() : t == 1 ? P.back() : kromme.punt(t);
+      EXPECT_LT(lengte(krommepunt(P, t) - verwacht), 1e-11 * bereik) << n << " " << t;
+      EXPECT_EQ(p[k], krommepunt(P, t)) << n << " " << t;
+      EXPECT_EQ(v[k], krommesnelheid(P, t)) << n << " " << t;
+      if (t > 0 && t < 1) {
+        EXPECT_LT(lengte(krommesnelheid(P, t) - kromme.snelheid(t)), 1e-9 * schaal) << n << " " << t;
+      }
+      EXPECT_TRUE(std::isfinite(krommewaarde(P, t).versnelling.x)) << n << " " << t;
+    }
+  }
+}
+
 } // namespace
 } // namespace kurvel::test
