@@ -4,6 +4,7 @@
 // picture, the start-up of the whole program to its first painted frame and
 // its peak memory with a long chain of pieces opened.
 #include "editor/Kurvel.h"
+#include "geometry/Constructie.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
@@ -179,6 +180,49 @@ void QtSleepstapAnalyse(benchmark::State& state) {
 }
 // Argument: the views on, 1 construction, 2 weights, 4 comb; 7 all three.
 BENCHMARK(QtSleepstapAnalyse)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The construction's 98 levels of the 100-point curve at t = 1/2 (4851
+// segments, some 10^5 pixel columns) drawn on a smooth canvas of the
+// window's size as one line a level, as the construction view draws them:
+// the canvas's own pass for thin smooth lines, without the rest of a drag
+// step. Argument 1: each level as single Lines instead (Qt's smooth pen).
+void QtConstructieniveaus(benchmark::State& state) {
+  QtOppervlak doek;
+  doek.resize(1024, 655);
+  doek.setBackColor(0xE0FFFF);
+  doek.Scale(0, 0, 15360, 9825);
+  doek.setGlad(true);
+  doek.setDrawWidth(1);
+  std::vector<Vlakvector> P;
+  for (int i = 0; i < 100; ++i)
+    P.push_back({controlepunt(i).X, controlepunt(i).Y});
+  std::vector<Vlakvector> driehoek(constructiegrootte(99));
+  const Constructie c(P, 0.5, driehoek, Constructie::Punten::HeleEenheden);
+  std::vector<std::vector<float>> xs, ys;
+  for (int r = 1; r < 99; ++r) {
+    xs.emplace_back();
+    ys.emplace_back();
+    for (const Vlakvector& p : c.niveau(r)) {
+      xs.back().push_back(static_cast<float>(p.x));
+      ys.back().push_back(static_cast<float>(p.y));
+    }
+  }
+  const bool los = state.range(0) != 0;
+  for (auto _ : state) {
+    doek.Cls();
+    for (std::size_t r = 0; r < xs.size(); ++r) {
+      const Kleur k = 0x0000FF + static_cast<Kleur>(r % 7) * 0x202000;
+      if (los)
+        for (std::size_t i = 1; i < xs[r].size(); ++i)
+          doek.Line(xs[r][i - 1], ys[r][i - 1], xs[r][i], ys[r][i], k);
+      else
+        doek.Veellijn(xs[r].data(), ys[r].data(), xs[r].size(), k);
+    }
+    benchmark::DoNotOptimize(doek.beeld().constBits());
+  }
+  state.SetLabel(los ? "single smooth Lines (information)" : "Veellijn (information)");
+}
+BENCHMARK(QtConstructieniveaus)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A mouse move without a button over the 100-point curve: the status bar's
 // position, nearest control point and exact nearest point of the curve,

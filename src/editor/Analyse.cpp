@@ -50,11 +50,6 @@ void lijn(Oppervlak& doek, Vlakvector a, Vlakvector b, Kleur kleur) {
   doek.Line(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y), kleur);
 }
 
-void veelhoek(Oppervlak& doek, std::span<const Vlakvector> p, Kleur kleur) {
-  for (std::size_t i = 1; i < p.size(); ++i)
-    lijn(doek, p[i - 1], p[i], kleur);
-}
-
 void schijf(Oppervlak& doek, Vlakvector p, double straal, Kleur kleur) {
   doek.setFillStyle(Oppervlak::FillSolid);
   doek.setFillColor(kleur);
@@ -110,6 +105,18 @@ std::span<Vlakvector> Analyse::constructiebuffer(int n) {
   return std::span<Vlakvector>(driehoek_).first(nodig);
 }
 
+void Analyse::veellijn(Oppervlak& doek, std::span<const Vlakvector> p, Kleur kleur) {
+  if (lijnX_.size() < p.size()) {
+    lijnX_.resize(p.size());
+    lijnY_.resize(p.size());
+  }
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    lijnX_[i] = static_cast<float>(p[i].x);
+    lijnY_[i] = static_cast<float>(p[i].y);
+  }
+  doek.Veellijn(lijnX_.data(), lijnY_.data(), p.size(), kleur);
+}
+
 std::optional<Vlakvector> Analyse::puntBijT() {
   const std::span<const Vlakvector> P = cursorstuk();
   if (P.empty())
@@ -146,14 +153,14 @@ void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
   // colour of its number, the table's grey skipped for the polygon's sake.
   doek.setDrawWidth(1);
   for (int r = 1; r < n; ++r)
-    veelhoek(doek, c.niveau(r), kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
+    veellijn(doek, c.niveau(r), kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
   // The two halves a split at t gives, thicker, each in a colour of its own.
   const std::span<Vlakvector> deel = std::span<Vlakvector>(deel_).first(static_cast<std::size_t>(n + 1));
   doek.setDrawWidth(2);
   c.linkerdeel(deel);
-  veelhoek(doek, deel, kleuren.tabel[6]);
+  veellijn(doek, deel, kleuren.tabel[6]);
   c.rechterdeel(deel);
-  veelhoek(doek, deel, kleuren.tabel[7]);
+  veellijn(doek, deel, kleuren.tabel[7]);
   // The intermediate points as dots, while they are few enough to tell apart.
   if (n > MeesteConstructiestippen)
     return;
@@ -220,21 +227,27 @@ void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
   }
   const double langste = d / 2;
   doek.setDrawWidth(1);
+  // The teeth first, then the line through their tops: one colour at a time
+  // keeps the canvas from changing its pen for every tooth, and each run of
+  // tops between two gaps goes to it as one line.
+  auto top = [&](const Kamtand& tand) { return tand.voet + schaal * (tand.top - tand.voet); };
+  auto getoond = [&](const Kamtand& tand) { return tand.getekend && lengte(top(tand) - tand.voet) <= langste; };
+  for (const Kamtand& tand : tanden_)
+    if (getoond(tand))
+      veellijn(doek, std::array<Vlakvector, 2>{tand.voet, top(tand)}, kleuren.tabel[5]);
+  if (toppen_.size() < tanden)
+    toppen_.resize(tanden);
   for (int j = 0; j < stukken; ++j) {
-    const Kamtand* vorige = nullptr;
-    Vlakvector vorigeTop;
-    for (std::size_t k = 0; k < tanden; ++k) {
-      const Kamtand& tand = tanden_[static_cast<std::size_t>(j) * tanden + k];
-      const Vlakvector top = tand.voet + schaal * (tand.top - tand.voet);
-      if (!tand.getekend || !(lengte(top - tand.voet) <= langste)) {
-        vorige = nullptr;
+    std::size_t run = 0;
+    for (std::size_t k = 0; k <= tanden; ++k) {
+      const Kamtand* tand = k < tanden ? &tanden_[static_cast<std::size_t>(j) * tanden + k] : nullptr;
+      if (tand && getoond(*tand)) {
+        toppen_[run++] = top(*tand);
         continue;
       }
-      lijn(doek, tand.voet, top, kleuren.tabel[5]);
-      if (vorige)
-        lijn(doek, vorigeTop, top, kleuren.tabel[2]);
-      vorige = &tand;
-      vorigeTop = top;
+      if (run > 1)
+        veellijn(doek, std::span<const Vlakvector>(toppen_).first(run), kleuren.tabel[2]);
+      run = 0;
     }
   }
   const std::span<const Vlakvector> P = cursorstuk();

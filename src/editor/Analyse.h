@@ -90,6 +90,7 @@ private:
   void tekenKam(Oppervlak& doek, const Analysekleuren& kleuren);
   void tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren);
   std::span<Vlakvector> constructiebuffer(int n);
+  void veellijn(Oppervlak& doek, std::span<const Vlakvector> p, Kleur kleur);
 
   double t_ = 0.5;
   int stuk_ = 0;
@@ -102,6 +103,8 @@ private:
   std::vector<Kamtand> tanden_;
   std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
   std::vector<Vlakvector> hodo_;
+  std::vector<Vlakvector> toppen_;   // a run of the comb's tooth tops
+  std::vector<float> lijnX_, lijnY_; // a polyline handed to the canvas at once
   Nabijstepunt zoeker_;
 };
 

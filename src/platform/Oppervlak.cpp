@@ -25,6 +25,15 @@ void Oppervlak::doeLijnen(const float* x, const float* y, std::size_t n, float v
   }
 }
 
+void Oppervlak::Veellijn(const float* x, const float* y, std::size_t n, Kleur kleur) {
+  doeVeellijn(x, y, n, kleur);
+}
+
+void Oppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur) {
+  for (std::size_t k = 1; k < n; ++k)
+    doeLijn(x[k - 1], y[k - 1], x[k], y[k], kleur);
+}
+
 void Oppervlak::Circle(float x, float y, float straal, Kleur kleur) {
   doeCirkel(x, y, straal, kleur);
 }

@@ -47,6 +47,12 @@ public:
   // Segments from each point (x[k], y[k]) back to the point before, the
   // first back to (vx, vy): the same as Line for each in turn.
   void Lines(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
+  // A line through the n points in turn, for figures of many short
+  // segments (the levels of a construction): Line from each point to the
+  // next. A smooth surface may draw a thin one (a pixel or two) in a pass of its own, whose
+  // pixels differ from those of the single lines only in the shading of the
+  // smoothing.
+  void Veellijn(const float* x, const float* y, std::size_t n, Kleur kleur);
   void Circle(float x, float y, float straal, Kleur kleur);
   // A short text in a small font, its left end at (x, y) halfway up its
   // height. A surface that shows no text ignores it.
@@ -114,6 +120,8 @@ protected:
   virtual void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
   // By default one doeLijn a segment; a toolkit may take the run at once.
   virtual void doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
+  // By default one doeLijn a segment.
+  virtual void doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur);
   virtual void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
   virtual void doeCirkel(float x, float y, float straal, Kleur kleur) = 0;
   virtual void doeTekst(float /*x*/, float /*y*/, std::string_view /*tekst*/, Kleur /*kleur*/) {}

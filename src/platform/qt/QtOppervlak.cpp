@@ -1,5 +1,7 @@
 #include "platform/qt/QtOppervlak.h"
 
+#include "platform/qt/Dunnelijn.h"
+
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -551,6 +553,32 @@ bool QtOppervlak::gladdeLijnDirect(QPointF a, QPointF b) {
   gladdeDunneLijn(reinterpret_cast<std::uint32_t*>(beeld_.bits()), beeld_.bytesPerLine() / 4, beeld_.width(),
                   beeld_.height(), x1, y1, x2, y2, kleur.rgb());
   return true;
+}
+
+void QtOppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur) {
+  // Smooth lines of a pixel or two in copy mode are drawn straight into the
+  // image (see tekenDunneLijn); everything else as single lines. The image must be the
+  // painter's own: writing into a shared one would detach it from the painter.
+  if (!glad() || DrawWidth() > 2 || beeld_.isNull() || beeld_.format() != QImage::Format_RGB32) {
+    Oppervlak::doeVeellijn(x, y, n, kleur);
+    return;
+  }
+  actieveSchilder();
+  if (!beeld_.isDetached()) {
+    Oppervlak::doeVeellijn(x, y, n, kleur);
+    return;
+  }
+  spoel();
+  const qreal dpr = beeld_.devicePixelRatio();
+  veellijn_.clear();
+  for (std::size_t k = 0; k < n; ++k) {
+    const QPointF w = naarPixel(x[k], y[k]);
+    veellijn_.emplace_back((w.x() - oorsprong_.x()) * dpr, (w.y() - oorsprong_.y()) * dpr);
+  }
+  const QRect vak =
+      tekenDunneLijn(beeld_, veellijn_.data(), n, DrawWidth() * dpr, DrawWidth() > 1, naarQColor(kleur).rgb());
+  if (!vak.isEmpty())
+    toonGebied(QRectF(QPointF(oorsprong_) + QPointF(vak.topLeft()) / dpr, QSizeF(vak.size()) / dpr), DrawWidth());
 }
 
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {

@@ -119,6 +119,37 @@ TEST(Allocaties, DrawingAllocatesNothingPerShapeOnceWarm) {
   }
 }
 
+// A line through many points at once (the levels of a construction, thin
+// and smooth: drawn by the canvas's own pass) allocates nothing once the
+// longest run has been drawn.
+TEST(Allocaties, ALineThroughManyPointsAllocatesNothingOnceWarm) {
+  QtOppervlak doek;
+  doek.resize(400, 300);
+  doek.show();
+  QApplication::processEvents();
+  doek.Scale(0, 0, 1000, 500);
+  doek.setBackColor(0xFFFFFF);
+  doek.setGlad(true);
+  doek.setDrawWidth(1);
+  float xs[100], ys[100];
+  auto teken = [&] {
+    for (int n = 100; n >= 2; --n) {
+      for (int i = 0; i < n; ++i) {
+        xs[i] = float(10 * i);
+        ys[i] = float(250 + (200 - 2 * n) * std::sin(0.3 * i + n));
+      }
+      doek.Veellijn(xs, ys, std::size_t(n), n % 2 ? 0x0000FF : 0xFF0000);
+    }
+    (void)doek.beeld();
+  };
+  teken();
+  allocaties = 0;
+  tellen = true;
+  teken();
+  tellen = false;
+  EXPECT_EQ(allocaties.load(), 0);
+}
+
 } // namespace
 } // namespace kurvel
 
