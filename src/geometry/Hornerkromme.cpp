@@ -1,5 +1,7 @@
 #include "geometry/Hornerkromme.h"
 
+#include "geometry/Piekvorm.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -58,32 +60,9 @@ double bernstein_som(std::span<const double> b, double t) {
     return b.front();
   if (t >= 1)
     return b.back();
-  // The Bernstein weights are the binomial distribution of n trials: from
-  // its mode outward they only fall, so start there with weight 1, walk
-  // both ways by the ratio of neighbouring weights until they no longer
-  // count, and divide by the sum of the weights (which is 1 exactly for the
-  // true ones): no factorial, no power of t, nothing that overflows or
-  // underflows, and about 20 sqrt(n t (1 - t)) terms instead of n.
-  const double s = t / (1 - t);
-  const std::size_t m = std::min(n, static_cast<std::size_t>(std::floor(static_cast<double>(n + 1) * t)));
-  double som = b[m], gewicht = 1;
-  double w = 1;
-  for (std::size_t i = m; i < n; ++i) {
-    w *= static_cast<double>(n - i) / static_cast<double>(i + 1) * s;
-    if (w < 1e-20)
-      break;
-    som += w * b[i + 1];
-    gewicht += w;
-  }
-  w = 1;
-  for (std::size_t i = m; i > 0; --i) {
-    w *= static_cast<double>(i) / static_cast<double>(n - i + 1) / s;
-    if (w < 1e-20)
-      break;
-    som += w * b[i - 1];
-    gewicht += w;
-  }
-  return som / gewicht;
+  const Piekdeel<double> p =
+      pieksom<double>(static_cast<int>(n), t, [&](int i) { return b[static_cast<std::size_t>(i)]; });
+  return p.som / p.gewicht;
 }
 
 double bernstein_waarde(std::span<const double> g, double t) {

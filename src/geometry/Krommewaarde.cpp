@@ -1,5 +1,7 @@
 #include "geometry/Krommewaarde.h"
 
+#include "geometry/Piekvorm.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,37 +49,14 @@ template <class Coef> Vlakvector genest(int m, double t, Coef c) {
 // m = 1030), and the sum turns into inf or NaN.
 constexpr int GrootsteGenesteGraad = 1000;
 
-// sum c(i) B(i, m)(t) for any degree: the weights are the binomial
-// distribution of m trials, which only falls from its mode outward. Start
-// at the mode with weight 1, walk both ways by the ratio of neighbouring
-// weights until they no longer count, and divide by the sum of the weights
-// taken: nothing overflows or underflows, and about 20 sqrt(m t (1 - t))
-// terms are summed instead of m.
+// sum c(i) B(i, m)(t) for any degree, from the mode of the weights outward.
 template <class Coef> Vlakvector piekvorm(int m, double t, Coef c) {
   if (m == 0 || !(t > 0))
     return c(0);
   if (!(t < 1))
     return c(m);
-  const double s = t / (1 - t);
-  const int top = std::min(m, static_cast<int>(std::floor(static_cast<double>(m + 1) * t)));
-  Vlakvector som = c(top);
-  double gewichten = 1, w = 1;
-  for (int i = top; i < m; ++i) {
-    w *= static_cast<double>(m - i) / static_cast<double>(i + 1) * s;
-    if (w < 1e-20)
-      break;
-    som = som + w * c(i + 1);
-    gewichten += w;
-  }
-  w = 1;
-  for (int i = top; i > 0; --i) {
-    w *= static_cast<double>(i) / static_cast<double>(m - i + 1) / s;
-    if (w < 1e-20)
-      break;
-    som = som + w * c(i - 1);
-    gewichten += w;
-  }
-  return (1.0 / gewichten) * som;
+  const Piekdeel<Vlakvector> p = pieksom<Vlakvector>(m, t, c);
+  return (1.0 / p.gewicht) * p.som;
 }
 
 // The same for any t in [0, 1]: above 1/2 the sum runs from the other end,

@@ -17,6 +17,8 @@ namespace kurvel {
 // width long, as the segments of Qt's wide smooth lines have. Consecutive segments so tile the line without a column
 // drawn twice, and the run costs a few operations per pixel, against a span flush per pixel column in Qt's stroker.
 // Gives the box of the device pixels touched; empty when none (a segment that is not finite is left out).
+// Within a tested tolerance of Qt's pixels, not equal to them: the canvas's own polygon edges, whose
+// pictures must stay Qt's exactly, go through gladdeDunneLijn in QtOppervlak.cpp instead.
 QRect tekenDunneLijn(QImage& beeld, const QPointF* p, std::size_t n, double dikte, bool kappen, QRgb kleur);
 
 } // namespace kurvel

@@ -66,6 +66,8 @@ inline std::uint32_t maalDekking(std::uint32_t x, std::uint32_t a) {
 // two pixels across the line share the coverage, the end steps weighted by
 // the part of the pixel they cover. Only for end points inside the image,
 // where Qt clips nothing off the line; pixels beyond its edges are skipped.
+// Kept apart from tekenDunneLijn (Dunnelijn.cpp), which is faster per
+// column and clips and scales, but only within a tolerance of Qt's pixels.
 void gladdeDunneLijn(std::uint32_t* beeld, qsizetype perRegel, int breedte, int hoogte, double rx1, double ry1,
                      double rx2, double ry2, std::uint32_t kleur) {
   auto zet = [&](std::int64_t x, std::int64_t y, std::uint32_t dekking) {
