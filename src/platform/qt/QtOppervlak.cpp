@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 namespace kurvel {
@@ -20,6 +21,25 @@ namespace {
 
 QColor naarQColor(Kleur k) {
   return QColor(int(rood(k)), int(groen(k)), int(blauw(k)));
+}
+
+// The canvas image, its rows 64 bytes further apart than its pixels need.
+// A paint event copies the image row by row into the window's backing
+// store, whose rows are as long as the window is wide. With rows of equal
+// length (a canvas as wide as its window) every source row lies the same
+// few bytes before its target modulo 4 KiB, and there the processor's
+// string copy runs up to ten times slower (4K aliasing): a millisecond
+// per frame for a full-width canvas, depending only on where the two
+// buffers happened to be allocated. A different row length moves that
+// distance by 64 bytes a row, so at most one row in 64 meets it.
+QImage canvasbeeld(QSize pixels) {
+  const qsizetype regel = (qsizetype(pixels.width()) * 4 + 63) / 64 * 64 + 64;
+  void* pixelgeheugen = std::aligned_alloc(64, std::size_t(regel) * std::size_t(pixels.height()));
+  if (!pixelgeheugen)
+    return QImage(pixels, QImage::Format_RGB32);
+  return QImage(
+      static_cast<uchar*>(pixelgeheugen), pixels.width(), pixels.height(), regel, QImage::Format_RGB32,
+      [](void* p) { std::free(p); }, pixelgeheugen);
 }
 
 // Button numbers as the core knows them: 1 left, 2 right, 4 middle.
@@ -204,7 +224,7 @@ void QtOppervlak::pasBeeldAan() {
   spoel();
   if (schilder_.isActive())
     schilder_.end();
-  QImage nieuw(pixels, QImage::Format_RGB32);
+  QImage nieuw = canvasbeeld(pixels);
   nieuw.fill(naarQColor(BackColor()));
   if (!beeld_.isNull()) {
     QPainter p(&nieuw);
