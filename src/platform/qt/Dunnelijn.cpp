@@ -255,7 +255,7 @@ std::pair<int, int> segment(double a0, double b0, double a1, double b1, double d
       return {0, -1};
     b = rondBinnen((b0 + (eerste + 0.5 - a0) * helling - half) * Een);
     stap = rondBinnen(helling * Een);
-    breed = rondBinnen(dikte * Een);
+    breed = dikte == 1 ? std::int64_t(Een) : rondBinnen(dikte * Een);
   } else {
     double van = std::max(std::ceil(a0 - 0.5), 0.0);
     double tot = std::min(std::ceil(a1 - 0.5), double(lengteA));                 // one past the last
