@@ -21,6 +21,7 @@ inline std::int64_t rondBinnen(double x) {
   const double rest = x - double(t);
   return t + (rest >= 0.5) - (rest <= -0.5);
 }
+// Any value: from 2^52 on (far-off points) the library's own.
 inline std::int64_t rond(double x) {
   return std::abs(x) < 0x1p52 ? rondBinnen(x) : std::llround(x);
 }
@@ -36,47 +37,42 @@ inline int plafond(double x) {
   return t + (x > double(t));
 }
 
+#if defined(__SSE2__)
+// A colour's channels in 16-bit lanes, twice: for the two pixels of a column.
+using Kanalen = __m128i;
+inline Kanalen alsKanalen(QRgb kleur) {
+  return _mm_unpacklo_epi8(_mm_set1_epi32(int(kleur)), _mm_setzero_si128());
+}
+#else
+using Kanalen = QRgb;
+inline Kanalen alsKanalen(QRgb kleur) {
+  return kleur;
+}
+#endif
+
 // The image's pixels with what is needed to shade them.
 class Beeldraster {
 public:
   Beeldraster(QImage& beeld, QRgb kleur)
       : bits_(reinterpret_cast<QRgb*>(beeld.bits())), regel_(beeld.bytesPerLine() / int(sizeof(QRgb))),
-        breedte_(beeld.width()), hoogte_(beeld.height()), rb_(kleur & 0xFF00FF), g_(kleur & 0xFF00) {
-#if defined(__SSE2__)
-    kleur16_ = _mm_unpacklo_epi8(_mm_set1_epi32(int(0xFF000000u | kleur)), _mm_setzero_si128());
-#endif
-  }
+        breedte_(beeld.width()), hoogte_(beeld.height()), rb_(kleur & 0xFF00FF), g_(kleur & 0xFF00),
+        kanalen_(alsKanalen(0xFF000000u | kleur)) {}
 
-  int breedte() const {
-    return breedte_;
-  }
-  int hoogte() const {
-    return hoogte_;
-  }
+  int breedte() const { return breedte_; }
+  int hoogte() const { return hoogte_; }
 
   // Pixel (x, y), inside the image, moved the fraction dekking / 256 of the
   // way to the colour: red with blue and green each in one multiplication.
-  void meng(int x, int y, unsigned dekking) {
-    meng(bits_[std::ptrdiff_t(y) * regel_ + x], dekking);
-  }
+  void meng(int x, int y, unsigned dekking) { meng(bits_[std::ptrdiff_t(y) * regel_ + x], dekking); }
   void meng(QRgb& p, unsigned dekking) const {
     const unsigned rest = 256 - dekking;
     p = 0xFF000000u | (((rb_ * dekking + (p & 0xFF00FF) * rest) >> 8) & 0xFF00FF) |
         (((g_ * dekking + (p & 0xFF00) * rest) >> 8) & 0xFF00);
   }
 
-  QRgb* adres(int x, int y) const {
-    return bits_ + std::ptrdiff_t(y) * regel_ + x;
-  }
-  int regel() const {
-    return regel_;
-  }
-#if defined(__SSE2__)
-  // The colour's channels in 16-bit lanes, twice: for a pair of pixels.
-  __m128i kleur16() const {
-    return kleur16_;
-  }
-#endif
+  QRgb* adres(int x, int y) const { return bits_ + std::ptrdiff_t(y) * regel_ + x; }
+  int regel() const { return regel_; }
+  const Kanalen& kanalen() const { return kanalen_; }
 
   // Pixel (x, y), perhaps outside the image, is about to be shaded.
   void alvast(int x, int y) const {
@@ -123,9 +119,7 @@ private:
   int regel_;
   int breedte_, hoogte_;
   unsigned rb_, g_;
-#if defined(__SSE2__)
-  __m128i kleur16_;
-#endif
+  Kanalen kanalen_;
   int links_ = 1 << 30, rechts_ = -1, boven_ = 1 << 30, onder_ = -1;
   double xMin_ = HUGE_VAL, xMax_ = -HUGE_VAL, yMin_ = HUGE_VAL, yMax_ = -HUGE_VAL;
 };
@@ -161,7 +155,7 @@ template <bool Rijen> struct Langs {
     // way. Each channel then is (kleur * deel + pixel * (256 - deel)) >> 8,
     // which stays below 2^16, as in Beeldraster::meng.
     const __m128i nul = _mm_setzero_si128();
-    const __m128i kleur = raster.kleur16();
+    const __m128i kleur = raster.kanalen();
     const __m128i alfa = _mm_set1_epi32(int(0xFF000000u));
     const __m128i half = _mm_set1_epi16(127);
     const __m128i eerstePixel = _mm_set_epi32(0, 0, -1, -1);
