@@ -26,15 +26,6 @@ QRgb gemengd(QRgb p, unsigned deel) {
   return 0xFF000000u | kanaal(16) | kanaal(8) | kanaal(0);
 }
 
-// The blend itself, worked by hand: 0x20 * 144 + 0xC0 * 112 = 26112, >> 8
-// is 0x66, and so on.
-TEST(Dunnelijn, ThePartsBlendEachChannelTowardsTheColour) {
-  EXPECT_EQ(gemengd(Achtergrond, 144), 0xFF66789Cu);
-  EXPECT_EQ(gemengd(Achtergrond, 112), 0xFF7A88A4u);
-  EXPECT_EQ(gemengd(Achtergrond, 256), Kleur);
-  EXPECT_EQ(gemengd(Achtergrond, 0), Achtergrond);
-}
-
 struct Geval {
   const char* naam;
   int breedte, hoogte;
@@ -43,6 +34,9 @@ struct Geval {
   // stays as it was.
   std::map<std::pair<int, int>, unsigned> delen;
   QRect vak;
+  // A few of those pixels worked out by hand to the colour: for 0x20 over
+  // 0xC0 with the part 144, (0x20 * 144 + 0xC0 * 112) >> 8 = 0x66, and so on.
+  std::vector<std::pair<QPoint, QRgb>> letterlijk;
 };
 
 // A line of slope 1/8 from an edge at 1.5625 (its centre less half a pixel)
@@ -74,8 +68,20 @@ TEST(Dunnelijn, AOnePixelLineShadesTheTwoPixelsUnderItsEdgeByItsFraction) {
   const std::vector<Geval> gevallen = {
       // Steep, over more rows than the pass fetches ahead; and the same
       // line along the columns.
-      {"steil", 8, 24, {{2, 0}, {5, 24}}, achtsteHelling(24, true), QRect(QPoint(1, 0), QPoint(6, 23))},
-      {"vlak", 24, 8, {{0, 2}, {24, 5}}, achtsteHelling(24, false), QRect(QPoint(0, 1), QPoint(23, 6))},
+      {"steil",
+       8,
+       24,
+       {{2, 0}, {5, 24}},
+       achtsteHelling(24, true),
+       QRect(QPoint(1, 0), QPoint(6, 23)),
+       {{QPoint(1, 0), 0xFF7A88A4}, {QPoint(2, 0), 0xFF66789C}}},
+      {"vlak",
+       24,
+       8,
+       {{0, 2}, {24, 5}},
+       achtsteHelling(24, false),
+       QRect(QPoint(0, 1), QPoint(23, 6)),
+       {{QPoint(0, 1), 0xFF7A88A4}, {QPoint(0, 2), 0xFF66789C}}},
       // Fraction 25727 = 100 * 256 + 127: (f + 128) >> 8 is 100, one less
       // than it would be with a rounding of one more.
       {"afronding",
@@ -83,21 +89,24 @@ TEST(Dunnelijn, AOnePixelLineShadesTheTwoPixelsUnderItsEdgeByItsFraction) {
        5,
        {{2.5 + 25727 / 65536.0, 0}, {2.5 + 25727 / 65536.0, 5}},
        loodrecht(5, 100),
-       QRect(QPoint(1, 0), QPoint(4, 4))},
+       QRect(QPoint(1, 0), QPoint(4, 4)),
+       {}},
       // Halfway between two steps of 1/65536: away from zero to 25728, 101.
       {"half",
        8,
        5,
        {{2.5 + 25727.5 / 65536.0, 0}, {2.5 + 25727.5 / 65536.0, 5}},
        loodrecht(5, 101),
-       QRect(QPoint(1, 0), QPoint(4, 4))},
+       QRect(QPoint(1, 0), QPoint(4, 4)),
+       {}},
       // A fraction that rounds to the whole pixel: the second takes all.
       {"heel",
        8,
        5,
        {{2.5 + 65500 / 65536.0, 0}, {2.5 + 65500 / 65536.0, 5}},
        loodrecht(5, 256),
-       QRect(QPoint(2, 0), QPoint(5, 4))},
+       QRect(QPoint(2, 0), QPoint(5, 4)),
+       {{QPoint(2, 0), Achtergrond}, {QPoint(3, 0), Kleur}}},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -113,6 +122,8 @@ TEST(Dunnelijn, AOnePixelLineShadesTheTwoPixelsUnderItsEdgeByItsFraction) {
         const QRgb verwacht = deel == g.delen.end() ? Achtergrond : gemengd(Achtergrond, deel->second);
         EXPECT_EQ(pixels[std::size_t(y) * std::size_t(regel) + std::size_t(x)], verwacht) << x << ", " << y;
       }
+    for (const auto& [punt, kleur] : g.letterlijk)
+      EXPECT_EQ(pixels[std::size_t(punt.y()) * std::size_t(regel) + std::size_t(punt.x())], kleur);
   }
 }
 
