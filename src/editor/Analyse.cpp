@@ -232,9 +232,20 @@ void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
   // tops between two gaps goes to it as one line.
   auto top = [&](const Kamtand& tand) { return tand.voet + schaal * (tand.top - tand.voet); };
   auto getoond = [&](const Kamtand& tand) { return tand.getekend && lengte(top(tand) - tand.voet) <= langste; };
+  // All teeth in one call, foot and top of each in turn.
+  if (lijnX_.size() < 2 * tanden_.size()) {
+    lijnX_.resize(2 * tanden_.size());
+    lijnY_.resize(2 * tanden_.size());
+  }
+  std::size_t eind = 0;
   for (const Kamtand& tand : tanden_)
-    if (getoond(tand))
-      veellijn(doek, std::array<Vlakvector, 2>{tand.voet, top(tand)}, kleuren.tabel[5]);
+    if (getoond(tand)) {
+      for (const Vlakvector p : {tand.voet, top(tand)}) {
+        lijnX_[eind] = static_cast<float>(p.x);
+        lijnY_[eind++] = static_cast<float>(p.y);
+      }
+    }
+  doek.Lijnstukken(lijnX_.data(), lijnY_.data(), eind, kleuren.tabel[5]);
   if (toppen_.size() < tanden)
     toppen_.resize(tanden);
   for (int j = 0; j < stukken; ++j) {

@@ -104,7 +104,7 @@ private:
   std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
   std::vector<Vlakvector> hodo_;
   std::vector<Vlakvector> toppen_;   // a run of the comb's tooth tops
-  std::vector<float> lijnX_, lijnY_; // a polyline handed to the canvas at once
+  std::vector<float> lijnX_, lijnY_; // a polyline or the comb's teeth, handed to the canvas at once
   Nabijstepunt zoeker_;
 };
 
