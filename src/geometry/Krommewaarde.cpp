@@ -77,17 +77,13 @@ template <class Coef> Vlakvector bernsteinsom(int m, double t, Coef c) {
 constexpr int Baan = 16;
 using Vier = double __attribute__((vector_size(32)));
 
-template <class Coef>
-__attribute__((always_inline)) inline void genestSamen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
-  if (m == 0) {
-    std::fill(uit, uit + aantal, c(0));
-    return;
-  }
-  constexpr int Vieren = Baan / 4;
-  const int vieren = (aantal + 3) / 4;
-  Vier tv[Vieren], u[Vieren], macht[Vieren], sx[Vieren], sy[Vieren];
+// V vectors of lanes, a number the compiler knows, so that they stay in
+// registers through the sum.
+template <int V, class Coef>
+__attribute__((always_inline)) inline void genestVieren(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  Vier tv[V], u[V], macht[V], sx[V], sy[V];
   const Vlakvector c0 = c(0);
-  for (int j = 0; j < vieren; ++j) {
+  for (int j = 0; j < V; ++j) {
     for (int l = 0; l < 4; ++l)
       tv[j][l] = 4 * j + l < aantal ? t[4 * j + l] : 0.0;
     u[j] = 1.0 - tv[j];
@@ -99,7 +95,7 @@ __attribute__((always_inline)) inline void genestSamen(int m, const double* t, i
   for (int i = 1; i < m; ++i) {
     binomiaal = volgendeBinomiaal(binomiaal, m, i);
     const Vlakvector ci = c(i);
-    for (int j = 0; j < vieren; ++j) {
+    for (int j = 0; j < V; ++j) {
       macht[j] = macht[j] * tv[j];
       const Vier f = macht[j] * binomiaal;
       sx[j] = u[j] * (sx[j] + f * ci.x);
@@ -107,11 +103,36 @@ __attribute__((always_inline)) inline void genestSamen(int m, const double* t, i
     }
   }
   const Vlakvector cm = c(m);
-  for (int j = 0; j < vieren; ++j) {
+  for (int j = 0; j < V; ++j) {
     const Vier f = macht[j] * tv[j];
     const Vier x = sx[j] + f * cm.x, y = sy[j] + f * cm.y;
     for (int l = 0; l < 4 && 4 * j + l < aantal; ++l)
       uit[4 * j + l] = {x[l], y[l]};
+  }
+}
+
+template <class Coef>
+__attribute__((always_inline)) inline void genestSamen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  static_assert(Baan == 16);
+  if (aantal <= 0)
+    return;
+  if (m == 0) {
+    std::fill(uit, uit + aantal, c(0));
+    return;
+  }
+  switch ((aantal + 3) / 4) {
+  case 1:
+    genestVieren<1>(m, t, aantal, c, uit);
+    break;
+  case 2:
+    genestVieren<2>(m, t, aantal, c, uit);
+    break;
+  case 3:
+    genestVieren<3>(m, t, aantal, c, uit);
+    break;
+  default:
+    genestVieren<4>(m, t, aantal, c, uit);
+    break;
   }
 }
 
