@@ -374,10 +374,17 @@ Muisnabijheid Analyse::nabij(Vlakvector muis) {
   return uit;
 }
 
-double Analyse::booglengte() const {
+double Analyse::booglengte() {
+  // The same points in the same pieces have the same length; a NaN
+  // coordinate never compares equal and is measured every time.
+  if (!gemetenBegin_.empty() && punten_ == gemetenPunten_ && begin_ == gemetenBegin_)
+    return gemetenLengte_;
   double som = 0;
   for (int j = 0; j < stukken(); ++j)
     som += kurvel::booglengte(stukpunten(j));
+  gemetenPunten_ = punten_;
+  gemetenBegin_ = begin_;
+  gemetenLengte_ = som;
   return som;
 }
 
