@@ -218,7 +218,12 @@ struct Losse {
 // already there: long and short lines, shorter than a pixel and than 1/64
 // of one, steep, flat, at 45 degrees, on whole and half pixels, touching
 // and crossing the edges of the image and lying beyond them, in colours
-// that overlap one another.
+// that overlap one another. Lines along the first and last rows and
+// columns lie on either side of where their pixels pairs begin to reach
+// beyond the image (a pair covers the rows or columns on both sides of the
+// line's position less half a pixel): 0.5 and 31/64 of a pixel in, and
+// the same from the far edge. Nothing is written beside the image's pixels
+// in the memory of its rows.
 TEST_F(Doekje, ThinSmoothLinesAreThoseOfQtsAntialiasedPen) {
   doek.resize(300, 200);
   doek.Scale(0, 0, 300, 200); // one unit a widget pixel: no conversion to differ in
@@ -240,7 +245,23 @@ TEST_F(Doekje, ThinSmoothLinesAreThoseOfQtsAntialiasedPen) {
                                 {-50, -50, -10, -5},
                                 {120.25, 80.75, 121.75, 83.5},
                                 {5, 195, 295, 199.99},
-                                {150, 100, 150, 100.5}};
+                                {150, 100, 150, 100.5},
+                                {2, 0.5, 70, 0.5},
+                                {80, 0.484375, 150, 0.484375},
+                                {160, 0.5, 290, 3},
+                                {2, 199.5, 70, 199.5},
+                                {80, 199.484375, 150, 199.484375},
+                                {160, 199.484375, 300, 190},
+                                {0.5, 10, 0.5, 60},
+                                {0.484375, 70, 0.484375, 120},
+                                {0.5, 130, 3, 200},
+                                {299.5, 10, 299.5, 60},
+                                {299.484375, 70, 299.484375, 120},
+                                {299.484375, 0, 297, 8},
+                                {0, 50, 300, 52},
+                                {300, 150, 0, 149},
+                                {150, 0, 152, 200},
+                                {221, 200, 220, 0}};
   for (int i = 0; i < 1200; ++i) {
     const double lengte = i % 3 == 0 ? 3 : i % 3 == 1 ? 40 : 400;
     const double x = tussen(0, 300), y = tussen(0, 200);
@@ -255,6 +276,11 @@ TEST_F(Doekje, ThinSmoothLinesAreThoseOfQtsAntialiasedPen) {
     const Kleur achter = achtergronden[begin / ronde % 5];
     doek.setBackColor(achter);
     doek.Cls();
+    // The bytes between the end of a row's pixels and the next row, marked.
+    const qsizetype pixelbytes = qsizetype(doek.beeld().width()) * 4;
+    for (int y = 0; y < doek.beeld().height(); ++y)
+      std::fill(const_cast<uchar*>(doek.beeld().constScanLine(y)) + pixelbytes,
+                const_cast<uchar*>(doek.beeld().constScanLine(y)) + doek.beeld().bytesPerLine(), uchar(0xA5));
     QImage verwacht(doek.beeld().size(), QImage::Format_RGB32);
     verwacht.setDevicePixelRatio(doek.beeld().devicePixelRatio());
     verwacht.fill(QColor(int(rood(achter)), int(groen(achter)), int(blauw(achter))));
@@ -273,11 +299,15 @@ TEST_F(Doekje, ThinSmoothLinesAreThoseOfQtsAntialiasedPen) {
     p.end();
     const QImage& beeld = doek.beeld();
     ASSERT_EQ(beeld.size(), verwacht.size());
-    int verschil = 0;
-    for (int y = 0; y < beeld.height(); ++y)
+    int verschil = 0, ernaast = 0;
+    for (int y = 0; y < beeld.height(); ++y) {
       for (int x = 0; x < beeld.width(); ++x)
         verschil += (beeld.pixel(x, y) & 0xFFFFFF) != (verwacht.pixel(x, y) & 0xFFFFFF);
+      ernaast += int(std::count_if(beeld.constScanLine(y) + pixelbytes, beeld.constScanLine(y) + beeld.bytesPerLine(),
+                                   [](uchar b) { return b != 0xA5; }));
+    }
     EXPECT_EQ(verschil, 0) << "lines " << begin << " on";
+    EXPECT_EQ(ernaast, 0) << "lines " << begin << " on";
   }
 }
 

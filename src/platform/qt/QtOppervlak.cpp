@@ -15,6 +15,10 @@
 #include <cstdlib>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kurvel {
 
 namespace {
@@ -78,6 +82,58 @@ inline std::uint32_t maalDekking(std::uint32_t x, std::uint32_t a) {
   return ag | rb;
 }
 
+#if defined(__SSE2__)
+// The steps of a thin line between its two end steps (each pair of pixels
+// fully weighted), where every pixel they touch lies inside the image: the
+// blend of maalDekking for both pixels of a step at once, a channel in each
+// 16-bit lane, with no test per pixel. A lane holds what a channel holds in
+// maalDekking: a product of at most 255 * 255, which with its 256th part
+// and the rounding half stays below 65536, and the two blended parts of a
+// channel never add up beyond 255 (tried for every colour, pixel and
+// coverage), so that packing the lanes into bytes cuts off nothing where
+// maalDekking's sum carries nothing into the next channel. The low 16 bits
+// of the position across are stepped in the lanes as well: the coverage is
+// their upper byte, as in gladdeDunneLijn.
+template <bool Steil>
+void gladdeDunneLijnBinnen(std::uint32_t* beeld, qsizetype perRegel, int a, int eind, std::int64_t d, std::int64_t stap,
+                           std::uint32_t kleur) {
+  const __m128i nul = _mm_setzero_si128();
+  const __m128i vol = _mm_set1_epi16(255);
+  const __m128i half = _mm_set1_epi16(0x80);
+  // The first pixel of a pair (lanes 0-3) takes 255 - deel, the second deel.
+  const __m128i eersteOm = _mm_set_epi16(0, 0, 0, 0, 255, 255, 255, 255);
+  const __m128i kanalen = _mm_unpacklo_epi8(_mm_set1_epi32(int(kleur)), nul);
+  const __m128i stapLaag = _mm_set1_epi16(short(std::uint16_t(stap)));
+  __m128i laag = _mm_set1_epi16(short(std::uint16_t(d)));
+  auto deelVan255 = [&](__m128i p) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), half), 8);
+  };
+  std::uint32_t* langs = Steil ? beeld + a * perRegel : beeld + a;
+  for (; a < eind; ++a, d += stap, laag = _mm_add_epi16(laag, stapLaag)) {
+    const __m128i dekking = _mm_xor_si128(_mm_srli_epi16(laag, 8), eersteOm);
+    const __m128i rest = _mm_xor_si128(dekking, vol);
+    std::uint32_t* p = Steil ? langs + (d >> 16) : langs + (d >> 16) * perRegel;
+    __m128i pixels;
+    if constexpr (Steil)
+      pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    else
+      pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[perRegel])));
+    pixels = _mm_unpacklo_epi8(pixels, nul);
+    __m128i uit =
+        _mm_add_epi16(deelVan255(_mm_mullo_epi16(kanalen, dekking)), deelVan255(_mm_mullo_epi16(pixels, rest)));
+    uit = _mm_packus_epi16(uit, uit);
+    if constexpr (Steil) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), uit);
+      langs += perRegel;
+    } else {
+      p[0] = std::uint32_t(_mm_cvtsi128_si32(uit));
+      p[perRegel] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_epi64(uit, 32)));
+      ++langs;
+    }
+  }
+}
+#endif
+
 // A thin antialiased line of one opaque colour straight into an RGB32 image,
 // pixel for pixel what QPainter's antialiased one-pixel pen with square ends
 // draws there: the end points in 1/64 pixel (truncated, as Qt converts
@@ -139,7 +195,24 @@ void gladdeDunneLijn(std::uint32_t* beeld, qsizetype perRegel, int breedte, int 
   };
   paar(a, std::uint32_t(begin));
   d += stap;
-  for (++a; a < eind; ++a, d += stap)
+  ++a;
+#if defined(__SSE2__)
+  // The steps between the end steps all at once where none of their pixels
+  // (one beyond the position across at either end) lies outside the image.
+  if (a < eind) {
+    const std::int64_t laatste = d + std::int64_t(eind - 1 - a) * stap;
+    const std::int64_t eerste = std::min(d, laatste) >> 16, verste = (std::max(d, laatste) >> 16) + 1;
+    if (a >= 0 && eind <= (steil ? hoogte : breedte) && eerste >= 0 && verste < (steil ? breedte : hoogte)) {
+      if (steil)
+        gladdeDunneLijnBinnen<true>(beeld, perRegel, a, eind, d, stap, kleur);
+      else
+        gladdeDunneLijnBinnen<false>(beeld, perRegel, a, eind, d, stap, kleur);
+      d += std::int64_t(eind - a) * stap;
+      a = eind;
+    }
+  }
+#endif
+  for (; a < eind; ++a, d += stap)
     paar(a, 64);
   if (slot)
     paar(a, std::uint32_t(slot));
