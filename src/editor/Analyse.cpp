@@ -134,18 +134,22 @@ void Analyse::teken(Oppervlak& doek, const Analysekleuren& kleuren) {
     tekenKam(doek, kleuren);
   if (hodograaf)
     tekenHodograaf(doek, kleuren);
+  // The construction ends on the point at t: it need not be built twice.
+  std::optional<Vlakvector> bijT;
   if (constructie)
-    tekenConstructie(doek, kleuren);
+    bijT = tekenConstructie(doek, kleuren);
   if (gewichten)
     tekenGewichten(doek, kleuren);
   if (cursor || constructie) {
     doek.setDrawWidth(1);
-    if (const std::optional<Vlakvector> p = puntBijT())
-      schijf(doek, *p, kleuren.straal, Puntkleur);
+    if (!bijT)
+      bijT = puntBijT();
+    if (bijT)
+      schijf(doek, *bijT, kleuren.straal, Puntkleur);
   }
 }
 
-void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
+Vlakvector Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
   const std::span<const Vlakvector> P = cursorstuk();
   const int n = static_cast<int>(P.size()) - 1;
   const Constructie c(P, t_, constructiebuffer(n), Constructie::Punten::HeleEenheden);
@@ -162,12 +166,13 @@ void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
   c.rechterdeel(deel);
   veellijn(doek, deel, kleuren.tabel[7]);
   // The intermediate points as dots, while they are few enough to tell apart.
-  if (n > MeesteConstructiestippen)
-    return;
-  doek.setDrawWidth(1);
-  for (int r = 1; r < n; ++r)
-    for (const Vlakvector& p : c.niveau(r))
-      schijf(doek, p, kleuren.straal / 2, kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
+  if (n <= MeesteConstructiestippen) {
+    doek.setDrawWidth(1);
+    for (int r = 1; r < n; ++r)
+      for (const Vlakvector& p : c.niveau(r))
+        schijf(doek, p, kleuren.straal / 2, kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
+  }
+  return c.punt();
 }
 
 void Analyse::tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren) {

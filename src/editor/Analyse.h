@@ -87,7 +87,8 @@ public:
   std::optional<Vlakvector> puntBijT();
 
 private:
-  void tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren);
+  // Gives the point at t the construction ends on.
+  Vlakvector tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren);
   void tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren);
   void tekenKam(Oppervlak& doek, const Analysekleuren& kleuren);
   void tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren);
