@@ -134,18 +134,22 @@ void Analyse::teken(Oppervlak& doek, const Analysekleuren& kleuren) {
     tekenKam(doek, kleuren);
   if (hodograaf)
     tekenHodograaf(doek, kleuren);
+  // The construction ends on the point at t: it need not be built twice.
+  std::optional<Vlakvector> bijT;
   if (constructie)
-    tekenConstructie(doek, kleuren);
+    bijT = tekenConstructie(doek, kleuren);
   if (gewichten)
     tekenGewichten(doek, kleuren);
   if (cursor || constructie) {
     doek.setDrawWidth(1);
-    if (const std::optional<Vlakvector> p = puntBijT())
-      schijf(doek, *p, kleuren.straal, Puntkleur);
+    if (!bijT)
+      bijT = puntBijT();
+    if (bijT)
+      schijf(doek, *bijT, kleuren.straal, Puntkleur);
   }
 }
 
-void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
+Vlakvector Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
   const std::span<const Vlakvector> P = cursorstuk();
   const int n = static_cast<int>(P.size()) - 1;
   const Constructie c(P, t_, constructiebuffer(n), Constructie::Punten::HeleEenheden);
@@ -162,12 +166,13 @@ void Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren) {
   c.rechterdeel(deel);
   veellijn(doek, deel, kleuren.tabel[7]);
   // The intermediate points as dots, while they are few enough to tell apart.
-  if (n > MeesteConstructiestippen)
-    return;
-  doek.setDrawWidth(1);
-  for (int r = 1; r < n; ++r)
-    for (const Vlakvector& p : c.niveau(r))
-      schijf(doek, p, kleuren.straal / 2, kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
+  if (n <= MeesteConstructiestippen) {
+    doek.setDrawWidth(1);
+    for (int r = 1; r < n; ++r)
+      for (const Vlakvector& p : c.niveau(r))
+        schijf(doek, p, kleuren.straal / 2, kleuren.tabel[static_cast<std::size_t>(1 + (r - 1) % 7)]);
+  }
+  return c.punt();
 }
 
 void Analyse::tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren) {
@@ -232,9 +237,20 @@ void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
   // tops between two gaps goes to it as one line.
   auto top = [&](const Kamtand& tand) { return tand.voet + schaal * (tand.top - tand.voet); };
   auto getoond = [&](const Kamtand& tand) { return tand.getekend && lengte(top(tand) - tand.voet) <= langste; };
+  // All teeth in one call, foot and top of each in turn.
+  if (lijnX_.size() < 2 * tanden_.size()) {
+    lijnX_.resize(2 * tanden_.size());
+    lijnY_.resize(2 * tanden_.size());
+  }
+  std::size_t eind = 0;
   for (const Kamtand& tand : tanden_)
-    if (getoond(tand))
-      veellijn(doek, std::array<Vlakvector, 2>{tand.voet, top(tand)}, kleuren.tabel[5]);
+    if (getoond(tand)) {
+      for (const Vlakvector p : {tand.voet, top(tand)}) {
+        lijnX_[eind] = static_cast<float>(p.x);
+        lijnY_[eind++] = static_cast<float>(p.y);
+      }
+    }
+  doek.Lijnstukken(lijnX_.data(), lijnY_.data(), eind, kleuren.tabel[5]);
   if (toppen_.size() < tanden)
     toppen_.resize(tanden);
   for (int j = 0; j < stukken; ++j) {
@@ -363,10 +379,17 @@ Muisnabijheid Analyse::nabij(Vlakvector muis) {
   return uit;
 }
 
-double Analyse::booglengte() const {
+double Analyse::booglengte() {
+  // The same points in the same pieces have the same length; a NaN
+  // coordinate never compares equal and is measured every time.
+  if (!gemetenBegin_.empty() && punten_ == gemetenPunten_ && begin_ == gemetenBegin_)
+    return gemetenLengte_;
   double som = 0;
   for (int j = 0; j < stukken(); ++j)
     som += kurvel::booglengte(stukpunten(j));
+  gemetenPunten_ = punten_;
+  gemetenBegin_ = begin_;
+  gemetenLengte_ = som;
   return som;
 }
 

@@ -75,8 +75,10 @@ public:
 
   // The status bar's searches, on what lees read last.
   Muisnabijheid nabij(Vlakvector muis);
-  // The total arc length of the pieces shown.
-  double booglengte() const;
+  // The total arc length of the pieces shown. Measured again only when
+  // they changed since it was last measured: a redraw for the t cursor or
+  // a view changes nothing it depends on.
+  double booglengte();
   // The signed curvature at the cursor and the radius of its osculating
   // circle; empty where the derivative vanishes.
   std::optional<double> krommingBijT() const;
@@ -85,7 +87,8 @@ public:
   std::optional<Vlakvector> puntBijT();
 
 private:
-  void tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren);
+  // Gives the point at t the construction ends on.
+  Vlakvector tekenConstructie(Oppervlak& doek, const Analysekleuren& kleuren);
   void tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren);
   void tekenKam(Oppervlak& doek, const Analysekleuren& kleuren);
   void tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren);
@@ -103,8 +106,11 @@ private:
   std::vector<Kamtand> tanden_;
   std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
   std::vector<Vlakvector> hodo_;
-  std::vector<Vlakvector> toppen_;   // a run of the comb's tooth tops
-  std::vector<float> lijnX_, lijnY_; // a polyline handed to the canvas at once
+  std::vector<Vlakvector> toppen_;        // a run of the comb's tooth tops
+  std::vector<Vlakvector> gemetenPunten_; // the pieces whose length was measured last
+  std::vector<std::size_t> gemetenBegin_;
+  double gemetenLengte_ = 0;
+  std::vector<float> lijnX_, lijnY_; // a polyline or the comb's teeth, handed to the canvas at once
   Nabijstepunt zoeker_;
 };
 

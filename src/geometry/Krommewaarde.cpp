@@ -71,40 +71,94 @@ template <class Coef> Vlakvector bernsteinsom(int m, double t, Coef c) {
 }
 
 // genest for up to Baan parameters at once, all at most 1/2: the binomial
-// factor and the coefficient are shared, the lanes run side by side. Each
-// lane performs exactly the operations of genest, so gives the same bits.
+// factor and the coefficient are shared, the lanes run side by side, four to
+// a vector (the last one filled up with lanes at 0). Each lane performs
+// exactly the operations of genest, so gives the same bits.
 constexpr int Baan = 16;
+using Vier = double __attribute__((vector_size(32)));
 
-template <class Coef> void genestSamen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
-  if (m == 0) {
-    std::fill(uit, uit + aantal, c(0));
-    return;
-  }
-  double u[Baan], macht[Baan], sx[Baan], sy[Baan];
+// V vectors of lanes, a number the compiler knows, so that they stay in
+// registers through the sum.
+template <int V, class Coef>
+__attribute__((always_inline)) inline void genestVieren(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  Vier tv[V], u[V], macht[V], sx[V], sy[V];
   const Vlakvector c0 = c(0);
-  for (int k = 0; k < aantal; ++k) {
-    u[k] = 1.0 - t[k];
-    macht[k] = 1.0;
-    sx[k] = u[k] * c0.x;
-    sy[k] = u[k] * c0.y;
+  for (int j = 0; j < V; ++j) {
+    for (int l = 0; l < 4; ++l)
+      tv[j][l] = 4 * j + l < aantal ? t[4 * j + l] : 0.0;
+    u[j] = 1.0 - tv[j];
+    macht[j] = Vier{1.0, 1.0, 1.0, 1.0};
+    sx[j] = u[j] * c0.x;
+    sy[j] = u[j] * c0.y;
   }
   double binomiaal = 1.0;
   for (int i = 1; i < m; ++i) {
     binomiaal = volgendeBinomiaal(binomiaal, m, i);
     const Vlakvector ci = c(i);
-    for (int k = 0; k < aantal; ++k) {
-      macht[k] = macht[k] * t[k];
-      const double f = macht[k] * binomiaal;
-      sx[k] = u[k] * (sx[k] + f * ci.x);
-      sy[k] = u[k] * (sy[k] + f * ci.y);
+    for (int j = 0; j < V; ++j) {
+      macht[j] = macht[j] * tv[j];
+      const Vier f = macht[j] * binomiaal;
+      sx[j] = u[j] * (sx[j] + f * ci.x);
+      sy[j] = u[j] * (sy[j] + f * ci.y);
     }
   }
   const Vlakvector cm = c(m);
-  for (int k = 0; k < aantal; ++k) {
-    const double f = macht[k] * t[k];
-    uit[k] = {sx[k] + f * cm.x, sy[k] + f * cm.y};
+  for (int j = 0; j < V; ++j) {
+    const Vier f = macht[j] * tv[j];
+    const Vier x = sx[j] + f * cm.x, y = sy[j] + f * cm.y;
+    for (int l = 0; l < 4 && 4 * j + l < aantal; ++l)
+      uit[4 * j + l] = {x[l], y[l]};
   }
 }
+
+template <class Coef>
+__attribute__((always_inline)) inline void genestSamen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  static_assert(Baan == 16);
+  if (aantal <= 0)
+    return;
+  if (m == 0) {
+    std::fill(uit, uit + aantal, c(0));
+    return;
+  }
+  switch ((aantal + 3) / 4) {
+  case 1:
+    genestVieren<1>(m, t, aantal, c, uit);
+    break;
+  case 2:
+    genestVieren<2>(m, t, aantal, c, uit);
+    break;
+  case 3:
+    genestVieren<3>(m, t, aantal, c, uit);
+    break;
+  default:
+    genestVieren<4>(m, t, aantal, c, uit);
+    break;
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Built twice: four lanes an instruction in 256-bit vectors where the
+// processor has them, two otherwise. The same multiplications and additions
+// in the same order, lane by lane (nothing to contract: no fused
+// multiply-add), so the same bits.
+template <class Coef>
+__attribute__((target("avx"))) void genestSamenAvx(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  genestSamen(m, t, aantal, c, uit);
+}
+
+const bool metAvx = __builtin_cpu_supports("avx");
+
+template <class Coef> void banen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  if (metAvx)
+    genestSamenAvx(m, t, aantal, c, uit);
+  else
+    genestSamen(m, t, aantal, c, uit);
+}
+#else
+template <class Coef> void banen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  genestSamen(m, t, aantal, c, uit);
+}
+#endif
 
 } // namespace
 
@@ -175,10 +229,10 @@ template <class Coef> void samen(int m, std::span<const double> ts, Coef c, doub
       }
     }
     Vlakvector w[Baan];
-    genestSamen(m, tLaag, nLaag, c, w);
+    banen(m, tLaag, nLaag, c, w);
     for (int k = 0; k < nLaag; ++k)
       uit[laag[k]] = factor * w[k];
-    genestSamen(m, tHoog, nHoog, omgekeerd, w);
+    banen(m, tHoog, nHoog, omgekeerd, w);
     for (int k = 0; k < nHoog; ++k)
       uit[hoog[k]] = factor * w[k];
   }

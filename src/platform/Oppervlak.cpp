@@ -34,6 +34,15 @@ void Oppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kleur
     doeLijn(x[k - 1], y[k - 1], x[k], y[k], kleur);
 }
 
+void Oppervlak::Lijnstukken(const float* x, const float* y, std::size_t n, Kleur kleur) {
+  doeLijnstukken(x, y, n, kleur);
+}
+
+void Oppervlak::doeLijnstukken(const float* x, const float* y, std::size_t n, Kleur kleur) {
+  for (std::size_t k = 0; k + 1 < n; k += 2)
+    doeLijn(x[k], y[k], x[k + 1], y[k + 1], kleur);
+}
+
 void Oppervlak::Circle(float x, float y, float straal, Kleur kleur) {
   doeCirkel(x, y, straal, kleur);
 }

@@ -53,6 +53,12 @@ public:
   // pixels differ from those of the single lines only in the shading of the
   // smoothing.
   void Veellijn(const float* x, const float* y, std::size_t n, Kleur kleur);
+  // Separate segments, each from point 2k to point 2k + 1 of the n points
+  // (an odd last point is left out), for figures of many short lines apart
+  // (the teeth of a comb): Line for each in turn. A smooth surface may draw
+  // thin ones as Veellijn draws a line of two points, with the set-up done
+  // once for them all.
+  void Lijnstukken(const float* x, const float* y, std::size_t n, Kleur kleur);
   void Circle(float x, float y, float straal, Kleur kleur);
   // A short text in a small font, its left end at (x, y) halfway up its
   // height. A surface that shows no text ignores it.
@@ -122,6 +128,8 @@ protected:
   virtual void doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur);
   // By default one doeLijn a segment.
   virtual void doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur);
+  // By default one doeLijn a segment.
+  virtual void doeLijnstukken(const float* x, const float* y, std::size_t n, Kleur kleur);
   virtual void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) = 0;
   virtual void doeCirkel(float x, float y, float straal, Kleur kleur) = 0;
   virtual void doeTekst(float /*x*/, float /*y*/, std::string_view /*tekst*/, Kleur /*kleur*/) {}

@@ -124,6 +124,23 @@ TEST_F(Analysetest, LengthAndNearestPointsWaitForTheRelease) {
   EXPECT_EQ(v.statusveld(Statusveld::Nabijstepunt), "dichtst t 1,000000, afstand 0,000");
 }
 
+// The length shown is that of the curve now, after every change: a drag
+// and its undo; a new t changes nothing. The quadratic (0,0) (1000,0)
+// (1000,h) has speed 2000 sqrt((1-t)^2 + (h t / 1000)^2): for h = 1000 the
+// length 2000 (1/2 + sqrt(2)/4 ln(1 + sqrt(2))) = 1623.225, for h = 2000
+// the integral of 2000 sqrt(5t^2 - 2t + 1), 2488.654.
+TEST_F(Analysetest, LengthFollowsEveryChangeOfTheCurve) {
+  kromme({Punt(0, 0), Punt(1000, 0), Punt(1000, 1000)});
+  const HeadlessHoofdvenster& v = t.venster;
+  EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte 1623,225");
+  t.sleepRechts(1000, 1000, 1000, 2000);
+  EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte 2488,654");
+  t.venster.typT("0,25");
+  EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte 2488,654");
+  t.venster.kiesMenu("mntBewerkenUndo");
+  EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte 1623,225");
+}
+
 // The nearest point is the global one: beside the ends of a loop, where a
 // coarse search would settle on the wrong branch, it agrees with a dense scan.
 TEST_F(Analysetest, NearestPointIsTheGlobalMinimumOfALoop) {

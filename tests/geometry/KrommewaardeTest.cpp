@@ -76,6 +76,22 @@ TEST(Krommewaarde, SamenDezelfdeBitsAlsAlleen) {
       EXPECT_EQ(v[k], krommesnelheid(P, ts[k])) << n << " " << ts[k];
     }
   }
+  // Evenly spaced parameters, as the comb asks for them, in every number
+  // that fills the lanes of a group in part or whole, in one half or both.
+  const std::vector<Vlakvector> P = willekeurigeKromme(toeval, 40);
+  for (std::size_t aantal = 1; aantal <= 34; ++aantal) {
+    std::vector<double> ts(aantal);
+    for (std::size_t k = 0; k < aantal; ++k)
+      ts[k] = aantal == 1 ? 0.25 : static_cast<double>(k) / static_cast<double>(aantal - 1);
+    std::vector<Krommewaarde> w(aantal);
+    krommewaarden(P, ts, w);
+    for (std::size_t k = 0; k < aantal; ++k) {
+      const Krommewaarde alleen = krommewaarde(P, ts[k]);
+      EXPECT_EQ(w[k].punt, alleen.punt) << aantal << " " << ts[k];
+      EXPECT_EQ(w[k].snelheid, alleen.snelheid) << aantal << " " << ts[k];
+      EXPECT_EQ(w[k].versnelling, alleen.versnelling) << aantal << " " << ts[k];
+    }
+  }
 }
 
 // A curve file may hold any degree. Above a thousand the nested sum's

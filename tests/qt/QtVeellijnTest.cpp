@@ -159,5 +159,37 @@ TEST(Veellijn, FarOffAndNonFinitePointsAreHeldToTheCanvas) {
             0);
 }
 
+// Separate segments handed over at once (Lijnstukken, the teeth of a comb)
+// are each exactly what a Veellijn of its two points draws, smooth or not,
+// thin or wide: among them short and long ones, one of no length, one far
+// off, one with a NaN end, and an odd last point that is left out.
+TEST(Veellijn, SeparateSegmentsAreEachTheLineOfTheirTwoPoints) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::mt19937 toeval(11);
+  auto tussen = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(toeval); };
+  std::vector<float> xs{100, 4e9f, 2000, nan, 3000, 3000}, ys{100, 2000, 2000, 50, 700, 700};
+  for (int k = 0; k < 60; ++k) {
+    xs.push_back(tussen(-200, 4700));
+    ys.push_back(tussen(-200, 3200));
+    const float lang = k % 3 == 0 ? 2000.0f : 40.0f;
+    xs.push_back(xs.back() + tussen(-lang, lang));
+    ys.push_back(ys.back() + tussen(-lang, lang));
+  }
+  xs.push_back(4000);
+  ys.push_back(100);
+  const struct {
+    bool glad;
+    int breedte;
+  } gevallen[] = {{true, 1}, {true, 2}, {true, 3}, {false, 1}, {false, 2}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << "glad " << g.glad << ", breedte " << g.breedte);
+    Tweeling t(g.glad, g.breedte);
+    t.veel.Lijnstukken(xs.data(), ys.data(), xs.size(), Rood);
+    for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+      t.los.Veellijn(xs.data() + k, ys.data() + k, 2, Rood);
+    EXPECT_TRUE(t.veel.beeld() == t.los.beeld());
+  }
+}
+
 } // namespace
 } // namespace kurvel

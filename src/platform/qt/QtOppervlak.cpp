@@ -676,6 +676,34 @@ void QtOppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kle
     toonGebied(QRectF(QPointF(oorsprong_) + QPointF(vak.topLeft()) / dpr, QSizeF(vak.size()) / dpr), DrawWidth());
 }
 
+void QtOppervlak::doeLijnstukken(const float* x, const float* y, std::size_t n, Kleur kleur) {
+  // Each segment exactly as doeVeellijn draws a line of two points, with
+  // what it does once per call done once for them all: the checks, the
+  // conversion of the points and the box that is shown.
+  if (!glad() || DrawWidth() > 2 || beeld_.isNull() || beeld_.format() != QImage::Format_RGB32) {
+    Oppervlak::doeLijnstukken(x, y, n, kleur);
+    return;
+  }
+  actieveSchilder();
+  if (!beeld_.isDetached()) {
+    Oppervlak::doeLijnstukken(x, y, n, kleur);
+    return;
+  }
+  spoel();
+  const qreal dpr = beeld_.devicePixelRatio();
+  veellijn_.clear();
+  for (std::size_t k = 0; k < n; ++k) {
+    const QPointF w = naarPixel(x[k], y[k]);
+    veellijn_.emplace_back((w.x() - oorsprong_.x()) * dpr, (w.y() - oorsprong_.y()) * dpr);
+  }
+  const QRgb rgb = naarQColor(kleur).rgb();
+  QRect vak;
+  for (std::size_t k = 0; k + 1 < n; k += 2)
+    vak |= tekenDunneLijn(beeld_, veellijn_.data() + k, 2, DrawWidth() * dpr, DrawWidth() > 1, rgb);
+  if (!vak.isEmpty())
+    toonGebied(QRectF(QPointF(oorsprong_) + QPointF(vak.topLeft()) / dpr, QSizeF(vak.size()) / dpr), DrawWidth());
+}
+
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {
   spoel();
   const QRectF r = QRectF(naarPixel(x1, y1), naarPixel(x2, y2)).normalized();

@@ -51,6 +51,7 @@ protected:
   void doeLijn(float x1, float y1, float x2, float y2, Kleur kleur) override;
   void doeLijnen(const float* x, const float* y, std::size_t n, float vx, float vy, Kleur kleur) override;
   void doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur) override;
+  void doeLijnstukken(const float* x, const float* y, std::size_t n, Kleur kleur) override;
   void doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) override;
   void doeCirkel(float x, float y, float straal, Kleur kleur) override;
   void doeTekst(float x, float y, std::string_view tekst, Kleur kleur) override;
@@ -183,7 +184,7 @@ private:
   std::size_t laatsteStempel_ = 0, vorigeStempel_ = 0; // the discs stamped last and the one before
   std::vector<Pen> pennen_;
   std::vector<Kwast> kwasten_;
-  std::vector<QPointF> veellijn_; // a thin smooth Veellijn's points in device pixels
+  std::vector<QPointF> veellijn_; // a thin smooth Veellijn's or Lijnstukken's points in device pixels
 };
 
 } // namespace kurvel

@@ -120,8 +120,9 @@ TEST(Allocaties, DrawingAllocatesNothingPerShapeOnceWarm) {
 }
 
 // A line through many points at once (the levels of a construction, thin
-// and smooth: drawn by the canvas's own pass) allocates nothing once the
-// longest run has been drawn.
+// and smooth: drawn by the canvas's own pass), and as many separate
+// segments at once (the teeth of a comb), allocate nothing once the longest
+// run has been drawn.
 TEST(Allocaties, ALineThroughManyPointsAllocatesNothingOnceWarm) {
   QtOppervlak doek;
   doek.resize(400, 300);
@@ -139,6 +140,7 @@ TEST(Allocaties, ALineThroughManyPointsAllocatesNothingOnceWarm) {
         ys[i] = float(250 + (200 - 2 * n) * std::sin(0.3 * i + n));
       }
       doek.Veellijn(xs, ys, std::size_t(n), n % 2 ? 0x0000FF : 0xFF0000);
+      doek.Lijnstukken(xs, ys, std::size_t(n), n % 2 ? 0x00FF00 : 0xFF0000);
     }
     (void)doek.beeld();
   };
