@@ -146,7 +146,8 @@ __attribute__((target("avx"))) void genestSamenAvx(int m, const double* t, int a
   genestSamen(m, t, aantal, c, uit);
 }
 
-const bool metAvx = __builtin_cpu_supports("avx");
+// Asked during static initialisation: the detection is run first explicitly.
+const bool metAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
 
 template <class Coef> void banen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
   if (metAvx)
