@@ -74,18 +74,38 @@ void Analyse::zetT(double t) {
 }
 
 void Analyse::lees(const Coord& c, bool opStukken) {
-  punten_.clear();
-  begin_.clear();
+  // Read over what was read before, noting whether anything differs: the
+  // arc length measured last holds while nothing does, without keeping a
+  // second copy of the points (a file of many pieces has many). A NaN
+  // never equals itself, so such a curve is measured every time.
+  bool anders = false;
+  std::size_t k = 0, j0 = 0;
+  auto zet = [&anders](auto& rij, std::size_t& i, auto waarde) {
+    if (i < rij.size()) {
+      anders = anders || !(rij[i] == waarde);
+      rij[i] = waarde;
+    } else {
+      anders = true;
+      rij.push_back(waarde);
+    }
+    ++i;
+  };
   const int stukken = opStukken ? c.ord() + 1 : 1;
   for (int j = 0; j < stukken; ++j) {
-    begin_.push_back(punten_.size());
+    zet(begin_, j0, k);
     const Getoondstuk stuk = opStukken ? c.getoond(j) : Getoondstuk::kromme(c);
     for (int i = 0; i <= stuk.graad(); ++i) {
       const Punt& p = stuk.punt(i);
-      punten_.push_back({p.X, p.Y});
+      zet(punten_, k, Vlakvector{p.X, p.Y});
     }
   }
-  begin_.push_back(punten_.size());
+  zet(begin_, j0, k);
+  if (k != punten_.size() || j0 != begin_.size())
+    anders = true;
+  punten_.resize(k);
+  begin_.resize(j0);
+  if (anders)
+    lengteGemeten_ = false;
   stuk_ = std::clamp(stuk_, 0, stukken - 1);
 }
 
@@ -382,14 +402,13 @@ Muisnabijheid Analyse::nabij(Vlakvector muis) {
 double Analyse::booglengte() {
   // The same points in the same pieces have the same length; a NaN
   // coordinate never compares equal and is measured every time.
-  if (!gemetenBegin_.empty() && punten_ == gemetenPunten_ && begin_ == gemetenBegin_)
+  if (lengteGemeten_)
     return gemetenLengte_;
   double som = 0;
   for (int j = 0; j < stukken(); ++j)
     som += kurvel::booglengte(stukpunten(j));
-  gemetenPunten_ = punten_;
-  gemetenBegin_ = begin_;
   gemetenLengte_ = som;
+  lengteGemeten_ = true;
   return som;
 }
 

@@ -106,9 +106,8 @@ private:
   std::vector<Kamtand> tanden_;
   std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
   std::vector<Vlakvector> hodo_;
-  std::vector<Vlakvector> toppen_;        // a run of the comb's tooth tops
-  std::vector<Vlakvector> gemetenPunten_; // the pieces whose length was measured last
-  std::vector<std::size_t> gemetenBegin_;
+  std::vector<Vlakvector> toppen_; // a run of the comb's tooth tops
+  bool lengteGemeten_ = false;     // gemetenLengte_ is that of the pieces lees read last
   double gemetenLengte_ = 0;
   std::vector<float> lijnX_, lijnY_; // a polyline or the comb's teeth, handed to the canvas at once
   Nabijstepunt zoeker_;
