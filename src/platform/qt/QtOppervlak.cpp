@@ -650,19 +650,15 @@ bool QtOppervlak::gladdeLijnDirect(QPointF a, QPointF b) {
   return true;
 }
 
-void QtOppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur) {
+bool QtOppervlak::leesDunneLijnen(const float* x, const float* y, std::size_t n) {
   // Smooth lines of a pixel or two in copy mode are drawn straight into the
   // image (see tekenDunneLijn); everything else as single lines. The image must be the
   // painter's own: writing into a shared one would detach it from the painter.
-  if (!glad() || DrawWidth() > 2 || beeld_.isNull() || beeld_.format() != QImage::Format_RGB32) {
-    Oppervlak::doeVeellijn(x, y, n, kleur);
-    return;
-  }
+  if (!glad() || DrawWidth() > 2 || beeld_.isNull() || beeld_.format() != QImage::Format_RGB32)
+    return false;
   actieveSchilder();
-  if (!beeld_.isDetached()) {
-    Oppervlak::doeVeellijn(x, y, n, kleur);
-    return;
-  }
+  if (!beeld_.isDetached())
+    return false;
   spoel();
   const qreal dpr = beeld_.devicePixelRatio();
   veellijn_.clear();
@@ -670,38 +666,39 @@ void QtOppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kle
     const QPointF w = naarPixel(x[k], y[k]);
     veellijn_.emplace_back((w.x() - oorsprong_.x()) * dpr, (w.y() - oorsprong_.y()) * dpr);
   }
-  const QRect vak =
-      tekenDunneLijn(beeld_, veellijn_.data(), n, DrawWidth() * dpr, DrawWidth() > 1, naarQColor(kleur).rgb());
+  return true;
+}
+
+void QtOppervlak::toonDunneLijnen(const QRect& vak) {
+  const qreal dpr = beeld_.devicePixelRatio();
   if (!vak.isEmpty())
     toonGebied(QRectF(QPointF(oorsprong_) + QPointF(vak.topLeft()) / dpr, QSizeF(vak.size()) / dpr), DrawWidth());
+}
+
+void QtOppervlak::doeVeellijn(const float* x, const float* y, std::size_t n, Kleur kleur) {
+  if (!leesDunneLijnen(x, y, n)) {
+    Oppervlak::doeVeellijn(x, y, n, kleur);
+    return;
+  }
+  const qreal dpr = beeld_.devicePixelRatio();
+  toonDunneLijnen(
+      tekenDunneLijn(beeld_, veellijn_.data(), n, DrawWidth() * dpr, DrawWidth() > 1, naarQColor(kleur).rgb()));
 }
 
 void QtOppervlak::doeLijnstukken(const float* x, const float* y, std::size_t n, Kleur kleur) {
   // Each segment exactly as doeVeellijn draws a line of two points, with
   // what it does once per call done once for them all: the checks, the
   // conversion of the points and the box that is shown.
-  if (!glad() || DrawWidth() > 2 || beeld_.isNull() || beeld_.format() != QImage::Format_RGB32) {
+  if (!leesDunneLijnen(x, y, n)) {
     Oppervlak::doeLijnstukken(x, y, n, kleur);
     return;
   }
-  actieveSchilder();
-  if (!beeld_.isDetached()) {
-    Oppervlak::doeLijnstukken(x, y, n, kleur);
-    return;
-  }
-  spoel();
   const qreal dpr = beeld_.devicePixelRatio();
-  veellijn_.clear();
-  for (std::size_t k = 0; k < n; ++k) {
-    const QPointF w = naarPixel(x[k], y[k]);
-    veellijn_.emplace_back((w.x() - oorsprong_.x()) * dpr, (w.y() - oorsprong_.y()) * dpr);
-  }
   const QRgb rgb = naarQColor(kleur).rgb();
   QRect vak;
   for (std::size_t k = 0; k + 1 < n; k += 2)
     vak |= tekenDunneLijn(beeld_, veellijn_.data() + k, 2, DrawWidth() * dpr, DrawWidth() > 1, rgb);
-  if (!vak.isEmpty())
-    toonGebied(QRectF(QPointF(oorsprong_) + QPointF(vak.topLeft()) / dpr, QSizeF(vak.size()) / dpr), DrawWidth());
+  toonDunneLijnen(vak);
 }
 
 void QtOppervlak::doeRechthoek(float x1, float y1, float x2, float y2, Kleur kleur) {

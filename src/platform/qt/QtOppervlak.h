@@ -128,6 +128,12 @@ private:
   // A thin smooth segment of the chain's colour straight into the image,
   // as Qt would draw it; false, with nothing drawn, where that is not sure.
   bool gladdeLijnDirect(QPointF a, QPointF b);
+  // Whether thin smooth lines go straight into the image now; if so, what
+  // was pending is drawn and the n points are in veellijn_, in the image's
+  // device pixels.
+  bool leesDunneLijnen(const float* x, const float* y, std::size_t n);
+  // Shows the box of device pixels such lines touched.
+  void toonDunneLijnen(const QRect& vak);
 
   // A filled circle drawn once into a small image per colour, fill, pen
   // width, radius and position within the pixel, and stamped from then on.
