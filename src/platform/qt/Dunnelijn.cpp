@@ -1,13 +1,11 @@
 #include "platform/qt/Dunnelijn.h"
 
+#include "platform/qt/Pixelpaar.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kurvel {
 
@@ -165,20 +163,10 @@ template <bool Rijen> struct Langs {
     auto zet = [&](QRgb* p) {
       const __m128i dekking = _mm_srli_epi16(_mm_avg_epu16(deel, half), 7);
       const __m128i rest = _mm_shuffle_epi32(dekking, _MM_SHUFFLE(1, 0, 3, 2));
-      __m128i pixels;
-      if constexpr (Rijen)
-        pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-      else
-        pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[over])));
-      pixels = _mm_unpacklo_epi8(pixels, nul);
+      const __m128i pixels = laadPixelpaar<Rijen>(p, over);
       const __m128i som = _mm_add_epi16(_mm_mullo_epi16(kleur, dekking), _mm_mullo_epi16(pixels, rest));
       const __m128i uit = _mm_or_si128(_mm_packus_epi16(_mm_srli_epi16(som, 8), nul), alfa);
-      if constexpr (Rijen) {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), uit);
-      } else {
-        p[0] = QRgb(_mm_cvtsi128_si32(uit));
-        p[over] = QRgb(_mm_cvtsi128_si32(_mm_srli_si128(uit, 4)));
-      }
+      zetPixelpaar<Rijen>(p, over, uit);
       deel = _mm_add_epi16(deel, stapDeel);
     };
 #else

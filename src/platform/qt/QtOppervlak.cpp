@@ -1,6 +1,7 @@
 #include "platform/qt/QtOppervlak.h"
 
 #include "platform/qt/Dunnelijn.h"
+#include "platform/qt/Pixelpaar.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -14,10 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kurvel {
 
@@ -113,23 +110,12 @@ void gladdeDunneLijnBinnen(std::uint32_t* beeld, qsizetype perRegel, int a, int 
     const __m128i dekking = _mm_xor_si128(_mm_srli_epi16(laag, 8), eersteOm);
     const __m128i rest = _mm_xor_si128(dekking, vol);
     std::uint32_t* p = Steil ? langs + (d >> 16) : langs + (d >> 16) * perRegel;
-    __m128i pixels;
-    if constexpr (Steil)
-      pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-    else
-      pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(p[0])), _mm_cvtsi32_si128(int(p[perRegel])));
-    pixels = _mm_unpacklo_epi8(pixels, nul);
+    const __m128i pixels = laadPixelpaar<Steil>(p, perRegel);
     __m128i uit =
         _mm_add_epi16(deelVan255(_mm_mullo_epi16(kanalen, dekking)), deelVan255(_mm_mullo_epi16(pixels, rest)));
     uit = _mm_packus_epi16(uit, uit);
-    if constexpr (Steil) {
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), uit);
-      langs += perRegel;
-    } else {
-      p[0] = std::uint32_t(_mm_cvtsi128_si32(uit));
-      p[perRegel] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_epi64(uit, 32)));
-      ++langs;
-    }
+    zetPixelpaar<Steil>(p, perRegel, uit);
+    langs += Steil ? perRegel : 1;
   }
 }
 #endif
