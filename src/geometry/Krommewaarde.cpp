@@ -146,10 +146,9 @@ __attribute__((target("avx"))) void genestSamenAvx(int m, const double* t, int a
   genestSamen(m, t, aantal, c, uit);
 }
 
-// Asked during static initialisation: the detection is run first explicitly.
-const bool metAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
-
 template <class Coef> void banen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
+  // The processor decides once, at the first call, as the engine's kernels do.
+  static const bool metAvx = __builtin_cpu_supports("avx");
   if (metAvx)
     genestSamenAvx(m, t, aantal, c, uit);
   else
