@@ -83,13 +83,18 @@ long allocatiesVoor(QtOppervlak& doek, Vorm vorm, int n, int breedte, int modus,
   return allocaties.load();
 }
 
-TEST(Allocaties, DrawingAllocatesNothingPerShapeOnceWarm) {
-  QtOppervlak doek;
+// A shown canvas of 400 x 300 pixels over 1000 x 500 units, white.
+void toon(QtOppervlak& doek) {
   doek.resize(400, 300);
   doek.show();
   QApplication::processEvents();
   doek.Scale(0, 0, 1000, 500);
   doek.setBackColor(0xFFFFFF);
+}
+
+TEST(Allocaties, DrawingAllocatesNothingPerShapeOnceWarm) {
+  QtOppervlak doek;
+  toon(doek);
   // The count itself works: a new pen for every segment shows up.
   allocaties = 0;
   tellen = true;
@@ -125,11 +130,7 @@ TEST(Allocaties, DrawingAllocatesNothingPerShapeOnceWarm) {
 // run has been drawn.
 TEST(Allocaties, ALineThroughManyPointsAllocatesNothingOnceWarm) {
   QtOppervlak doek;
-  doek.resize(400, 300);
-  doek.show();
-  QApplication::processEvents();
-  doek.Scale(0, 0, 1000, 500);
-  doek.setBackColor(0xFFFFFF);
+  toon(doek);
   doek.setGlad(true);
   doek.setDrawWidth(1);
   float xs[100], ys[100];
