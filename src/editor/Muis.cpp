@@ -11,6 +11,7 @@ namespace {
 
 constexpr int Links = 1;
 constexpr int Rechts = 2;
+constexpr int Midden = 4;
 constexpr int Ctrl = 2; // in the shift state
 // The marker of a split click.
 constexpr Kleur Markeerkleur = rgb(225, 0, 0);
@@ -40,6 +41,14 @@ bool Kurvel::opStukken() const {
 void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
   voorklik_.geldig = false;
   muispositie_ = Punt(X, Y);
+  // The middle button (or Space and the left one) pans in every mode.
+  if (Button == Midden) {
+    aanzicht.beginSchuiven(X, Y);
+    return;
+  }
+  // Escape's rest lasts while the curve is in pieces.
+  if (klikrust.actief() && !(segment && opStukken()))
+    klikrust.wis();
   // The point commands come first: with Ctrl, or armed from the menu.
   if (Button == Links && (Shift & Ctrl)) {
     voegPuntIn(X, Y);
@@ -59,6 +68,10 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
       beginpunt = Punt(X, Y);
       eindpunt = Punt(X, Y);
       rechthoekGedrukt_ = true;
+      return;
+    }
+    if (klikrust.actief() && !VerhoogGraad) {
+      voegPuntIn(X, Y);
       return;
     }
     onthoudVoorKlik(X, Y);
@@ -136,6 +149,12 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
 void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
   muispositie_ = Punt(X, Y);
   // Every move of a drag redraws the whole picture; nothing is allocated here.
+  if ((Button & Midden) && aanzicht.schuift()) {
+    Doek.Cls();
+    aanzicht.schuif(X, Y);
+    Doek.Refresh();
+    return;
+  }
   toonMuisstatus(X, Y);
   if (Button == 0) {
     toonAanwijzer(X, Y);
@@ -165,6 +184,10 @@ void Kurvel::rubberband(float X, float Y) {
 }
 
 void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
+  if (Button == Midden) {
+    aanzicht.eindeSchuiven();
+    return;
+  }
   if (Button == Links) {
     if (!rechthoekGedrukt_ || !beginpunt || !eindpunt)
       return;

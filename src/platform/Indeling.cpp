@@ -55,11 +55,14 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBewerkenPuntInvoegen", "Punt &invoegen", "", "mntBewerken", false, false, ""},
       {"mntBewerkenPuntVerwijderen", "Punt ver&wijderen", "", "mntBewerken", false, false, ""},
       {"mntBewerkenCoordinaten", "&Coördinaten...", "", "mntBewerken", false, false, ""},
+      {"mntBewerkenTerug", "&Terug naar punten zetten", "Esc", "mntBewerken", false, false, ""},
 
       {"mntBeeld", "Beel&d", "", "", true, false, ""},
       {"mntBeeldInzoemen", "&Inzoemen", "", "mntBeeld", false, false, ""},
       {"mntBeeldUitzoemen", "&Uitzoemen", "", "mntBeeld", false, false, ""},
       {"mntBeeldNormaal", "&Normaal", "", "mntBeeld", false, false, ""},
+      {"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home"},
+      {"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, ""},
       {"mntBeeldLijn", "-", "", "mntBeeld", false, false, ""},
       {"mntBeeldStatusbalk", "&Statusbalk", "", "mntBeeld", false, true, ""},
 

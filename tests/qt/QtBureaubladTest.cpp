@@ -164,7 +164,7 @@ TEST_F(Bureaublad, ArmedModeShowsACrosshairAndItsHintWhileTheCanvasKeepsItsSize)
   for (QPoint p : {QPoint(100, 300), QPoint(300, 100), QPoint(500, 300)})
     QTest::mouseClick(&doek(), Qt::LeftButton, {}, p);
   QTest::mouseClick(venster.werkbalkWidget().widgetForAction(venster.knopActie("SplinePunt")), Qt::LeftButton);
-  EXPECT_EQ(venster.modusWidget().text(), QStringLiteral("Splitsen: klik op de kromme waar ze gesplitst moet worden"));
+  EXPECT_EQ(venster.modusWidget().text(), QStringLiteral("Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)"));
   EXPECT_TRUE(venster.modusWidget().isVisible());
   EXPECT_EQ(doek().cursor().shape(), Qt::CrossCursor);
   // Over a control point: the pointing hand.

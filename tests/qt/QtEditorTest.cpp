@@ -106,11 +106,16 @@ TEST_F(QtEditor, StartUpShowsTheCanvasInTheBackgroundColourOfTheSettings) {
     EXPECT_EQ(doek().pixel(p.x(), p.y()), Achtergrond);
     EXPECT_EQ(opScherm(p), Achtergrond);
   }
-  // The canvas fills the client area from its top-left corner; its logical
-  // extent is the client area in twips.
+  // The canvas fills the client area from its top-left corner. With equal
+  // scale (on at start) its logical extent is its own size in twips, one
+  // unit a twip on both axes; without, the client area in twips.
   EXPECT_EQ(doek().pos(), QPoint(0, 0));
+  EXPECT_FLOAT_EQ(doek().ScaleWidth(), float(doek().width() * venster.twipsPerPixelX()));
+  EXPECT_FLOAT_EQ(doek().ScaleHeight(), float(doek().height() * venster.twipsPerPixelY()));
+  k->menuKlik("mntBeeldGelijkeSchaal");
   EXPECT_FLOAT_EQ(doek().ScaleWidth(), float(venster.ScaleWidth()));
   EXPECT_FLOAT_EQ(doek().ScaleHeight(), float(venster.ScaleHeight()));
+  k->menuKlik("mntBeeldGelijkeSchaal");
   EXPECT_FALSE(venster.mengWidget().isVisible());
   // The check marks after start-up, on the widgets.
   for (const char* naam :
@@ -272,6 +277,7 @@ TEST_F(QtEditor, RubberBandIsInvertedAndWipedOnTheScreen) {
 
 TEST_F(QtEditor, ResizeRedrawsAndTheDrawingStretches) {
   start();
+  k->menuKlik("mntBeeldGelijkeSchaal");
   klik({200, 200});
   const float x = k->c->Punten(0)->X;
   venster.resize(venster.width() + 200, venster.height());
