@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,8 +152,8 @@ struct Bureaublad : testing::Test {
   QPoint pixel(float x, float y) {
     return QPoint(int(doek().naarPixelX(x, doek().width())), int(doek().naarPixelY(y, doek().height())));
   }
-  void wiel(int delta, Qt::KeyboardModifiers toetsen) {
-    const QPointF p(doek().width() / 2.0, doek().height() / 2.0);
+  void wiel(int delta, Qt::KeyboardModifiers toetsen, std::optional<QPointF> waar = std::nullopt) {
+    const QPointF p = waar.value_or(QPointF(doek().width() / 2.0, doek().height() / 2.0));
     QWheelEvent e(p, doek().mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, toetsen, Qt::NoScrollPhase,
                   false);
     QApplication::sendEvent(&doek(), &e);
@@ -175,21 +177,56 @@ TEST_F(Bureaublad, ArmedModeShowsACrosshairAndItsHintWhileTheCanvasKeepsItsSize)
   EXPECT_GE(venster.statusBar()->geometry().top(), venster.centralWidget()->geometry().bottom());
 }
 
-TEST_F(Bureaublad, CtrlAndTheWheelZoomAboutTheCentre) {
-  const float breedte = doek().ScaleWidth(), links = doek().ScaleLeft();
-  const float midden = links + breedte / 2;
-  wiel(120, Qt::NoModifier); // without Ctrl the wheel does nothing
+TEST_F(Bureaublad, CtrlAndTheWheelZoomAboutTheMouse) {
+  const float breedte = doek().ScaleWidth();
+  // Off the centre: the canvas point under the pointer stays under it.
+  for (QPointF p : {QPointF(120.5, 80.5), QPointF(450, 400), QPointF(10, 300)}) {
+    SCOPED_TRACE(p.x());
+    const float x = doek().naarLogischX(p.x(), doek().width()), y = doek().naarLogischY(p.y(), doek().height());
+    wiel(120, Qt::ControlModifier, p);
+    EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
+    EXPECT_NEAR(doek().naarPixelX(x, doek().width()), p.x(), 0.5);
+    EXPECT_NEAR(doek().naarPixelY(y, doek().height()), p.y(), 0.5);
+    EXPECT_EQ(k->Straal, 30);
+    // Half a notch at a time, from a fine-grained wheel.
+    wiel(-60, Qt::ControlModifier, p);
+    EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
+    wiel(-60, Qt::ControlModifier, p);
+    EXPECT_NEAR(doek().ScaleWidth(), breedte, 1);
+    EXPECT_NEAR(doek().naarPixelX(x, doek().width()), p.x(), 0.5);
+    EXPECT_NEAR(doek().naarPixelY(y, doek().height()), p.y(), 0.5);
+    EXPECT_EQ(k->Straal, 60);
+  }
+  // Without Ctrl the wheel scrolls: the scale stays.
+  const float boven = doek().ScaleTop();
+  wiel(120, Qt::NoModifier);
   EXPECT_EQ(doek().ScaleWidth(), breedte);
-  wiel(120, Qt::ControlModifier);
-  EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
-  EXPECT_NEAR(doek().ScaleLeft() + doek().ScaleWidth() / 2, midden, 1);
-  EXPECT_EQ(k->Straal, 30);
-  // Half a notch at a time, from a fine-grained wheel.
-  wiel(-60, Qt::ControlModifier);
-  EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
-  wiel(-60, Qt::ControlModifier);
-  EXPECT_NEAR(doek().ScaleWidth(), breedte, 1);
-  EXPECT_EQ(k->Straal, 60);
+  EXPECT_LT(doek().ScaleTop(), boven);
+}
+
+TEST_F(Bureaublad, TheCanvasHasItsDesignedSizeWhateverRowsAreBelowIt) {
+  // 8880 x 8310 twips: 592 x 554 pixels at 96 dpi, the window growing by the
+  // rows below the client area, shown or hidden.
+  const int b = int(std::lround(8880 / venster.twipsPerPixelX())), h = int(std::lround(8310 / venster.twipsPerPixelY()));
+  // The window system's frame, if any, counts as in the window's outer size.
+  const int randB = venster.frameGeometry().width() - venster.width();
+  const int rand = venster.frameGeometry().height() - venster.height();
+  EXPECT_EQ(venster.width(), b);
+  EXPECT_EQ(doek().width(), b + randB);
+  EXPECT_EQ(doek().height(), h + rand);
+  k->menuKlik("mntBeeldStatusbalk");
+  QApplication::processEvents();
+  ASSERT_FALSE(venster.statusveldenWidget().isVisible());
+  EXPECT_EQ(doek().height(), h + rand);
+  EXPECT_EQ(venster.height(), h + venster.statusBar()->sizeHint().height());
+  k->menuKlik("mntBeeldStatusbalk");
+  QApplication::processEvents();
+  EXPECT_EQ(doek().height(), h + rand);
+  // A resize gives the canvas the window's size less the rows.
+  venster.resize(800, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(doek().height(), 700 + rand - venster.statusBar()->sizeHint().height() -
+                                 venster.statusveldenWidget().sizeHint().height());
 }
 
 TEST_F(Bureaublad, ThePanelIsFramedInTheLineColour) {
