@@ -285,7 +285,8 @@ TEST(Coordinaten, DeDialoogToontEnNeemtDeWaarden) {
   EXPECT_EQ(t.venster.modus, "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen  (Esc: terug naar punten zetten)");
   t.klik(60, 5);
   ASSERT_EQ(t.venster.coordinaatVragen.size(), 1u);
-  EXPECT_EQ(t.venster.coordinaatVragen[0], (Coordinaatteksten{"66.666664", "0"}));
+  // Prefilled in the program's decimal separator (a comma here).
+  EXPECT_EQ(t.venster.coordinaatVragen[0], (Coordinaatteksten{"66,666664", "0"}));
   EXPECT_EQ(*t.c().Punten(1), (Punt{1234.5f, 16}));
   EXPECT_EQ(t.venster.modus, "");
 }
@@ -297,9 +298,9 @@ TEST(Coordinaten, FouteWaardenKrijgenEenMeldingEnDeDialoogOpnieuw) {
     std::string melding;
   };
   const std::vector<Geval> gevallen = {
-      {"abc", "0", "De waarde \"abc\" voor X is geen getal (met een punt als decimaalteken)."},
-      {"1,5", "0", "De waarde \"1,5\" voor X is geen getal (met een punt als decimaalteken)."},
-      {"0", "", "De waarde \"\" voor Y is geen getal (met een punt als decimaalteken)."},
+      {"abc", "0", "De waarde \"abc\" voor X is geen getal (met een punt of een komma als decimaalteken)."},
+      {"1,000.5", "0", "De waarde \"1,000.5\" voor X is geen getal (met een punt of een komma als decimaalteken)."},
+      {"0", "", "De waarde \"\" voor Y is geen getal (met een punt of een komma als decimaalteken)."},
       {"2e7", "0", "De waarde \"2e7\" voor X ligt buiten het bereik van -1000000 tot 1000000."},
       {"0", "-1000000.5", "De waarde \"-1000000.5\" voor Y ligt buiten het bereik van -1000000 tot 1000000."},
       {"1e999", "0", "De waarde \"1e999\" voor X ligt buiten het bereik van -1000000 tot 1000000."},

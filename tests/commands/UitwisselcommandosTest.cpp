@@ -42,7 +42,7 @@ TEST(Exporteren, ElkeSoortNaarHaarFilter) {
     t.venster.filterAntwoorden.push_back(g.filter);
     t.venster.kiesMenu("mntBestandExporteren");
     ASSERT_EQ(t.venster.exportVragen.size(), 1u);
-    EXPECT_EQ(t.venster.exportVragen[0], (Exportkeuze{g.soort, "0.01", false, 1, "0"}));
+    EXPECT_EQ(t.venster.exportVragen[0], (Exportkeuze{g.soort, "0,01", false, 1, "0"}));
     std::string ext = g.soort;
     for (char& ch : ext)
       ch = static_cast<char>(ch - 'A' + 'a');
@@ -62,7 +62,7 @@ TEST(Exporteren, DeKeuzesGaanMeeEnDeBenaderingWordtGemeld) {
   zetKromme(t, 10);
   const std::string pad = t.xdg.state() + "/graad10.svg";
   t.venster.bewaarAntwoorden.push_back(pad);
-  t.venster.exportAntwoorden.push_back(Exportkeuze{"SVG", "0.5", true, 1, "0"});
+  t.venster.exportAntwoorden.push_back(Exportkeuze{"SVG", "0,5", true, 1, "0"});
   t.venster.kiesMenu("mntBestandExporteren");
   const std::string svg = tekstVan(pad);
   EXPECT_NE(svg.find("class=\"controlepunt\""), std::string::npos);
@@ -76,7 +76,7 @@ TEST(Exporteren, DeKeuzesGaanMeeEnDeBenaderingWordtGemeld) {
   t.venster.exportAntwoorden.push_back(std::nullopt);
   t.venster.kiesMenu("mntBestandExporteren");
   ASSERT_EQ(t.venster.exportVragen.size(), 2u);
-  EXPECT_EQ(t.venster.exportVragen[1], (Exportkeuze{"SVG", "0.5", true, 1, "0"}));
+  EXPECT_EQ(t.venster.exportVragen[1], (Exportkeuze{"SVG", "0,5", true, 1, "0"}));
 }
 
 TEST(Exporteren, FouteWaardenEnAfbrekenSchrijvenNiets) {
@@ -86,7 +86,7 @@ TEST(Exporteren, FouteWaardenEnAfbrekenSchrijvenNiets) {
   };
   const std::vector<Geval> gevallen = {
       {{"CSV", "abc", false, 1, "0"},
-       "De waarde \"abc\" voor de tolerantie is geen getal (met een punt als decimaalteken)."},
+       "De waarde \"abc\" voor de tolerantie is geen getal (met een punt of een komma als decimaalteken)."},
       {{"CSV", "0", false, 1, "0"}, "De waarde \"0\" voor de tolerantie moet liggen tussen 1e-06 en 1e+06."},
       {{"CSV", "0.01", false, 1, "2"}, "De waarde \"2\" voor de stap moet 0 zijn of liggen tussen 1e-06 en 1."},
   };

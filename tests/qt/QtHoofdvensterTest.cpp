@@ -2,6 +2,7 @@
 // control states, what a user's click reports, sizes in twips, the order of
 // Load and Resize, closing, and the dialogs' scripted answers.
 #include "platform/qt/QtHoofdvenster.h"
+#include "platform/qt/QtVertaling.h"
 #include "qt/Antwoordvenster.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,19 @@ struct Venster : testing::Test {
   test::Antwoordvenster venster;
   Logluisteraar luisteraar{venster};
 };
+
+TEST(QtVertaling, QtsOwnDialogsSpeakDutchWhateverTheLocale) {
+  // The test runs under the C locale: without the translation the button
+  // says "Cancel".
+  QTranslator vertaling;
+  ASSERT_TRUE(laadQtVertaling(vertaling)) << "qt6-translations-l10n is part of the set-up";
+  QCoreApplication::installTranslator(&vertaling);
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Yes);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuleren"));
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+  QCoreApplication::removeTranslator(&vertaling);
+}
 
 TEST_F(Venster, CaptionAndDesignedSizeInTwips) {
   EXPECT_EQ(venster.windowTitle(), QStringLiteral("Kurvel"));
