@@ -54,7 +54,9 @@ void Kurvel::mntBewerkenTerug_Click() {
       segment = false;
       // The split command took the detail level's mark; the step stayed.
       if (!item.DetailLow.Checked() && !item.DetailMedium.Checked() && !item.DetailHigh.Checked()) {
-        MenuItem& niveau = cast->STAP == 0.03 ? item.DetailLow : cast->STAP == 0.005 ? item.DetailHigh : item.DetailMedium;
+        MenuItem& niveau = cast->STAP == 0.03    ? item.DetailLow
+                           : cast->STAP == 0.005 ? item.DetailHigh
+                                                 : item.DetailMedium;
         niveau.setChecked(true);
       }
     }

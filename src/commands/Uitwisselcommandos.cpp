@@ -48,7 +48,8 @@ std::optional<double> Kurvel::leesExportgetal(const std::string& wat, const std:
   bool heel = false;
   const std::optional<double> v = getalwaarde(metDecimaalpunt(tekst), &heel);
   if (!v || !heel) {
-    bericht("De waarde \"" + tekst + "\" voor " + wat + " is geen getal (met een punt of een komma als decimaalteken).");
+    bericht("De waarde \"" + tekst + "\" voor " + wat +
+            " is geen getal (met een punt of een komma als decimaalteken).");
     return std::nullopt;
   }
   if ((nul && *v == 0) || (*v >= laag && *v <= hoog))

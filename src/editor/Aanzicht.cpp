@@ -109,8 +109,8 @@ int Aanzicht::zoomstappen(int dy) {
 
 bool Aanzicht::pasIn(const Beeldkader& k, double zichtbaarBreedte, double zichtbaarHoogte) {
   const double verhouding = ex_ > 0 ? ey_ / ex_ : 1;
-  return zet(passendeHoeken(k, doek_.Width(), doek_.Height(), zichtbaarBreedte, zichtbaarHoogte, 0.05, verhouding,
-                            ex_));
+  return zet(
+      passendeHoeken(k, doek_.Width(), doek_.Height(), zichtbaarBreedte, zichtbaarHoogte, 0.05, verhouding, ex_));
 }
 
 } // namespace kurvel

@@ -18,8 +18,8 @@ namespace kurvel {
 // The colours and the point radius the analysis views draw with.
 struct Analysekleuren {
   std::array<Kleur, 8> tabel{};
-  Kleur accent = 0; // the curve's colour
-  float straal = 0; // the radius of a control point's disc
+  Kleur accent = 0;      // the curve's colour
+  float straal = 0;      // the radius of a control point's disc
   Kleur eind = 0;        // the end points' colour, that of the end basis functions
   Kleur achtergrond = 0; // the canvas's
 };
@@ -29,7 +29,7 @@ struct Analysekleuren {
 // halves of the construction, the comb's teeth and the line through their
 // tops, the osculating circle, and the hodograph with its cross. Each has a
 // contrast of at least 3:1 to the light background of "Standaardwaarden".
-inline constexpr Kleur LinkerhelftKleur = rgb(0, 128, 128); // teal
+inline constexpr Kleur LinkerhelftKleur = rgb(0, 128, 128);  // teal
 inline constexpr Kleur RechterhelftKleur = rgb(139, 69, 19); // brown
 inline constexpr Kleur KamtandKleur = rgb(96, 125, 139);     // blue grey
 inline constexpr Kleur KamtopKleur = rgb(128, 0, 128);       // purple

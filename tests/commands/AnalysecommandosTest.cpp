@@ -1,6 +1,6 @@
 #include "Commandohulp.h"
-#include "geometry/Bernsteinbasis.h"
 #include "editor/Kleurtjes.h"
+#include "geometry/Bernsteinbasis.h"
 #include "geometry/Krommewaarde.h"
 #include "geometry/Kromming.h"
 
@@ -304,9 +304,8 @@ TEST_F(Analysetest, ConstructionEndsOnTheDrawnCurve) {
   const Punt p = t.cast().punt_op_kromme(a().t());
   bool gevonden = false;
   for (const auto& o : t.venster.doek.sindsCls())
-    gevonden = gevonden ||
-               (o.soort == Tekenopdracht::Soort::Cirkel && o.x1 == p.X && o.y1 == p.Y &&
-                o.kleur == cursorkleur(t.k->krommekleur, t.k->doekkleur));
+    gevonden = gevonden || (o.soort == Tekenopdracht::Soort::Cirkel && o.x1 == p.X && o.y1 == p.Y &&
+                            o.kleur == cursorkleur(t.k->krommekleur, t.k->doekkleur));
   EXPECT_TRUE(gevonden);
   // The point at t stands out from the curve it lies on.
   EXPECT_NE(cursorkleur(t.k->krommekleur, t.k->doekkleur), t.k->krommekleur);
@@ -409,7 +408,12 @@ TEST(Analysekleuren, OneMeaningEachAndEnoughContrast) {
     } else {
       EXPECT_EQ(kleur, achtergrond);
     }
-  const Kleur eigen[] = {LinkerhelftKleur, RechterhelftKleur, KamtandKleur, KamtopKleur, CirkelKleur, HodograafKleur,
+  const Kleur eigen[] = {LinkerhelftKleur,
+                         RechterhelftKleur,
+                         KamtandKleur,
+                         KamtopKleur,
+                         CirkelKleur,
+                         HodograafKleur,
                          cursorkleur(rgb(200, 30, 40), achtergrond)};
   Testeditor t;
   t.start();

@@ -13,10 +13,14 @@ namespace kurvel::test {
 namespace {
 
 TEST(Decimaalpunt, ALoneCommaIsTheDecimalComma) {
-  const std::pair<const char*, const char*> gevallen[] = {
-      {"3000,5", "3000.5"}, {"3000.5", "3000.5"}, {" 0,1 ", " 0.1 "}, {"-1,5e2", "-1.5e2"},
-      // Ambiguous: left as typed, so the number rules refuse them.
-      {"1,000.5", "1,000.5"}, {"1,5,2", "1,5,2"}, {"", ""}};
+  const std::pair<const char*, const char*> gevallen[] = {{"3000,5", "3000.5"},
+                                                          {"3000.5", "3000.5"},
+                                                          {" 0,1 ", " 0.1 "},
+                                                          {"-1,5e2", "-1.5e2"},
+                                                          // Ambiguous: left as typed, so the number rules refuse them.
+                                                          {"1,000.5", "1,000.5"},
+                                                          {"1,5,2", "1,5,2"},
+                                                          {"", ""}};
   for (auto [in, uit] : gevallen)
     EXPECT_EQ(metDecimaalpunt(in), uit) << in;
   EXPECT_EQ(metDecimaalteken("1055.4974", ','), "1055,4974");
@@ -24,10 +28,10 @@ TEST(Decimaalpunt, ALoneCommaIsTheDecimalComma) {
 }
 
 struct Geval {
-  char teken;       // the locale's decimal separator
-  const char* X;    // typed into the coordinates dialog
-  float verwachtX;  // the point's X afterwards
-  const char* tol;  // the export's tolerance and step
+  char teken;      // the locale's decimal separator
+  const char* X;   // typed into the coordinates dialog
+  float verwachtX; // the point's X afterwards
+  const char* tol; // the export's tolerance and step
   const char* stap;
   const char* t; // typed into the status bar's t box
   double verwachtT;

@@ -98,7 +98,9 @@ TEST(PuntInvoegen, HetMenuWachtOpEenKlikEnGeldtVoorEenKlik) {
   t.start();
   zetPunten(t, Driehoek);
   t.venster.kiesMenu("mntBewerkenPuntInvoegen");
-  EXPECT_EQ(t.venster.modus, "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen  (Esc: terug naar punten zetten)");
+  EXPECT_EQ(
+      t.venster.modus,
+      "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen  (Esc: terug naar punten zetten)");
   EXPECT_EQ(t.venster.doek.MousePointer(), Oppervlak::Muisaanwijzer::Kruis);
   t.klik(500, 100);
   EXPECT_EQ(punten(t), (std::vector<Punt>{{0, 0}, {500, 100}, {1000, 0}, {1000, 1000}}));
@@ -220,7 +222,10 @@ TEST(Puntcommandos, WeigeringenLatenAllesZoalsHetWas) {
     EXPECT_EQ(Modeltoestand::van(*t.k), voor);
     EXPECT_EQ(t.ops().versie, versie);
     EXPECT_EQ(t.ops().maxversie, maxversie);
-    EXPECT_EQ(t.venster.modus, t.k->segment ? "Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)" : "");
+    EXPECT_EQ(t.venster.modus,
+              t.k->segment
+                  ? "Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)"
+                  : "");
   }
 }
 
@@ -282,7 +287,8 @@ TEST(Coordinaten, DeDialoogToontEnNeemtDeWaarden) {
   t.venster.kiesMenu("mntBewerkenVerhoogGraad"); // point 1 becomes (66.666664, 0)
   t.venster.coordinaatAntwoorden.push_back(Coordinaatteksten{" 1 234.5 ", "&H10"});
   t.venster.kiesMenu("mntBewerkenCoordinaten");
-  EXPECT_EQ(t.venster.modus, "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen  (Esc: terug naar punten zetten)");
+  EXPECT_EQ(t.venster.modus,
+            "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen  (Esc: terug naar punten zetten)");
   t.klik(60, 5);
   ASSERT_EQ(t.venster.coordinaatVragen.size(), 1u);
   // Prefilled in the program's decimal separator (a comma here).

@@ -244,7 +244,7 @@ TEST_F(Beeld, FitKeepsTheProportionOfAStretchedView) {
 TEST(Escape, EveryArmedModeEndsAndTheNextLeftClickAddsAPoint) {
   struct Geval {
     const char* naam;
-    const char* menu;  // arms the mode
+    const char* menu;   // arms the mode
     bool eerstSplitsen; // the curve is in pieces first
   };
   const Geval gevallen[] = {

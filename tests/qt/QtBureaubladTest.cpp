@@ -166,7 +166,9 @@ TEST_F(Bureaublad, ArmedModeShowsACrosshairAndItsHintWhileTheCanvasKeepsItsSize)
   for (QPoint p : {QPoint(100, 300), QPoint(300, 100), QPoint(500, 300)})
     QTest::mouseClick(&doek(), Qt::LeftButton, {}, p);
   QTest::mouseClick(venster.werkbalkWidget().widgetForAction(venster.knopActie("SplinePunt")), Qt::LeftButton);
-  EXPECT_EQ(venster.modusWidget().text(), QStringLiteral("Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)"));
+  EXPECT_EQ(
+      venster.modusWidget().text(),
+      QStringLiteral("Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)"));
   EXPECT_TRUE(venster.modusWidget().isVisible());
   EXPECT_EQ(doek().cursor().shape(), Qt::CrossCursor);
   // Over a control point: the pointing hand.
@@ -207,7 +209,8 @@ TEST_F(Bureaublad, CtrlAndTheWheelZoomAboutTheMouse) {
 TEST_F(Bureaublad, TheCanvasHasItsDesignedSizeWhateverRowsAreBelowIt) {
   // 8880 x 8310 twips: 592 x 554 pixels at 96 dpi, the window growing by the
   // rows below the client area, shown or hidden.
-  const int b = int(std::lround(8880 / venster.twipsPerPixelX())), h = int(std::lround(8310 / venster.twipsPerPixelY()));
+  const int b = int(std::lround(8880 / venster.twipsPerPixelX())),
+            h = int(std::lround(8310 / venster.twipsPerPixelY()));
   // The window system's frame, if any, counts as in the window's outer size.
   const int randB = venster.frameGeometry().width() - venster.width();
   const int rand = venster.frameGeometry().height() - venster.height();
@@ -225,8 +228,8 @@ TEST_F(Bureaublad, TheCanvasHasItsDesignedSizeWhateverRowsAreBelowIt) {
   // A resize gives the canvas the window's size less the rows.
   venster.resize(800, 700);
   QApplication::processEvents();
-  EXPECT_EQ(doek().height(), 700 + rand - venster.statusBar()->sizeHint().height() -
-                                 venster.statusveldenWidget().sizeHint().height());
+  EXPECT_EQ(doek().height(),
+            700 + rand - venster.statusBar()->sizeHint().height() - venster.statusveldenWidget().sizeHint().height());
 }
 
 TEST_F(Bureaublad, ThePanelIsFramedInTheLineColour) {

@@ -295,9 +295,10 @@ TEST_F(Venster, SizesInTwipsAndTheClientAreaBelowMenuAndToolbar) {
   EXPECT_DOUBLE_EQ(venster.Width(), venster.frameGeometry().width() * tx);
   // The rows below the client area (status fields, hint line) are not part
   // of the height the canvas is sized by.
-  EXPECT_DOUBLE_EQ(venster.Height(), (venster.frameGeometry().height() - venster.statusveldenWidget().sizeHint().height() -
-                                      venster.statusBar()->sizeHint().height()) *
-                                         ty);
+  EXPECT_DOUBLE_EQ(venster.Height(),
+                   (venster.frameGeometry().height() - venster.statusveldenWidget().sizeHint().height() -
+                    venster.statusBar()->sizeHint().height()) *
+                       ty);
 
   // The canvas lies in the client area, the panel above it.
   EXPECT_EQ(venster.doekWidget().parentWidget(), venster.centralWidget());
