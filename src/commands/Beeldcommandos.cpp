@@ -180,13 +180,28 @@ void Kurvel::MouseWheel(int dx, int dy, int Shift, float X, float Y) {
   }
   if (zijwaarts == 0 && omlaag == 0)
     return;
+  schuifStappen(-zijwaarts / 120.0, -omlaag / 120.0);
+}
+
+void Kurvel::schuifStappen(double zijwaarts, double omlaag) {
   const double ex = aanzicht.eenhedenPerTwip();
   const double ey = Doek.Height() > 0 ? double(Doek.ScaleHeight()) / Doek.Height() : ex;
-  const double sx = -zijwaarts / 120.0 * zichtbaarBreedte() * ex / 10;
-  const double sy = -omlaag / 120.0 * zichtbaarHoogte() * ey / 10;
   Doek.Cls();
-  aanzicht.verschuif(sx, sy);
+  aanzicht.verschuif(zijwaarts * zichtbaarBreedte() * ex / 10, omlaag * zichtbaarHoogte() * ey / 10);
   Doek.Refresh();
+}
+
+void Kurvel::mntBeeldSchuifLinks_Click() {
+  schuifStappen(-1, 0);
+}
+void Kurvel::mntBeeldSchuifRechts_Click() {
+  schuifStappen(1, 0);
+}
+void Kurvel::mntBeeldSchuifOmhoog_Click() {
+  schuifStappen(0, -1);
+}
+void Kurvel::mntBeeldSchuifOmlaag_Click() {
+  schuifStappen(0, 1);
 }
 
 void Kurvel::mntOptiesDetailLow_Click() {

@@ -203,6 +203,11 @@ public:
   // whole curve (commands/Beeldcommandos.cpp).
   void mntBeeldGelijkeSchaal_Click();
   void mntBeeldPassend_Click();
+  // The keyboard's pan: a tenth of the window, as a notch of the wheel.
+  void mntBeeldSchuifLinks_Click();
+  void mntBeeldSchuifRechts_Click();
+  void mntBeeldSchuifOmhoog_Click();
+  void mntBeeldSchuifOmlaag_Click();
   // Shows every control point of the model with a margin, at the scale
   // proportion of the view; the radius follows as zooming makes it. An
   // empty model leaves the view as it is.
@@ -298,6 +303,8 @@ private:
   // One zoom step in (halving the view) or out about (X, Y), the radius
   // with it as the zoom commands change it.
   void zoomStap(float X, float Y, bool in);
+  // Moves the view by notches of the wheel: zijwaarts to the right, omlaag down.
+  void schuifStappen(double zijwaarts, double omlaag);
   // The part of the canvas the window shows, in twips from its top-left.
   double zichtbaarBreedte() const;
   double zichtbaarHoogte() const;

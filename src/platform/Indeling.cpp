@@ -63,6 +63,11 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBeeldNormaal", "&Normaal", "", "mntBeeld", false, false, ""},
       {"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home"},
       {"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, ""},
+      {"mntBeeldSchuiven", "S&chuiven", "", "mntBeeld", true, false, ""},
+      {"mntBeeldSchuifLinks", "Naar &links", "Ctrl+Left", "mntBeeldSchuiven", false, false, ""},
+      {"mntBeeldSchuifRechts", "Naar &rechts", "Ctrl+Right", "mntBeeldSchuiven", false, false, ""},
+      {"mntBeeldSchuifOmhoog", "Om&hoog", "Ctrl+Up", "mntBeeldSchuiven", false, false, ""},
+      {"mntBeeldSchuifOmlaag", "Om&laag", "Ctrl+Down", "mntBeeldSchuiven", false, false, ""},
       {"mntBeeldLijn", "-", "", "mntBeeld", false, false, ""},
       {"mntBeeldStatusbalk", "&Statusbalk", "", "mntBeeld", false, true, ""},
 

@@ -165,6 +165,15 @@ TEST_F(Beeld, TheWheelScrollsAndAMiddleDragPansWithoutTouchingTheCurve) {
   t.k->MouseWheel(0, 120, ShiftToets, 0, 0);
   EXPECT_FLOAT_EQ(d().ScaleLeft(), -876);
   EXPECT_FLOAT_EQ(d().ScaleWidth(), 8880);
+  // Ctrl and the arrows as a notch each.
+  t.venster.kiesMenu("mntBeeldSchuifRechts");
+  EXPECT_FLOAT_EQ(d().ScaleLeft(), 0);
+  t.venster.kiesMenu("mntBeeldSchuifOmhoog");
+  EXPECT_FLOAT_EQ(d().ScaleTop(), 0);
+  t.venster.kiesMenu("mntBeeldSchuifLinks");
+  t.venster.kiesMenu("mntBeeldSchuifOmlaag");
+  EXPECT_FLOAT_EQ(d().ScaleLeft(), -876);
+  EXPECT_FLOAT_EQ(d().ScaleTop(), 729);
 
   // A middle drag keeps the canvas point grabbed under the mouse.
   t.venster.kiesMenu("mntBeeldNormaal");
