@@ -1,4 +1,5 @@
 #pragma once
+#include "geometry/Punt.h"
 #include "platform/Oppervlak.h"
 
 #include <optional>
@@ -67,6 +68,8 @@ public:
   // Panning by a drag: the canvas point where it began stays under the mouse.
   void beginSchuiven(float X, float Y) { greep_ = Greep{X, Y}; }
   bool schuift() const { return greep_.has_value(); }
+  // The canvas point grabbed, while a pan by dragging lasts.
+  std::optional<Punt> greep() const { return greep_ ? std::optional<Punt>(Punt(greep_->X, greep_->Y)) : std::nullopt; }
   void schuif(float X, float Y);
   void eindeSchuiven() { greep_.reset(); }
 

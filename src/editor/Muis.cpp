@@ -153,6 +153,8 @@ void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
     Doek.Cls();
     aanzicht.schuif(X, Y);
     Doek.Refresh();
+    // The mouse is over the grabbed point again.
+    toonMuisstatus(aanzicht.greep()->X, aanzicht.greep()->Y);
     return;
   }
   toonMuisstatus(X, Y);

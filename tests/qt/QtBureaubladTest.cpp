@@ -11,8 +11,10 @@
 #include "support/Testeditor.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -204,6 +206,37 @@ TEST_F(Bureaublad, CtrlAndTheWheelZoomAboutTheMouse) {
   wiel(120, Qt::NoModifier);
   EXPECT_EQ(doek().ScaleWidth(), breedte);
   EXPECT_LT(doek().ScaleTop(), boven);
+}
+
+// A middle drag, or a left drag with Space held, pans: the canvas point
+// grabbed stays under the pointer, and no point is added.
+TEST_F(Bureaublad, AMiddleDragOrSpaceAndALeftDragPan) {
+  auto muis = [&](QEvent::Type soort, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+    QMouseEvent e(soort, QPointF(p), doek().mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(&doek(), &e);
+  };
+  for (bool spatie : {false, true}) {
+    SCOPED_TRACE(spatie);
+    k->menuKlik("mntBeeldNormaal");
+    const Qt::MouseButton knop = spatie ? Qt::LeftButton : Qt::MiddleButton;
+    if (spatie) {
+      QKeyEvent druk(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QApplication::sendEvent(&venster, &druk);
+    }
+    const QPoint van(300, 300), naar(350, 250);
+    const float x = doek().naarLogischX(van.x(), doek().width()), y = doek().naarLogischY(van.y(), doek().height());
+    muis(QEvent::MouseButtonPress, van, knop, knop);
+    muis(QEvent::MouseMove, QPoint(320, 280), Qt::NoButton, knop);
+    muis(QEvent::MouseMove, naar, Qt::NoButton, knop);
+    muis(QEvent::MouseButtonRelease, naar, knop, Qt::NoButton);
+    if (spatie) {
+      QKeyEvent los(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QApplication::sendEvent(&venster, &los);
+    }
+    EXPECT_NEAR(doek().naarPixelX(x, doek().width()), naar.x(), 0.5);
+    EXPECT_NEAR(doek().naarPixelY(y, doek().height()), naar.y(), 0.5);
+    EXPECT_EQ(k->c->grd(), -1);
+  }
 }
 
 TEST_F(Bureaublad, TheCanvasHasItsDesignedSizeWhateverRowsAreBelowIt) {
