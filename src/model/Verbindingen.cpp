@@ -2,6 +2,8 @@
 
 #include "model/Coord.h"
 
+#include "geometry/Verbindingsvoorwaarde.h"
+
 namespace kurvel {
 
 void Verbindingen::zet(int stuk, Verbindingssoort s) {
@@ -59,6 +61,46 @@ std::optional<int> vorig_stuk(const Coord& c, int s) {
     if (k != s && c.SPGrd(k) >= 0 && c.stukpunt(c.SPGrd(k), k) == begin)
       return k;
   return std::nullopt;
+}
+
+bool houd_verbinding(Coord& c, int a) {
+  const Verbindingssoort soort = c.verbindingen.soort(a);
+  if (soort == Verbindingssoort::Hoek)
+    return false;
+  const std::optional<int> b = volgend_stuk(c, a);
+  if (!b)
+    return false;
+  const int n = c.SPGrd(a), m = c.SPGrd(*b);
+  if (n < 2 || m < 2)
+    return false;
+  const Punt& J = c.stukpunt(n, a);
+  const Punt& A = c.stukpunt(n - 1, a);
+  const Punt B =
+      soort == Verbindingssoort::Glad ? glad_partner(J, A, c.stukpunt(1, *b)) : symmetrisch_partner(J, A, n, m);
+  c.bewaar_spline(B, 1, *b);
+  return true;
+}
+
+void alle_verbindingen_glad(Coord& c) {
+  const int laatste = c.ord();
+  std::vector<bool> gedaan(static_cast<std::size_t>(laatste + 1), false);
+  auto volg = [&](int s) {
+    while (!gedaan[static_cast<std::size_t>(s)]) {
+      gedaan[static_cast<std::size_t>(s)] = true;
+      const std::optional<int> b = volgend_stuk(c, s);
+      if (!b)
+        return;
+      c.verbindingen.zet(s, Verbindingssoort::Glad);
+      houd_verbinding(c, s);
+      s = *b;
+    }
+  };
+  // The open chains from their first piece, then what is left: closed ones.
+  for (int s = 0; s <= laatste; ++s)
+    if (!vorig_stuk(c, s))
+      volg(s);
+  for (int s = 0; s <= laatste; ++s)
+    volg(s);
 }
 
 } // namespace kurvel

@@ -47,4 +47,15 @@ private:
 std::optional<int> volgend_stuk(const Coord& c, int s);
 std::optional<int> vorig_stuk(const Coord& c, int s);
 
+// Makes the joint at the end of piece a keep its kind at once: the point
+// after the joint (point 1 of the next piece) is placed by the condition,
+// the point before it stays. Nothing moves at a corner, at a chain's end or
+// where either piece has a degree below 2 (its point beside the joint is
+// the piece's other end). True when a point was stored.
+bool houd_verbinding(Coord& c, int a);
+
+// Every joint of the chain smooth, each made so in the order of the chain
+// so that a point placed for one joint is the one the next joint keeps.
+void alle_verbindingen_glad(Coord& c);
+
 } // namespace kurvel
