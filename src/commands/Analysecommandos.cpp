@@ -272,10 +272,10 @@ void Kurvel::toonMuisstatus(float X, float Y) {
             if (const std::optional<Verbindingsmaat> m = meet_verbinding(*c, *a, verbindingswerk_)) {
               const Verbindingssoort soort = c->verbindingen.soort(*a);
               s << ", verbinding "
-                << (soort == Verbindingssoort::Glad          ? "glad"
-                    : soort == Verbindingssoort::Symmetrisch ? "symmetrisch"
-                                                             : "hoek");
-              s << ", hoek ";
+                << (soort == Verbindingssoort::Glad          ? "Glad"
+                    : soort == Verbindingssoort::Symmetrisch ? "Symmetrisch"
+                                                             : "Hoek");
+              s << ", raaklijnhoek ";
               s.getal(m->hoek, 2) << "°";
             }
         }
