@@ -275,7 +275,7 @@ void Kurvel::toonMuisstatus(float X, float Y) {
                 << (soort == Verbindingssoort::Glad          ? "Glad"
                     : soort == Verbindingssoort::Symmetrisch ? "Symmetrisch"
                                                              : "Hoek");
-              s << ", raaklijnhoek ";
+              s << " ";
               s.getal(m->hoek, 2) << "°";
             }
         }

@@ -329,7 +329,7 @@ TEST_F(Verbindingen, TheStatusBarNamesTheKindAndTheAngleOfTheJoint) {
   // J - A = (500, 1800), B - J = (200, 1500): atan2 of their cross and dot.
   const double hoek = std::abs(std::atan2(500.0 * 1500 - 1800.0 * 200, 500.0 * 200 + 1800.0 * 1500)) * 180 / M_PI;
   char verwacht[64];
-  std::snprintf(verwacht, sizeof verwacht, "verbinding Hoek, raaklijnhoek %.2f", hoek);
+  std::snprintf(verwacht, sizeof verwacht, "verbinding Hoek %.2f°", hoek);
   std::string tekst = verwacht;
   for (char& ch : tekst)
     if (ch == '.')
@@ -338,7 +338,7 @@ TEST_F(Verbindingen, TheStatusBarNamesTheKindAndTheAngleOfTheJoint) {
       << t.venster.statusveld(Statusveld::Controlepunt) << " / " << tekst;
   zet("mntBewerkenVerbindingGlad", 3010, 3000);
   t.venster.doek.meldMouseMove(0, 0, 3010, 3001);
-  EXPECT_NE(t.venster.statusveld(Statusveld::Controlepunt).find("verbinding Glad, raaklijnhoek 0,00"),
+  EXPECT_NE(t.venster.statusveld(Statusveld::Controlepunt).find("verbinding Glad 0,00°"),
             std::string::npos)
       << t.venster.statusveld(Statusveld::Controlepunt);
 }
