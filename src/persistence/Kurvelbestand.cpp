@@ -1,5 +1,6 @@
 #include "persistence/Kurvelbestand.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -197,7 +198,10 @@ Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte) {
         return uit;
       soorten.push_back(static_cast<Verbindingssoort>(w));
     }
-    k.verbindingen = std::move(soorten);
+    // A tail of corners only says nothing: kept as no tail, as the writer and
+    // the model keep it.
+    if (std::any_of(soorten.begin(), soorten.end(), [](Verbindingssoort v) { return v != Verbindingssoort::Hoek; }))
+      k.verbindingen = std::move(soorten);
   }
   return uit;
 }

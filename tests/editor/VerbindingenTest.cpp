@@ -241,7 +241,8 @@ TEST(VerbindingenStaart, ADamagedTailIsPassedOverAsTheRecordsAfterTheCountsAlway
     const char* wat;
     std::size_t byte; // from the end
     std::uint8_t waarde;
-  } gevallen[] = {{"another mark", 16, 'X'}, {"another count", 9, 0x80}, {"an unknown kind", 8, 7}};
+  } gevallen[] = {
+      {"another mark", 16, 'X'}, {"another count", 9, 0x80}, {"an unknown kind", 8, 7}, {"corners only", 8, 0}};
   for (const Geval& g : gevallen) {
     std::vector<std::uint8_t> b = goed;
     b[b.size() - g.byte] = g.waarde;
@@ -338,8 +339,7 @@ TEST_F(Verbindingen, TheStatusBarNamesTheKindAndTheAngleOfTheJoint) {
       << t.venster.statusveld(Statusveld::Controlepunt) << " / " << tekst;
   zet("mntBewerkenVerbindingGlad", 3010, 3000);
   t.venster.doek.meldMouseMove(0, 0, 3010, 3001);
-  EXPECT_NE(t.venster.statusveld(Statusveld::Controlepunt).find("verbinding Glad 0,00°"),
-            std::string::npos)
+  EXPECT_NE(t.venster.statusveld(Statusveld::Controlepunt).find("verbinding Glad 0,00°"), std::string::npos)
       << t.venster.statusveld(Statusveld::Controlepunt);
 }
 
