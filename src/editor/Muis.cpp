@@ -151,6 +151,10 @@ Punt Kurvel::landing(float X, float Y, int Shift, bool nieuw) {
     if (c->grd() >= 0)
       bron.buur = *c->Punten(c->grd());
   } else if (sleepOpStukken_) {
+    // A history step during the drag may have taken the point away.
+    if (cast->beweegorde < 0 || cast->beweegorde > c->ord() || cast->index < 0 ||
+        cast->index > c->SPGrd(cast->beweegorde))
+      return muis;
     bron.stukken = true;
     bron.stuk = cast->beweegorde;
     bron.index = cast->index;
@@ -162,6 +166,8 @@ Punt Kurvel::landing(float X, float Y, int Shift, bool nieuw) {
     else if (g >= 1)
       bron.buur = c->stukpunt(1, bron.stuk);
   } else {
+    if (cast->index < 0 || cast->index > c->grd())
+      return muis;
     bron.index = cast->index;
     if (bron.index > 0)
       bron.buur = *c->Punten(bron.index - 1);

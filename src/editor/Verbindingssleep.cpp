@@ -39,7 +39,23 @@ Verbindingssleep::Verbindingssleep(const Coord& c, int s, int i, int s2, int i2)
       partner(*b, 1, s, g, c.verbindingen.soort(s));
 }
 
+namespace {
+// A history step from the keyboard may have replaced the pieces during the
+// drag: only points the table still holds are read or moved.
+bool bestaat(const Coord& c, int s, int i) {
+  return s >= 0 && s <= c.ord() && i >= 0 && i <= c.SPGrd(s);
+}
+} // namespace
+
 void Verbindingssleep::pasToe(Coord& c) const {
+  if (!bestaat(c, stuk_, index_))
+    return;
+  for (const Meeschuiver& m : mee_)
+    if (!bestaat(c, m.stuk, m.index))
+      return;
+  for (const Partner& p : partners_)
+    if (!bestaat(c, p.stuk, p.index) || !bestaat(c, p.verbindingStuk, p.verbindingIndex))
+      return;
   const Punt gesleept = c.stukpunt(index_, stuk_);
   for (const Meeschuiver& m : mee_)
     c.bewaar_spline(meegeschoven(m.begin, beginGesleept_, gesleept), m.index, m.stuk);

@@ -193,6 +193,23 @@ TEST_F(Verbindingen, ACutHandsTheKindOnToThePartThatEndsAtTheJoint) {
   EXPECT_EQ(t.c().stukpunt(3, 2), Punt(3000, 3000));
 }
 
+TEST_F(Verbindingen, AnUndoDuringTheDragThatTakesThePieceAwayMovesNothingElse) {
+  laad(keten(3));
+  zet("mntBewerkenVerbindingGlad");
+  t.klik(2000, 1575); // piece 2 is the half that ends at the smooth joint
+  ASSERT_EQ(t.c().ord(), 2);
+  const Punt naastJ = t.c().stukpunt(2, 2);
+  t.venster.doek.meldMouseDown(2, 0, naastJ.X, naastJ.Y);
+  t.venster.kiesMenu("mntBewerkenUndo");
+  ASSERT_EQ(t.c().ord(), 1);
+  const std::vector<std::uint8_t> terug = codeer(t.ops().beschrijving());
+  t.venster.doek.meldMouseMove(2, 0, 2700, 2000);
+  t.venster.doek.meldMouseUp(2, 0, 2700, 2000);
+  // Piece 2 is gone: what the release stores lands nowhere.
+  Kurvelbestand na = t.ops().beschrijving();
+  EXPECT_EQ(codeer(na), terug);
+}
+
 TEST_F(Verbindingen, TheKindsSurviveSaveOpenUndoAndRedoByteForByte) {
   laad(keten(2));
   const int voor = t.ops().versie;
