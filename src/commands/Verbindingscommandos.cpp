@@ -34,6 +34,8 @@ void Kurvel::zetVerbinding(Verbindingssoort soort) {
   houd_verbinding(*c, *gekozen);
   ops->save();
   herteken();
+  if (muispositie_)
+    toonMuisstatus(muispositie_->X, muispositie_->Y);
 }
 
 void Kurvel::mntBewerkenVerbindingHoek_Click() {

@@ -11,9 +11,11 @@ namespace kurvel {
 namespace {
 constexpr Kleur Continu = rgb(0, 160, 0);
 constexpr Kleur Sprong = rgb(225, 0, 0);
-// Curvatures from Single points agree to far better than this where the
-// joint is G2; a real jump is far larger.
-constexpr double KrommingTolerantie = 1e-3;
+// The curvatures of the two halves of one cut curve differ by some 0.05 %
+// already, from the rounding of the cut's points to Single, and by a few
+// tenths of a percent once the joint was made smooth; a jump the eye sees is
+// far larger.
+constexpr double KrommingTolerantie = 1e-2;
 
 std::optional<double> eindkromming(const Coord& c, int s, bool eind, std::vector<Vlakvector>& P) {
   const int g = c.SPGrd(s);
