@@ -5,7 +5,8 @@
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
 # dialog at twice the scale; the offer to take up the work of a run that was
 # killed; the analysis views on a cubic, a curve of degree 40 and pieces, and
-# the pictures of one scale on both axes; an
+# the pictures of one scale on both axes; a chain dragged at a smooth and at
+# a symmetric joint, before and after; an
 # exported SVG of a split curve drawn by librsvg.
 set -euo pipefail
 
@@ -59,6 +60,11 @@ for f in voor na; do
 done
 convert "${uit}/zoom-voor-kruis.png" "${uit}/zoom-na-kruis.png" -bordercolor white -border 4 +append \
   "${bron}/data/screenshots/kurvel-zoomen-om-de-muis.png"
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  python3 "${bron}/tests/e2e/verbindingen_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
+for naam in glad-voor glad-na symmetrisch-voor symmetrisch-na; do
+  cp "${uit}/verbinding-${naam}.png" "${bron}/data/screenshots/kurvel-verbinding-${naam}.png"
+done
 # An exported SVG of a split curve as another SVG program draws it: GNOME's
 # librsvg (rsvg-convert), not Qt's renderer.
 "${bouw}/src/app/kurvel" --export "${uit}/gesplitst.svg" "${bron}/tests/data/kubisch_eenmaal_gesneden.kvl"
