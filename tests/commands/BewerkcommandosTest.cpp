@@ -61,26 +61,34 @@ TEST(UndoRedo, HertekentInDeVormVanDeGeladenToestand) {
   EXPECT_EQ(krommelijnen(t.venster.doek), 202);
 }
 
-TEST(Delete, VerwijdertHetLaatstePuntZonderGeschiedenis) {
+// Delete is one undo step like every other change: it records the curve
+// without the point, so Undo brings back exactly the curve before it and
+// Redo the one after, and both commands are enabled when they would step.
+TEST(Delete, IsEenStapInDeGeschiedenis) {
   Testeditor t;
   t.start();
   zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
   const int versie = t.ops().versie;
+  const std::vector<std::uint8_t> voor = leesBytes(t.ops().entryPad(versie));
   t.venster.kiesMenu("mntBewerkenDelete");
   EXPECT_EQ(t.c().grd(), 1);
-  EXPECT_EQ(t.ops().versie, versie);
+  EXPECT_EQ(t.ops().versie, versie + 1);
+  EXPECT_EQ(leesBytes(t.ops().entryPad(versie + 1)), codeer(t.ops().beschrijving()));
   int schijven = 0;
   for (const auto& o : t.venster.doek.sindsCls())
     schijven += o.soort == Tekenopdracht::Soort::Cirkel;
   EXPECT_EQ(schijven, 2);
   EXPECT_EQ(krommelijnen(t.venster.doek), 0);
-  // The current entry still holds the removed point: Undo goes to the state
-  // before it, Redo brings the point back.
+  EXPECT_TRUE(t.k->mnt("mntBewerkenUndo").Enabled());
+  EXPECT_FALSE(t.k->mnt("mntBewerkenRedo").Enabled());
+
   t.venster.kiesMenu("mntBewerkenUndo");
-  EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_EQ(codeer(t.ops().beschrijving()), voor);
+  EXPECT_TRUE(t.k->Tb.Buttons("redo").Enabled());
+  EXPECT_TRUE(t.k->mnt("mntBewerkenRedo").Enabled());
   t.venster.kiesMenu("mntBewerkenRedo");
-  EXPECT_EQ(t.c().grd(), 2);
-  EXPECT_EQ(t.c().Punten(2)->X, 4000);
+  EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_TRUE(t.venster.berichten.empty());
 }
 
 TEST(Delete, HetLaatstePuntLaatEenLeegDoek) {
@@ -99,6 +107,7 @@ TEST(Delete, ZonderPuntenMeldtHetModelEnTekentToch) {
   t.venster.kiesMenu("mntBewerkenDelete");
   ASSERT_EQ(t.venster.berichten.size(), 1u);
   EXPECT_EQ(t.venster.berichten[0].tekst, "Er zijn geen knooppunten meer");
+  EXPECT_EQ(t.ops().versie, 1); // nothing changed, nothing recorded
   EXPECT_FALSE(t.venster.doek.opdrachten.empty());
 }
 

@@ -398,8 +398,9 @@ TEST_F(Venster, RealSaveDialogShowsTheTwoFiltersAndAppendsTheExtension) {
   });
   ASSERT_TRUE(venster.ShowSave(cd));
   EXPECT_EQ(filters, (QStringList{"kurvelbestanden (*.kvl)", "alle bestanden (*.*)"}));
-  // Nothing chosen yet: the working directory, not one remembered by Qt.
-  EXPECT_EQ(beginmap, QDir::current().absolutePath());
+  // No directory named: the home directory, not the working directory
+  // nor one remembered by Qt.
+  EXPECT_EQ(beginmap, QDir::home().absolutePath());
   EXPECT_EQ(cd.FileName, (map + "/kurvel-dialoogtest.kvl").toStdString());
 
   QTimer::singleShot(0, [&] {
