@@ -10,7 +10,10 @@ namespace kurvel {
 namespace {
 
 bool begintMet(const std::vector<std::uint8_t>& inhoud, std::string_view kop) {
-  return inhoud.size() >= kop.size() && std::equal(kop.begin(), kop.end(), inhoud.begin());
+  // As bytes: a char of the header may be negative where the byte is not.
+  return inhoud.size() >= kop.size() && std::equal(kop.begin(), kop.end(), inhoud.begin(), [](char a, std::uint8_t b) {
+           return static_cast<std::uint8_t>(a) == b;
+         });
 }
 
 // An XML document whose first kilobyte names an svg element.

@@ -316,6 +316,34 @@ TEST(Openen, OntbrekendBestandMeldtHetEnVerandertNiets) {
   EXPECT_EQ(t.ops().versie, versie);
 }
 
+// A file of another format, whatever its name, is refused by what it holds,
+// and the message says what that is.
+TEST(Openen, EenBestandVanEenAndereSoortWordtGenoemd) {
+  struct Geval {
+    std::string inhoud;
+    const char* melding;
+  };
+  const Geval gevallen[] = {
+      {"<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0L1 1\"/></svg>\n",
+       " is geen geldig kurvelbestand maar een SVG-afbeelding; die leest Bestand > Importeren... in."},
+      {"%PDF-1.4\n%\xE2\xE3\n", " is geen geldig kurvelbestand maar een PDF-document."},
+      {"stuk,index,X,Y\n0,0,1,2\n", " is geen geldig kurvelbestand."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.melding);
+    Testeditor t;
+    t.start();
+    const std::string pad = t.xdg.config() + "/kromme.kvl";
+    schrijfBytes(pad, std::vector<std::uint8_t>(g.inhoud.begin(), g.inhoud.end()));
+    t.venster.openAntwoorden.push_back(pad);
+    t.venster.kiesMenu("mntBestandOpenen");
+    ASSERT_EQ(t.venster.berichten.size(), 1u);
+    EXPECT_EQ(t.venster.berichten[0].tekst, "Het bestand " + pad + g.melding);
+    EXPECT_EQ(t.c().grd(), -1);
+    EXPECT_EQ(t.venster.titel, "Kurvel");
+  }
+}
+
 TEST(Bewaren, SchrijftAlleenHetBestand) {
   Testeditor t;
   t.start();

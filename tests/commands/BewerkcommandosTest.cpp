@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace kurvel::test {
 namespace {
 
@@ -88,6 +91,35 @@ TEST(Delete, IsEenStapInDeGeschiedenis) {
   EXPECT_TRUE(t.k->mnt("mntBewerkenRedo").Enabled());
   t.venster.kiesMenu("mntBewerkenRedo");
   EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_TRUE(t.venster.berichten.empty());
+}
+
+// Four clicks, Delete, F8, F8, then undo all the way back: every state the
+// user saw comes back in turn, byte for byte as it was shown and recorded,
+// the three points after Delete among them.
+TEST(Delete, UndoBereiktElkeToestandNaDelete) {
+  Testeditor t;
+  t.start();
+  std::vector<std::vector<std::uint8_t>> gezien = {codeer(t.ops().beschrijving())};
+  auto stap = [&](const std::function<void()>& doe) {
+    doe();
+    gezien.push_back(codeer(t.ops().beschrijving()));
+    EXPECT_EQ(leesBytes(t.ops().entryPad(t.ops().versie)), gezien.back());
+  };
+  for (const Punt& p : std::vector<Punt>{{1000, 4000}, {2000, 1000}, {4000, 1000}, {5000, 4000}})
+    stap([&] { t.klik(p.X, p.Y); });
+  stap([&] { t.venster.kiesMenu("mntBewerkenDelete"); });
+  stap([&] { t.venster.kiesMenu("mntBewerkenSplineHelft"); });
+  stap([&] { t.venster.kiesMenu("mntBewerkenSplineHelft"); });
+  ASSERT_EQ(t.ops().versie, 8);
+  for (int i = static_cast<int>(gezien.size()) - 2; i >= 0; --i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(t.k->mnt("mntBewerkenUndo").Enabled());
+    t.venster.kiesMenu("mntBewerkenUndo");
+    EXPECT_EQ(codeer(t.ops().beschrijving()), gezien[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_FALSE(t.k->mnt("mntBewerkenUndo").Enabled());
+  EXPECT_FALSE(t.k->Tb.Buttons("undo").Enabled());
   EXPECT_TRUE(t.venster.berichten.empty());
 }
 
