@@ -402,9 +402,9 @@ TEST_F(Venster, RealSaveDialogShowsTheTwoFiltersAndAppendsTheExtension) {
   });
   ASSERT_TRUE(venster.ShowSave(cd));
   EXPECT_EQ(filters, (QStringList{"kurvelbestanden (*.kvl)", "alle bestanden (*.*)"}));
-  // No directory named: the home directory, not the working directory
-  // nor one remembered by Qt.
-  EXPECT_EQ(beginmap, QDir::home().absolutePath());
+  // No directory named: the home directory (the root where it does not
+  // exist), not the working directory nor one remembered by Qt.
+  EXPECT_EQ(beginmap, QDir::home().exists() ? QDir::home().absolutePath() : QDir::rootPath());
   EXPECT_EQ(cd.FileName, (map + "/kurvel-dialoogtest.kvl").toStdString());
 
   QTimer::singleShot(0, [&] {

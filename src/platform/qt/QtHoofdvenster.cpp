@@ -419,7 +419,9 @@ namespace {
 // directory: never in a place Qt remembered from an earlier run, nor in the
 // process's working directory. A file name given is selected there.
 void toonBestand(QFileDialog& d, const Bestandsdialoog& cd) {
-  d.setDirectory(cd.InitDir.empty() ? QDir::homePath() : vanPad(cd.InitDir));
+  // A home directory that does not exist (a system user's) gives the root.
+  const QString thuis = QDir(QDir::homePath()).exists() ? QDir::homePath() : QDir::rootPath();
+  d.setDirectory(cd.InitDir.empty() ? thuis : vanPad(cd.InitDir));
   if (!cd.FileName.empty())
     d.selectFile(vanPad(cd.FileName));
 }
