@@ -41,6 +41,7 @@ bool Kurvel::opStukken() const {
 }
 
 void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
+  const Nawerk nawerk(*this);
   voorklik_.geldig = false;
   muispositie_ = Punt(X, Y);
   // The middle button (or Space and the left one) pans in every mode.
@@ -235,6 +236,7 @@ void Kurvel::rubberband(float X, float Y) {
 }
 
 void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
+  const Nawerk nawerk(*this);
   if (Button == Midden) {
     aanzicht.eindeSchuiven();
     return;
