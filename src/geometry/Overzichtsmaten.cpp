@@ -106,41 +106,4 @@ Rechthoek omsluitende_rechthoek(const Hornerkromme& k) {
   return {x.min, y.min, x.max, y.max};
 }
 
-namespace {
-
-// Nodes and weights of 8-point Gauss-Legendre quadrature on [-1, 1].
-constexpr std::array<double, 4> Knopen{0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
-constexpr std::array<double, 4> Gewichten{0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
-                                          0.1012285362903763};
-
-double gauss(const Hornerkromme& k, double a, double b) {
-  const double m = (a + b) / 2, h = (b - a) / 2;
-  double som = 0;
-  for (std::size_t i = 0; i < Knopen.size(); ++i)
-    for (double teken : {-1.0, 1.0}) {
-      const Dpunt d = k.afgeleide(m + teken * h * Knopen[i]);
-      som += Gewichten[i] * std::hypot(d.x, d.y);
-    }
-  return som * h;
-}
-
-double adaptief(const Hornerkromme& k, double a, double b, double geheel, double grens, int diepte) {
-  const double m = (a + b) / 2;
-  const double links = gauss(k, a, m), rechts = gauss(k, m, b);
-  if (diepte == 0 || std::fabs(links + rechts - geheel) <= grens)
-    return links + rechts;
-  return adaptief(k, a, m, links, grens, diepte - 1) + adaptief(k, m, b, rechts, grens, diepte - 1);
-}
-
-} // namespace
-
-double booglengte(const Hornerkromme& k) {
-  if (k.graad() < 1)
-    return 0;
-  // The bound is absolute, from the first estimate: where |P'| has a kink
-  // (a cusp) only the stretches at the kink go on halving.
-  const double geheel = gauss(k, 0, 1);
-  return adaptief(k, 0, 1, geheel, 1e-12 * geheel, 30);
-}
-
 } // namespace kurvel

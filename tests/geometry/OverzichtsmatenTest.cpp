@@ -1,4 +1,5 @@
 #include "geometry/Overzichtsmaten.h"
+#include "geometry/Booglengte.h"
 #include "geometry/Hornerkromme.h"
 
 #include "Krommehulp.h"
@@ -12,6 +13,14 @@ namespace kurvel {
 namespace {
 
 using test::casteljauL;
+
+// The arc length the summaries print: the one adaptive quadrature.
+double booglengte(const Hornerkromme& k) {
+  std::vector<Vlakvector> P;
+  for (std::size_t i = 0; i < k.x().size(); ++i)
+    P.push_back({k.x()[i], k.y()[i]});
+  return kurvel::booglengte(P);
+}
 
 TEST(Overzichtsmaten, HandWorkedParabola) {
   // P(t) = (100 t, 200 t (1 - t)): y peaks at 50 for t = 1/2, and the
