@@ -1,11 +1,17 @@
 // Exporting a curve of high degree to SVG or PDF: the cubic approximation
 // of a degree-100 curve within 0.01 canvas units, against a uniform split
-// measured in the same run; and lowering that curve's degree by one.
+// measured in the same run; lowering that curve's degree by one; and the
+// exact bounding box of the summaries and the export, against the plain
+// closed-form box of quadratics and cubics measured in the same run.
 #include "geometry/Graadverlaging.h"
 #include "geometry/Kubischebenadering.h"
+#include "geometry/Overzichtsmaten.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace kurvel {
@@ -72,6 +78,84 @@ void VerlaagGraad100(benchmark::State& state) {
   state.SetLabel("lowering with its measured deviation (no target)");
 }
 BENCHMARK(VerlaagGraad100)->Unit(benchmark::kMillisecond);
+
+// Quadratics and cubics with interior extremes, coordinate by coordinate.
+std::vector<std::vector<double>> kleineKrommen() {
+  std::vector<std::vector<double>> k;
+  for (int i = 0; i < 64; ++i) {
+    k.push_back({0, 7919.0 * (i % 7 + 1), 313.0 * i});
+    k.push_back({500, 8000.0 + 37 * i, -9000.0 + 11 * i, 3001});
+  }
+  return k;
+}
+
+void OmvangGraad2en3(benchmark::State& state) {
+  const std::vector<std::vector<double>> krommen = kleineKrommen();
+  for (auto _ : state)
+    for (const std::vector<double>& b : krommen) {
+      const Bereik r = waardebereik(b);
+      benchmark::DoNotOptimize(&r);
+    }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * krommen.size()));
+  // The halving box this replaced took about 1240 ns a coordinate here, some
+  // 20 times a well-known geometry library's exact box.
+  state.SetLabel("exact to an ulp; target >= 16M coordinates/s, 62 ns each (1/20 of the former halving box)");
+}
+BENCHMARK(OmvangGraad2en3)->Unit(benchmark::kMicrosecond);
+
+// The usual box of a quadratic or cubic: the derivative's roots by the
+// quadratic formula, the curve evaluated there by its Bernstein polynomial in
+// plain double (not to an ulp).
+void OmvangGraad2en3Gewoon(benchmark::State& state) {
+  const std::vector<std::vector<double>> krommen = kleineKrommen();
+  auto waarde = [](const std::vector<double>& b, double t) {
+    const double u = 1 - t;
+    if (b.size() == 3)
+      return u * u * b[0] + 2 * u * t * b[1] + t * t * b[2];
+    return u * u * u * b[0] + 3 * u * u * t * b[1] + 3 * u * t * t * b[2] + t * t * t * b[3];
+  };
+  for (auto _ : state)
+    for (const std::vector<double>& b : krommen) {
+      double lo = std::min(b.front(), b.back()), hi = std::max(b.front(), b.back());
+      auto neem = [&](double t) {
+        if (t > 0 && t < 1) {
+          const double v = waarde(b, t);
+          lo = std::min(lo, v);
+          hi = std::max(hi, v);
+        }
+      };
+      if (b.size() == 3) {
+        neem((b[0] - b[1]) / (b[0] - 2 * b[1] + b[2]));
+      } else {
+        const double a = -b[0] + 3 * b[1] - 3 * b[2] + b[3], c = b[1] - b[0], bb = 2 * (b[2] - 2 * b[1] + b[0]);
+        const double D = bb * bb - 4 * a * c;
+        if (a != 0 && D >= 0) {
+          neem((-bb + std::sqrt(D)) / (2 * a));
+          neem((-bb - std::sqrt(D)) / (2 * a));
+        }
+      }
+      benchmark::DoNotOptimize(lo);
+      benchmark::DoNotOptimize(hi);
+    }
+  state.SetLabel("baseline: the closed-form box in plain double (no target)");
+}
+BENCHMARK(OmvangGraad2en3Gewoon)->Unit(benchmark::kMicrosecond);
+
+// One coordinate of degree n with many interior extremes (points on nine
+// tenths of a circle): the exact range by the derivative's roots.
+void OmvangGraadN(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<double> b;
+  for (int i = 0; i <= n; ++i)
+    b.push_back(std::nearbyint(10000 * std::cos(2 * 3.141592653589793 * i / n * 0.9)));
+  for (auto _ : state) {
+    const Bereik r = waardebereik(b);
+    benchmark::DoNotOptimize(&r);
+  }
+  state.SetComplexityN(n);
+  state.SetLabel("exact range of one coordinate of degree n (growth reported below)");
+}
+BENCHMARK(OmvangGraadN)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace kurvel
