@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace kurvel {
@@ -44,7 +45,7 @@ void KubischGraad100(benchmark::State& state) {
   state.counters["uniform_pieces"] = static_cast<double>(uniform.stukken.size());
   state.counters["ratio_to_uniform"] = static_cast<double>(stukken) / static_cast<double>(uniform.stukken.size());
   state.counters["deviation"] = afwijking;
-  state.SetLabel("target < 20 ms and ratio_to_uniform <= 0.5, deviation <= 0.01");
+  state.SetLabel("target < 20 ms (twice the former fit: 8.4 ms) and ratio_to_uniform <= 0.5, deviation <= 0.01");
 }
 BENCHMARK(KubischGraad100)->Unit(benchmark::kMillisecond);
 
@@ -78,6 +79,77 @@ void VerlaagGraad100(benchmark::State& state) {
   state.SetLabel("lowering with its measured deviation (no target)");
 }
 BENCHMARK(VerlaagGraad100)->Unit(benchmark::kMillisecond);
+
+// The number of pieces on the kinds of curve where the fit was measured
+// against a greedy fit in the same class of pieces (G1 cubics between curve
+// points along the curve's tangents, the two tangent lengths free, each
+// piece as long as the tolerance allows, the chain measured as shapes): that
+// fit needed 10 pieces on a random quintic at 0.01, 16 at degree 10, 33 at
+// degree 30, 16 on a loop of degree 30 and 5 on a curve of very uneven
+// speed, where this program's former fit took 24, 39, 78, 64 and 20. These
+// curves are of the same kinds (fixed formulas and seeds), not the same
+// curves; the former fit's counts on them are in each label.
+Hornerkromme soortKromme(int soort) {
+  std::vector<double> x, y;
+  auto willekeurig = [&](int n, unsigned zaad) {
+    std::mt19937 gen(zaad);
+    std::uniform_real_distribution<float> a(0, 20000), b(0, 15000);
+    for (int i = 0; i <= n; ++i) {
+      x.push_back(a(gen));
+      y.push_back(b(gen));
+    }
+  };
+  switch (soort) {
+  case 0:
+    willekeurig(5, 5);
+    break;
+  case 1:
+    willekeurig(10, 10);
+    break;
+  case 2:
+    willekeurig(30, 30);
+    break;
+  case 3:
+    for (int i = 0; i <= 30; ++i) {
+      const double h = 2 * 3.141592653589793 * i / 30 * 0.9;
+      x.push_back(std::nearbyint(8000 + 6000 * std::cos(h)));
+      y.push_back(std::nearbyint(8000 + 6000 * std::sin(h)));
+    }
+    break;
+  default:
+    for (int i = 0; i <= 10; ++i) {
+      const double s = i / 10.0;
+      x.push_back(std::nearbyint(20000 * std::pow(s, 6)));
+      y.push_back(std::nearbyint(8000 * s * s));
+    }
+    break;
+  }
+  return {x, y};
+}
+
+void KubischStukken(benchmark::State& state) {
+  const int soort = static_cast<int>(state.range(0));
+  const Hornerkromme k = soortKromme(soort);
+  std::size_t stukken = 0;
+  double afwijking = 0;
+  for (auto _ : state) {
+    const Kubischebenadering b = benader_kubisch(k, 0.01);
+    stukken = b.stukken.size();
+    afwijking = b.afwijking;
+    benchmark::DoNotOptimize(stukken);
+  }
+  state.counters["pieces"] = static_cast<double>(stukken);
+  state.counters["deviation"] = afwijking;
+  static const char* const labels[] = {
+      "random quintic: target pieces <= 10 (greedy G1 fit; former fit 29 here)",
+      "random degree 10: target pieces <= 16 (greedy G1 fit; former fit 45 here)",
+      "random degree 30: target pieces <= 33 (greedy G1 fit; former fit 82 here)",
+      "loop of degree 30: target pieces <= 16 (greedy G1 fit; former fit 34 here)",
+      "uneven speed, degree 10: target pieces <= 5 (greedy G1 fit; former fit 20 here)",
+  };
+  state.SetLabel(labels[soort]);
+}
+BENCHMARK(KubischStukken)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // Quadratics and cubics with interior extremes, coordinate by coordinate.
 std::vector<std::vector<double>> kleineKrommen() {

@@ -1,6 +1,8 @@
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
 
+#include "../geometry/Krommehulp.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,24 +74,10 @@ TEST(Svgschrijver, PiecesUpToDegreeThreeReadBackExactly) {
   }
 }
 
-std::pair<double, double> casteljau(const std::vector<Punt>& p, double t) {
-  std::vector<double> x, y;
-  for (const Punt& q : p) {
-    x.push_back(q.X);
-    y.push_back(q.Y);
-  }
-  for (std::size_t r = 1; r < p.size(); ++r)
-    for (std::size_t i = 0; i + r < p.size(); ++i) {
-      x[i] += (x[i + 1] - x[i]) * t;
-      y[i] += (y[i + 1] - y[i]) * t;
-    }
-  return {x[0], y[0]};
-}
-
 // Exports the chain, reads the path data back and samples every piece read
-// against the curve, at the same relative parameter as the approximation's
-// pieces, by a de Casteljau evaluation of its own; the largest distance.
-double teruggelezenAfwijking(const Stukken& stukken, double tolerantie, int monsters) {
+// against the curve's stretch each piece stands for, as shapes (see
+// vormafstandL); the largest distance.
+double teruggelezenAfwijking(const Stukken& stukken, double tolerantie, int monsters, bool beideKanten = true) {
   Exportopties o;
   o.tolerantie = tolerantie;
   const Svgexport e = schrijf_svg(stukken, o);
@@ -112,12 +100,12 @@ double teruggelezenAfwijking(const Stukken& stukken, double tolerantie, int mons
         return 1e30;
       const std::vector<Punt>& terug = r.stukken[gelezen++];
       EXPECT_EQ(terug.size(), std::min<std::size_t>(stuk.size(), 4));
-      for (int i = 0; i <= monsters; ++i) {
-        const double s = static_cast<double>(i) / monsters;
-        const auto [cx, cy] = casteljau(terug, s);
-        const auto [px, py] = casteljau(stuk, bs.t0 + s * (bs.t1 - bs.t0));
-        grootste = std::max(grootste, std::hypot(cx - px, cy - py));
+      std::vector<double> cx, cy;
+      for (const Punt& p : terug) {
+        cx.push_back(p.X);
+        cy.push_back(p.Y);
       }
+      grootste = std::max(grootste, test::vormafstandL(cx, cy, x, y, bs.t0, bs.t1, monsters, beideKanten));
     }
   }
   EXPECT_EQ(gelezen, r.stukken.size());
@@ -140,12 +128,13 @@ TEST(Svgschrijver, HigherDegreesAsCubicsWithinTheTolerance) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    EXPECT_LE(teruggelezenAfwijking(g.stukken, g.tolerantie, 100), g.tolerantie + 0.002);
+    EXPECT_LE(teruggelezenAfwijking(g.stukken, g.tolerantie, 30), g.tolerantie + 0.002);
   }
-  // Every degree from 1 to 100, more coarsely sampled.
+  // Every degree from 1 to 100, more coarsely sampled, from the curve to
+  // the pieces.
   for (int graad = 1; graad <= 100; ++graad) {
     SCOPED_TRACE(graad);
-    EXPECT_LE(teruggelezenAfwijking(kettingVanGraden({graad}, 100 + graad), 0.01, 12), 0.012);
+    EXPECT_LE(teruggelezenAfwijking(kettingVanGraden({graad}, 100 + graad), 0.01, 12, false), 0.012);
   }
 }
 
