@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace kurvel {
@@ -30,8 +31,9 @@ Hornerkromme honderdGraden() {
   return {x, y};
 }
 
-void KubischGraad100(benchmark::State& state) {
-  const Hornerkromme k = honderdGraden();
+// The timed loop of the approximation within 0.01: its last result's pieces
+// and deviation.
+std::pair<std::size_t, double> benaderTijdens(benchmark::State& state, const Hornerkromme& k) {
   std::size_t stukken = 0;
   double afwijking = 0;
   for (auto _ : state) {
@@ -40,6 +42,12 @@ void KubischGraad100(benchmark::State& state) {
     afwijking = b.afwijking;
     benchmark::DoNotOptimize(stukken);
   }
+  return {stukken, afwijking};
+}
+
+void KubischGraad100(benchmark::State& state) {
+  const Hornerkromme k = honderdGraden();
+  const auto [stukken, afwijking] = benaderTijdens(state, k);
   const Kubischebenadering uniform = benader_kubisch_uniform(k, 0.01);
   state.counters["pieces"] = static_cast<double>(stukken);
   state.counters["uniform_pieces"] = static_cast<double>(uniform.stukken.size());
@@ -130,14 +138,7 @@ Hornerkromme soortKromme(int soort) {
 void KubischStukken(benchmark::State& state) {
   const int soort = static_cast<int>(state.range(0));
   const Hornerkromme k = soortKromme(soort);
-  std::size_t stukken = 0;
-  double afwijking = 0;
-  for (auto _ : state) {
-    const Kubischebenadering b = benader_kubisch(k, 0.01);
-    stukken = b.stukken.size();
-    afwijking = b.afwijking;
-    benchmark::DoNotOptimize(stukken);
-  }
+  const auto [stukken, afwijking] = benaderTijdens(state, k);
   state.counters["pieces"] = static_cast<double>(stukken);
   state.counters["deviation"] = afwijking;
   static const char* const labels[] = {
