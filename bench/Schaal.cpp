@@ -111,8 +111,10 @@ void KetenOpenenExponent(benchmark::State& state) {
   double klein = 0, groot = 0;
   for (auto _ : state) {
     Bestandseditor a(golf(Zestienduizend)), b(golf(Miljoen));
-    klein = medianMs(9, [] {}, [&] { a.open(); });
-    groot = medianMs(3, [] {}, [&] { b.open(); });
+    klein = medianMs(
+        9, [] {}, [&] { a.open(); });
+    groot = medianMs(
+        3, [] {}, [&] { b.open(); });
   }
   zetExponent(state, klein, groot);
 }
@@ -142,8 +144,10 @@ void KetenGeschiedenisExponent(benchmark::State& state) {
       e.t.ops().versie = 1;
       e.t.ops().save();
     };
-    klein = medianMs(9, [] {}, [&] { entry(a); });
-    groot = medianMs(3, [] {}, [&] { entry(b); });
+    klein = medianMs(
+        9, [] {}, [&] { entry(a); });
+    groot = medianMs(
+        3, [] {}, [&] { entry(b); });
   }
   zetExponent(state, klein, groot);
 }

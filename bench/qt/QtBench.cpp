@@ -4,8 +4,8 @@
 // picture, the start-up of the whole program to its first painted frame and
 // its peak memory with a long chain of pieces opened.
 #include "editor/Kurvel.h"
-#include "persistence/Kurvelbestand.h"
 #include "geometry/Constructie.h"
+#include "persistence/Kurvelbestand.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
@@ -744,10 +744,9 @@ BENCHMARK(QtOpdrachtregelPngTegenRsvg)
 void QtOpdrachtregelMiljoen(benchmark::State& state) {
   Programmabestand b(golfbestand(1 << 20));
   const std::vector<std::string> omgeving = programmaomgeving(b.xdg);
-  const std::vector<std::string> args = state.range(0) == 0
-                                            ? std::vector<std::string>{KURVEL_PROGRAMMA, "--export",
-                                                                       b.uit("keten.svg"), b.pad}
-                                            : std::vector<std::string>{KURVEL_PROGRAMMA, "--info", b.pad};
+  const std::vector<std::string> args =
+      state.range(0) == 0 ? std::vector<std::string>{KURVEL_PROGRAMMA, "--export", b.uit("keten.svg"), b.pad}
+                          : std::vector<std::string>{KURVEL_PROGRAMMA, "--info", b.pad};
   std::string fout;
   double ms = 0;
   for (auto _ : state) {
