@@ -24,7 +24,20 @@ void plaats_mengpaneel(Oppervlak& meng, float doekbreedte, int grootte, const Me
   meng.Scale(-20, 120, 120, -20);
 }
 
+namespace {
+
+// The panel's working storage, kept from one plot to the next: it is
+// replotted on every redraw of a drag, which allocates nothing once warm.
+struct Plotruimte {
+  std::vector<double> ts, waarden, machtT, machtU, logU, logT;
+  std::vector<float> binomialen;
+  std::vector<std::size_t> rij;
+};
+
+} // namespace
+
 void teken_basisfuncties(Oppervlak& meng, int n, const Mengkleuren& kleuren) {
+  thread_local Plotruimte ruimte;
   Mat mat;
   meng.Line(0, 0, 100, 0, kleuren.lijn);
   meng.Line(0, 0, 0, 100, kleuren.lijn);
@@ -32,15 +45,18 @@ void teken_basisfuncties(Oppervlak& meng, int n, const Mengkleuren& kleuren) {
   // t accumulates h by addition; the rounding error makes the last sample
   // about 0.999 (999 segments), so the counter must not be recomputed as
   // k * h. The same samples serve every polynomial.
-  std::vector<double> ts;
+  std::vector<double>& ts = ruimte.ts;
+  ts.clear();
   for (double t = h; t <= 1; t += h)
     ts.push_back(t);
   const std::size_t aantal = ts.size();
   // From degree 132 on some binomials leave the Single range (a curve read
   // from a file may have any degree); those polynomials are formed from
   // logarithms instead, where binomial and powers stay finite.
-  std::vector<float> binomialen(static_cast<std::size_t>(n + 1));
-  std::vector<std::size_t> rij(static_cast<std::size_t>(n + 1), 0);
+  std::vector<float>& binomialen = ruimte.binomialen;
+  std::vector<std::size_t>& rij = ruimte.rij;
+  binomialen.resize(static_cast<std::size_t>(n + 1));
+  rij.assign(static_cast<std::size_t>(n + 1), 0);
   std::size_t gewoon = 0; // polynomials formed from powers
   for (int i = 0; i <= n; ++i) {
     binomialen[static_cast<std::size_t>(i)] = mat.binom(static_cast<float>(i), static_cast<float>(n));
@@ -51,9 +67,13 @@ void teken_basisfuncties(Oppervlak& meng, int n, const Mengkleuren& kleuren) {
   // row, so g^e is g^(e - 1) times g, the same product; one pass over the
   // exponents per sample gives every power the polynomials need, where each
   // on its own costs a pass. waarden holds y for sample k at gewoon * k + rij.
-  std::vector<double> waarden(gewoon * aantal);
+  std::vector<double>& waarden = ruimte.waarden;
+  waarden.resize(gewoon * aantal);
   if (gewoon > 0) {
-    std::vector<double> machtT(static_cast<std::size_t>(n + 1)), machtU(static_cast<std::size_t>(n + 1));
+    std::vector<double>& machtT = ruimte.machtT;
+    std::vector<double>& machtU = ruimte.machtU;
+    machtT.resize(static_cast<std::size_t>(n + 1));
+    machtU.resize(static_cast<std::size_t>(n + 1));
     for (std::size_t k = 0; k < aantal; ++k) {
       const double t = ts[k], u = 1 - t;
       machtT[0] = machtU[0] = 1.0;
@@ -70,7 +90,10 @@ void teken_basisfuncties(Oppervlak& meng, int n, const Mengkleuren& kleuren) {
     }
   }
   // The logarithms of the samples, for the others: the same calls for each.
-  std::vector<double> logU, logT;
+  std::vector<double>& logU = ruimte.logU;
+  std::vector<double>& logT = ruimte.logT;
+  logU.clear();
+  logT.clear();
   if (gewoon < static_cast<std::size_t>(n + 1)) {
     for (const double t : ts) {
       logU.push_back(std::log1p(-t));
