@@ -371,9 +371,11 @@ void QtSleepstapGraadDuizend(benchmark::State& state) {
   }
   e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
   QApplication::processEvents();
-  state.SetLabel(state.range(0) == 0 ? "target <= 16 ms" : "target <= 25 ms");
+  state.SetLabel(state.range(0) == 0   ? "target <= 16 ms"
+                 : state.range(0) == 7 ? "target <= 25 ms"
+                                       : "one view (information)");
 }
-BENCHMARK(QtSleepstapGraadDuizend)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtSleepstapGraadDuizend)->Arg(0)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A mouse move without a button over the 1,001-point curve: the status
 // bar's position, nearest control point and exact nearest point.

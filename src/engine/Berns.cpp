@@ -114,17 +114,17 @@ const std::vector<float>& Berns::binomiaal(int m) {
   return tabel;
 }
 
-void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) {
-  // Horner's rule as in x_op_spline, for many parameters at once: each
-  // sample is its own chain of the same multiplications and additions in
-  // double, so the lanes give the same values and the processor overlaps
-  // the chains instead of waiting on one. The coefficients are read once.
+namespace {
+
+// Horner's rule over the coefficients k[0..m] (k[0] the leading one) at the
+// parameters ts[0..n-1], each sample its own chain of the same
+// multiplications and additions in double, converted to Single. In the
+// widest vectors the processor has, chosen at run time: the operations are
+// the same lane by lane (nothing to contract), so every route gives the
+// same bits.
+__attribute__((target_clones("avx", "default"))) void horner(const double* k, int m, const double* ts, std::size_t n,
+                                                             float* uit) {
   constexpr std::size_t Blok = 64;
-  const int m = omgeving_.model().SPGrd(s);
-  koef_.resize(static_cast<std::size_t>(std::max(m, 0) + 1));
-  for (int g = 0; g <= std::max(m, 0); ++g)
-    koef_[static_cast<std::size_t>(g)] = static_cast<double>(x ? coefficient(g, s).X : coefficient(g, s).Y);
-  const double* const k = koef_.data();
   for (std::size_t b = 0; b < n; b += Blok) {
     const std::size_t l = std::min(Blok, n - b);
     double v[Blok];
@@ -138,6 +138,29 @@ void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float*
     for (std::size_t i = 0; i < l; ++i)
       uit[b + i] = static_cast<float>(v[i]);
   }
+}
+
+// True when some v[i], van <= i < tot, has the strictly opposite sign of
+// v[i - 1]; a sample of 0 has neither. Without an early exit, so that the
+// test runs in vectors.
+__attribute__((target_clones("avx", "default"))) bool tekenwissel(const float* v, std::size_t van, std::size_t tot) {
+  int ergens = 0;
+  for (std::size_t i = van; i < tot; ++i)
+    ergens |= ((v[i] < 0) & (v[i - 1] > 0)) | ((v[i] > 0) & (v[i - 1] < 0));
+  return ergens != 0;
+}
+
+} // namespace
+
+void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) {
+  // Horner's rule as in x_op_spline, for many parameters at once: the lanes
+  // give the same values and the processor overlaps the chains instead of
+  // waiting on one. The coefficients are read once.
+  const int m = omgeving_.model().SPGrd(s);
+  koef_.resize(static_cast<std::size_t>(std::max(m, 0) + 1));
+  for (int g = 0; g <= std::max(m, 0); ++g)
+    koef_[static_cast<std::size_t>(g)] = static_cast<double>(x ? coefficient(g, s).X : coefficient(g, s).Y);
+  horner(koef_.data(), m, ts, n, uit);
 }
 
 const std::vector<double>& Berns::bernsteinfactoren(int m) {
@@ -344,6 +367,8 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
         polynoomReeks(d.xPolynoom, s, parameters_.data() + b, e - b, v + b);
         // prev is the sample before whatever happened to it, unless a split
         // was made; so a change of sign is one between neighbours.
+        if (!tekenwissel(v, std::max(van, b), e))
+          continue;
         for (std::size_t i = std::max(van, b); i < e && !vol; ++i) {
           if (!((v[i] < 0 && v[i - 1] > 0) || (v[i] > 0 && v[i - 1] < 0)))
             continue;
