@@ -3,6 +3,7 @@
 // each at 2^14 .. 2^20 pieces with the exponent of its growth over that
 // range measured in the same run; opening and lowering the degree of a
 // 1,001-point curve.
+#include "Golf.h"
 #include "engine/Berns.h"
 #include "engine/Casteljau.h"
 #include "persistence/Kurvelbestand.h"
@@ -26,22 +27,11 @@ namespace {
 constexpr int Miljoen = 1 << 20;
 constexpr int Zestienduizend = 1 << 14;
 
-// A wave of n cubic pieces joined end to end, each a half wave from y 1000
-// to 9000 or back, 10 units wide: x 0 .. 10 n, whole numbers a Single holds
-// up to n = 2^20. The lines y = 4990 and y = 5010 cross every piece once.
+// A wave of n cubic pieces, 10 units wide: x 0 .. 10 n, whole numbers a
+// Single holds up to n = 2^20. The lines y = 4990 and y = 5010 cross every
+// piece once.
 Kurvelbestand golf(int n) {
-  Kurvelbestand k;
-  k.gesplitst = true;
-  k.tabelgrootte = 13;
-  k.graden.assign(static_cast<std::size_t>(n), 3);
-  k.merken.assign(static_cast<std::size_t>(n), true);
-  k.stukken.resize(static_cast<std::size_t>(n));
-  for (int s = 0; s < n; ++s) {
-    const float x = 10.0f * static_cast<float>(s);
-    const float y0 = s % 2 ? 9000.0f : 1000.0f, y1 = s % 2 ? 1000.0f : 9000.0f;
-    k.stukken[static_cast<std::size_t>(s)] = {{x, y0}, {x + 3, y0}, {x + 7, y1}, {x + 10, y1}};
-  }
-  return k;
+  return golfbestand(n, 0, 10, 1000, 9000);
 }
 
 // A 1,001-point zigzag (degree 1,000) over the canvas.

@@ -3,6 +3,7 @@
 // the canvas image, one drag step from the mouse event to the painted
 // picture, the start-up of the whole program to its first painted frame and
 // its peak memory with a long chain of pieces opened.
+#include "../Golf.h"
 #include "editor/Kurvel.h"
 #include "geometry/Constructie.h"
 #include "persistence/Kurvelbestand.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -133,6 +135,33 @@ struct QtEditor {
     QMouseEvent e(soort, p, doek().mapToGlobal(p), knop, knoppen, Qt::NoModifier);
     QApplication::sendEvent(&doek(), &e);
   }
+
+  // The analysis views on: 1 construction, 2 weights, 4 comb.
+  void zetViews(std::int64_t views) {
+    const char* const menus[] = {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"};
+    for (int i = 0; i < 3; ++i)
+      if (views & (1 << i))
+        k->menuKlik(menus[i]);
+  }
+
+  // A right-button drag of the point at p, one mouse move per round: the
+  // event into the canvas widget, the core moves the point and redraws, and
+  // the widget paints the new picture.
+  void sleepstappen(benchmark::State& state, Punt p) {
+    const QPointF begin = pixel(p.X, p.Y);
+    muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
+    state.counters["STAP"] = k->cast->STAP;
+    int n = 0;
+    for (auto _ : state) {
+      // To and fro, so the curve keeps its shape on average.
+      const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
+      ++n;
+      muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
+      doek().toonNu();
+    }
+    muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
+    QApplication::processEvents();
+  }
 };
 
 // One full Drefresh of the 100-point curve at High (200 samples of 4950
@@ -157,19 +186,7 @@ void QtSleepstapHonderdPunten(benchmark::State& state) {
   if (e.k->slependetail != (state.range(0) != 0))
     e.k->menuKlik("mntOptiesSlepenDetail");
   const Punt p = controlepunt(50);
-  const QPointF begin = e.pixel(p.X, p.Y);
-  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
-  state.counters["STAP"] = e.k->cast->STAP;
-  int n = 0;
-  for (auto _ : state) {
-    // To and fro, so the curve keeps its shape on average.
-    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
-    ++n;
-    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().toonNu();
-  }
-  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  e.sleepstappen(state, p);
   state.SetLabel("target <= 1.2 ms");
 }
 BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -180,22 +197,9 @@ BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 void QtSleepstapAnalyse(benchmark::State& state) {
   QtEditor e;
   e.honderdPuntenHigh();
-  const char* const menus[] = {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"};
-  for (int i = 0; i < 3; ++i)
-    if (state.range(0) & (1 << i))
-      e.k->menuKlik(menus[i]);
+  e.zetViews(state.range(0));
   const Punt p = controlepunt(50);
-  const QPointF begin = e.pixel(p.X, p.Y);
-  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
-  int n = 0;
-  for (auto _ : state) {
-    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
-    ++n;
-    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().toonNu();
-  }
-  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  e.sleepstappen(state, p);
   state.SetLabel(state.range(0) == 7 ? "target <= 2 ms median" : "one view (information)");
 }
 // Argument: the views on, 1 construction, 2 weights, 4 comb; 7 all three.
@@ -331,17 +335,7 @@ void QtSleepstapKetenDuizendStukken(benchmark::State& state) {
   const Coord& c = *e.k->c;
   const int j = 511;
   const Punt p = c.stukpunt(c.SPGrd(j), j);
-  const QPointF begin = e.pixel(p.X, p.Y);
-  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
-  int n = 0;
-  for (auto _ : state) {
-    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
-    ++n;
-    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().toonNu();
-  }
-  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  e.sleepstappen(state, p);
   state.counters["stukken"] = c.ord() + 1;
   state.SetLabel("target <= 8 ms");
 }
@@ -354,23 +348,9 @@ BENCHMARK(QtSleepstapKetenDuizendStukken)->Unit(benchmark::kMillisecond);
 void QtSleepstapGraadDuizend(benchmark::State& state) {
   QtEditor e;
   e.graadDuizendHigh();
-  const char* const menus[] = {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"};
-  for (int i = 0; i < 3; ++i)
-    if (state.range(0) & (1 << i))
-      e.k->menuKlik(menus[i]);
+  e.zetViews(state.range(0));
   const Punt p = duizendpunt(500);
-  const QPointF begin = e.pixel(p.X, p.Y);
-  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
-  state.counters["STAP"] = e.k->cast->STAP;
-  int n = 0;
-  for (auto _ : state) {
-    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
-    ++n;
-    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().toonNu();
-  }
-  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  e.sleepstappen(state, p);
   state.SetLabel(state.range(0) == 0   ? "target <= 16 ms"
                  : state.range(0) == 7 ? "target <= 25 ms"
                                        : "one view (information)");
@@ -503,16 +483,16 @@ std::string draai(std::vector<std::string> args, std::vector<std::string> omgevi
   if (!piek) {
     // Blocking, so that the wait costs the child nothing; the time limit
     // is then only the kill below, from a second thread.
-    bool gedaan = false;
+    std::atomic<bool> gedaan{false};
     std::thread bewaker([&] {
       const auto begin = std::chrono::steady_clock::now();
-      while (!__atomic_load_n(&gedaan, __ATOMIC_ACQUIRE) && std::chrono::steady_clock::now() - begin < grens)
+      while (!gedaan.load() && std::chrono::steady_clock::now() - begin < grens)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      if (!__atomic_load_n(&gedaan, __ATOMIC_ACQUIRE))
+      if (!gedaan.load())
         kill(pid, SIGKILL);
     });
     klaar = waitpid(pid, &status, 0);
-    __atomic_store_n(&gedaan, true, __ATOMIC_RELEASE);
+    gedaan.store(true);
     bewaker.join();
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
       return args[0] + " did not end within its time";
@@ -602,21 +582,8 @@ Kurvelbestand zigzagbestand(int grd) {
 }
 
 // Split: a wave of n cubic pieces joined end to end across the same area.
-Kurvelbestand golfbestand(int n) {
-  Kurvelbestand k;
-  k.gesplitst = true;
-  k.tabelgrootte = 13;
-  k.graden.assign(static_cast<std::size_t>(n), 3);
-  k.merken.assign(static_cast<std::size_t>(n), true);
-  k.stukken.resize(static_cast<std::size_t>(n));
-  const float breedte = 7600.0f / static_cast<float>(n);
-  for (int s = 0; s < n; ++s) {
-    const float x = 600.0f + breedte * static_cast<float>(s);
-    const float y0 = s % 2 ? 7000.0f : 1000.0f, y1 = s % 2 ? 1000.0f : 7000.0f;
-    k.stukken[static_cast<std::size_t>(s)] = {
-        {x, y0}, {x + breedte / 3, y0}, {x + 2 * breedte / 3, y1}, {x + breedte, y1}};
-  }
-  return k;
+Kurvelbestand golfbestandOpDoek(int n) {
+  return golfbestand(n, 600, 7600.0f / static_cast<float>(n), 1000, 7000);
 }
 
 // A curve file in its own XDG directories with a settings file.
@@ -693,7 +660,7 @@ void QtOpdrachtregelPngTegenRsvg(benchmark::State& state) {
     return;
   }
   const int n = static_cast<int>(state.range(0));
-  Programmabestand b(n == 16384 ? golfbestand(n) : zigzagbestand(n));
+  Programmabestand b(n == 16384 ? golfbestandOpDoek(n) : zigzagbestand(n));
   const std::vector<std::string> omgeving = programmaomgeving(b.xdg);
   const std::string svg = b.uit("kromme.svg");
   std::string fout = draai({KURVEL_PROGRAMMA, "--export", svg, b.pad}, omgeving);
@@ -744,7 +711,7 @@ BENCHMARK(QtOpdrachtregelPngTegenRsvg)
 // kurvel --export x.svg (argument 0) and --info (1) of a file of 2^20 cubic
 // pieces, whole processes pinned to one processor, the median of 3.
 void QtOpdrachtregelMiljoen(benchmark::State& state) {
-  Programmabestand b(golfbestand(1 << 20));
+  Programmabestand b(golfbestandOpDoek(1 << 20));
   const std::vector<std::string> omgeving = programmaomgeving(b.xdg);
   const std::vector<std::string> args =
       state.range(0) == 0 ? std::vector<std::string>{KURVEL_PROGRAMMA, "--export", b.uit("keten.svg"), b.pad}
@@ -774,7 +741,7 @@ void QtProgrammaMiljoenStukken(benchmark::State& state) {
   for (auto _ : state) {
     int i = 0;
     for (int n : {1 << 14, 1 << 20}) {
-      Programmabestand b(golfbestand(n));
+      Programmabestand b(golfbestandOpDoek(n));
       const std::vector<std::string> omgeving = programmaomgeving(b.xdg);
       const std::vector<std::string> args = {KURVEL_PROGRAMMA, "--stop-na-eerste-beeld", b.pad};
       {
