@@ -105,6 +105,7 @@ void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naa
 // Every command disarms an armed point click first; a point command arms
 // its own again.
 void Kurvel::menuKlik(const std::string& naam) {
+  const Nawerk nawerk(*this);
   puntklik = Puntklik::Geen;
   voorklik_.geldig = false;
   (this->*commandoVan(menucommandos(), naam))();
@@ -112,6 +113,7 @@ void Kurvel::menuKlik(const std::string& naam) {
 }
 
 void Kurvel::knopKlik(const std::string& key) {
+  const Nawerk nawerk(*this);
   puntklik = Puntklik::Geen;
   voorklik_.geldig = false;
   (this->*commandoVan(knopcommandos(), key))();

@@ -1,5 +1,7 @@
 #include "persistence/Opslag.h"
 
+#include "persistence/Bestandsherkenning.h"
+
 #include <algorithm>
 
 namespace kurvel {
@@ -107,8 +109,16 @@ std::string Opslag::laad(const std::string& file) {
   // Checked as a whole into a description of its own; the model changes
   // only when every record passed.
   Kurveldecodering d = decodeer(r.inhoud);
-  if (!d.ok())
+  if (!d.ok()) {
+    // A file of another format says what it is, and where it belongs.
+    const std::string soort = herkende_soort(r.inhoud);
+    if (soort == "een SVG-afbeelding")
+      return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort +
+             "; die leest Bestand > Importeren... in.";
+    if (!soort.empty())
+      return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort + ".";
     return "Het bestand " + file + " is geen geldig kurvelbestand.";
+  }
   pasToe(d.inhoud);
   return {};
 }
