@@ -291,8 +291,11 @@ public:
   // Ctrl + wheel zooms about the mouse, the wheel scrolls up and down, with
   // Shift sideways.
   void MouseWheel(int dx, int dy, int Shift, float X, float Y) override;
-  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp).
+  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp), the
+  // closest curve by least squares or by its largest deviation.
   void mntBewerkenGraadVerlagen_Click();
+  void mntBewerkenGraadVerlagenMinimax_Click();
+  void verlaagGraad(Verlagingsmaat maat);
   // Curves out to SVG, PDF, PNG and CSV, and in from SVG
   // (commands/Uitwisselcommandos.cpp).
   void mntBestandExporteren_Click();
