@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -142,37 +143,53 @@ void Kurvel::mntBestandImporteren_Click() {
   if (!venster.ShowOpen(d) || d.FileName.empty())
     return;
   importpad_ = d.FileName;
-  const Leesresultaat r = fs.leesBestand(d.FileName, GrootsteSvg);
+  importeerSvg(d.FileName);
+}
+
+void Kurvel::importeerSvg(const std::string& pad) {
+  const Leesresultaat r = fs.leesBestand(pad, GrootsteSvg);
   if (r.status == Leesresultaat::Status::TeGroot) {
-    bericht("Het bestand " + d.FileName + " is te groot voor een SVG-bestand met een kromme.");
+    bericht("Het bestand " + pad + " is te groot voor een SVG-bestand met een kromme.");
     return;
   }
   if (r.status != Leesresultaat::Status::Ok) {
-    bericht("Het bestand " + d.FileName + " kan niet gelezen worden.");
+    bericht("Het bestand " + pad + " kan niet gelezen worden.");
     return;
   }
-  const std::string tekst(r.inhoud.begin(), r.inhoud.end());
-  const Svginlezing in = lees_svg(tekst, d.FileName);
+  // Read where it lies, without a copy: the reader's memory stays within a
+  // few times the file.
+  const Svginlezing in =
+      lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), pad);
   if (!in.ok()) {
     bericht(in.fout);
     return;
   }
   if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
-    bericht("Het bestand " + d.FileName + " heeft meer stukken dan een kromme kan hebben (" +
-            std::to_string(c->maxstukken) + ").");
+    bericht("Het bestand " + pad + " heeft meer stukken dan een kromme kan hebben (" + std::to_string(c->maxstukken) +
+            ").");
     return;
   }
+  // Here, before the curve is replaced, the question whether a changed
+  // curve may go belongs; an answer of no returns without a change.
+
   // Every piece read is of degree 3 or less, so one piece is far within the
-  // limit of control points and a chain within the piece table.
+  // limit of control points and the pieces within the piece table.
   Rechthoek = false;
   VerhoogGraad = false;
   ops->pasToe(als_kurvelbestand(in.stukken, c->rest));
   ops->save();
+  // Here the view is fitted to the drawing (Beeld > Passend), before it is
+  // drawn.
   herteken();
   meng.Refresh();
-  const auto slash = d.FileName.find_last_of('/');
-  venster.toonMelding("Ingelezen uit " + (slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1)) +
-                      ": " + std::to_string(in.stukken.size()) + " stuk(ken).");
+  const auto slash = pad.find_last_of('/');
+  std::string melding = "Ingelezen uit " + (slash == std::string::npos ? pad : pad.substr(slash + 1)) + ": " +
+                        std::to_string(in.stukken.size()) + " stuk(ken)";
+  if (in.bogen > 0)
+    melding += ", " + std::to_string(in.bogen) + (in.bogen == 1 ? " boog" : " bogen") +
+               " als kubische stukken met een grootste afwijking van " +
+               decimaaltekst(in.boogafwijking, venster.decimaalteken(), 4) + " eenheden";
+  venster.toonMelding(melding + ".");
   if (!in.meldingen.empty()) {
     std::string samen;
     for (const std::string& m : in.meldingen)

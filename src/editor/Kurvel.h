@@ -255,6 +255,10 @@ public:
   // (commands/Uitwisselcommandos.cpp).
   void mntBestandExporteren_Click();
   void mntBestandImporteren_Click();
+  // Importeren's steps after the dialog: read the SVG drawing at pad and
+  // make it the curve, one history entry. Also used for an SVG file named
+  // on the command line.
+  void importeerSvg(const std::string& pad);
 
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.

@@ -173,7 +173,10 @@ TEST(Importeren, EenStukOfEenKetenMetEenGeschiedenisstap) {
     const int versie = t.ops().versie;
     const std::vector<std::uint8_t> voor = codeer(t.ops().beschrijving());
     const std::string bestand = t.xdg.state() + "/in.svg";
-    schrijfTekst(bestand, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"") + g.pad + "\"/></svg>");
+    // 100 pt for 2000 units: a user unit a canvas unit.
+    schrijfTekst(bestand, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"100pt\" "
+                                      "viewBox=\"0 0 2000 2000\"><path d=\"") +
+                              g.pad + "\"/></svg>");
     t.venster.openAntwoorden.push_back(bestand);
     t.venster.kiesMenu("mntBestandImporteren");
     EXPECT_TRUE(t.venster.berichten.empty());
@@ -196,7 +199,7 @@ TEST(Importeren, EenStukOfEenKetenMetEenGeschiedenisstap) {
 
 TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
   for (const char* inhoud :
-       {"<svg><path d=\"M 0 0 X 1\"/></svg>", "geen svg", "<svg><path d=\"M0 0 A 1 1 0 0 0 5 5\"/></svg>"}) {
+       {"<svg><path d=\"M 0 0 X 1\"/></svg>", "geen svg", "<svg><g transform=\"skew(1)\"><path d=\"M0 0 L5 5\"/></g></svg>"}) {
     SCOPED_TRACE(inhoud);
     Testeditor t;
     t.start();
@@ -215,20 +218,34 @@ TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
   }
 }
 
-// Elements the reader passes over are named after the import, which is done.
+// Elements the reader passes over are named after the import, which is
+// done; the arcs' deviation is in the line below the canvas.
 TEST(Importeren, OvergeslagenElementenWordenGenoemd) {
   Testeditor t;
   t.start();
-  const std::string bestand = t.xdg.state() + "/met_cirkel.svg";
-  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle cx=\"1\" cy=\"1\" r=\"1\"/>"
+  const std::string bestand = t.xdg.state() + "/met_tekst.svg";
+  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<text>hallo</text>"
                         "<path d=\"M 0 0 L 10 10\"/></svg>");
   t.venster.openAntwoorden.push_back(bestand);
   t.venster.kiesMenu("mntBestandImporteren");
   EXPECT_EQ(t.c().grd(), 1);
   ASSERT_EQ(t.venster.berichten.size(), 1u);
-  EXPECT_NE(t.venster.berichten[0].tekst.find("circle"), std::string::npos) << t.venster.berichten[0].tekst;
+  EXPECT_EQ(t.venster.berichten[0].tekst,
+            "Uit het bestand " + bestand + " is niet ingelezen: 1 element text (regel 2).");
   ASSERT_EQ(t.venster.meldingen.size(), 1u);
-  EXPECT_EQ(t.venster.meldingen[0], "Ingelezen uit met_cirkel.svg: 1 stuk(ken).");
+  EXPECT_EQ(t.venster.meldingen[0], "Ingelezen uit met_tekst.svg: 1 stuk(ken).");
+
+  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"10\"/></svg>");
+  t.venster.openAntwoorden.push_back(bestand);
+  t.venster.kiesMenu("mntBestandImporteren");
+  EXPECT_TRUE(t.k->segment);
+  EXPECT_EQ(t.c().ord(), 7); // a circle of 150 units: eighths within the tolerance
+  ASSERT_EQ(t.venster.meldingen.size(), 2u);
+  EXPECT_EQ(t.venster.meldingen[1].rfind("Ingelezen uit met_tekst.svg: 8 stuk(ken), 4 bogen als kubische stukken met "
+                                         "een grootste afwijking van 0,00",
+                                         0),
+            0u)
+      << t.venster.meldingen[1];
 }
 
 // A curve halved twice holds its pieces out of chain order (left-left,
