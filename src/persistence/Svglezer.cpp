@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <new>
@@ -1108,6 +1109,14 @@ Svginlezing lees_svg(std::string_view t, const std::string& pad) {
     f.fout = "Het bestand " + pad + " kan niet ingelezen worden: onvoldoende geheugen.";
     return f;
   }
+}
+
+bool is_svgpad(std::string_view pad) {
+  if (pad.size() < 4)
+    return false;
+  std::string ext(pad.substr(pad.size() - 4));
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
 }
 
 Kurvelbestand als_kurvelbestand(const std::vector<std::vector<Punt>>& stukken, int rest) {

@@ -55,6 +55,10 @@ inline constexpr std::size_t MeesteStukken = 1000000;
 inline constexpr int MeesteNesting = 256;
 inline constexpr int MeesteAttributen = 256;
 
+// True for a name that ends in .svg (any case): a drawing to import, where
+// any other name is a curve file.
+bool is_svgpad(std::string_view pad);
+
 // pad names the file in the messages.
 Svginlezing lees_svg(std::string_view tekst, const std::string& pad);
 
