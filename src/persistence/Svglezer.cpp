@@ -356,7 +356,9 @@ void Boom::eind() {
 }
 
 void Boom::lees(std::string_view tekst) {
-  Budget b{0, (32u << 20) + tekst.size()};
+  // Room for expat's names and the attributes of one element: twice the
+  // file and a constant.
+  Budget b{0, (32u << 20) + 2 * tekst.size()};
   Budget* vorig = budget;
   budget = &b;
   const XML_Memory_Handling_Suite geheugen{budgetMalloc, budgetRealloc, budgetFree};
@@ -386,8 +388,8 @@ void Boom::lees(std::string_view tekst) {
   if (s != XML_STATUS_OK && fout.empty()) {
     const XML_Error e = XML_GetErrorCode(p_);
     if (e == XML_ERROR_NO_MEMORY)
-      fout = "het bestand vraagt meer geheugen dan het inlezen toestaat (een element met te veel attributen of een "
-             "te lange naam)";
+      fout = "het bestand vraagt meer geheugen dan het inlezen toestaat (zeer veel verschillende namen of attributen, "
+             "of een zeer lange naam)";
     else if (!wortel)
       fout = "er is geen svg-element";
     else
