@@ -137,7 +137,7 @@ def meet(kurvel, pad, tmp):
     breedte = lijn / 15 * kaderschaal(pad)
     css = ('<style>*{fill:none !important;stroke:#000 !important;stroke-opacity:1 !important;'
            'opacity:1 !important;stroke-width:%r !important;stroke-dasharray:none !important;'
-           'marker:none !important}</style>' % breedte)
+           'stroke-linejoin:round !important;stroke-linecap:round !important;marker:none !important}</style>' % breedte)
     omtrek = os.path.join(tmp, 'o.svg')
     with open(omtrek, 'w', encoding='utf-8') as f:
         f.write(tekst[:m.end()] + css + tekst[m.end():])
