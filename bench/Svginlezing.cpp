@@ -24,7 +24,8 @@ namespace {
 std::string tekening(int paden) {
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> d(0, 1000);
-  std::string t = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\" viewBox=\"0 0 1000 1000\">\n";
+  std::string t =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\" viewBox=\"0 0 1000 1000\">\n";
   char buf[160];
   for (int i = 0; i < paden; ++i) {
     std::snprintf(buf, sizeof buf,

@@ -37,8 +37,8 @@ double grootsteRek(const Affien& m) {
 
 } // namespace
 
-Boogbenadering benader_ellipsstuk(double cx, double cy, double rx, double ry, double t0, double dt,
-                                  const Affien& kaart, double tolerantie) {
+Boogbenadering benader_ellipsstuk(double cx, double cy, double rx, double ry, double t0, double dt, const Affien& kaart,
+                                  double tolerantie) {
   Boogbenadering uit;
   // From the unit circle to the ellipse (axes along x and y here; a turned
   // ellipse comes in through kaart), then through kaart.

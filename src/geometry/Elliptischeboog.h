@@ -28,7 +28,7 @@ Boogbenadering benader_boog(Dpunt van, double rx, double ry, double hoek, bool g
 // The ellipse about (cx, cy) with radii rx and ry from angle t0 to t0 + dt
 // (radians, the SVG direction: from the x axis towards the y axis), as the
 // same pieces.
-Boogbenadering benader_ellipsstuk(double cx, double cy, double rx, double ry, double t0, double dt,
-                                  const Affien& kaart, double tolerantie);
+Boogbenadering benader_ellipsstuk(double cx, double cy, double rx, double ry, double t0, double dt, const Affien& kaart,
+                                  double tolerantie);
 
 } // namespace kurvel

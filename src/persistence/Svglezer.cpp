@@ -8,10 +8,10 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <new>
@@ -40,13 +40,39 @@ constexpr std::size_t LangsteNaam = 40;
 
 // ---- The elements that matter, kept compactly --------------------------
 
-enum class Soort : std::uint8_t {
-  Svg, G, Use, Path, Rect, Circle, Ellipse, Line, Polyline, Polygon, Defs, Symbol
-};
+enum class Soort : std::uint8_t { Svg, G, Use, Path, Rect, Circle, Ellipse, Line, Polyline, Polygon, Defs, Symbol };
 
 enum class Attr : std::uint8_t {
-  D, X, Y, Width, Height, Rx, Ry, Cx, Cy, R, X1, Y1, X2, Y2, Points, Transform, ViewBox, Aspect, Href, Id,
-  Style, Fill, Stroke, Display, Visibility, Opacity, FillOpacity, StrokeOpacity, StrokeWidth, Aantal
+  D,
+  X,
+  Y,
+  Width,
+  Height,
+  Rx,
+  Ry,
+  Cx,
+  Cy,
+  R,
+  X1,
+  Y1,
+  X2,
+  Y2,
+  Points,
+  Transform,
+  ViewBox,
+  Aspect,
+  Href,
+  Id,
+  Style,
+  Fill,
+  Stroke,
+  Display,
+  Visibility,
+  Opacity,
+  FillOpacity,
+  StrokeOpacity,
+  StrokeWidth,
+  Aantal
 };
 
 constexpr std::pair<std::string_view, Attr> Attribuutnamen[] = {
@@ -82,27 +108,41 @@ constexpr std::pair<std::string_view, Attr> Attribuutnamen[] = {
 };
 
 constexpr std::pair<std::string_view, Soort> Elementnamen[] = {
-    {"svg", Soort::Svg},         {"g", Soort::G},           {"a", Soort::G},
-    {"switch", Soort::G},        {"use", Soort::Use},       {"path", Soort::Path},
-    {"rect", Soort::Rect},       {"circle", Soort::Circle}, {"ellipse", Soort::Ellipse},
-    {"line", Soort::Line},       {"polyline", Soort::Polyline}, {"polygon", Soort::Polygon},
-    {"defs", Soort::Defs},       {"symbol", Soort::Symbol},
+    {"svg", Soort::Svg},
+    {"g", Soort::G},
+    {"a", Soort::G},
+    {"switch", Soort::G},
+    {"use", Soort::Use},
+    {"path", Soort::Path},
+    {"rect", Soort::Rect},
+    {"circle", Soort::Circle},
+    {"ellipse", Soort::Ellipse},
+    {"line", Soort::Line},
+    {"polyline", Soort::Polyline},
+    {"polygon", Soort::Polygon},
+    {"defs", Soort::Defs},
+    {"symbol", Soort::Symbol},
 };
 
 // SVG elements that draw nothing themselves, or only where something else
 // refers to them; passed over with what they hold, without a word.
 constexpr std::string_view Stil[] = {
-    "title",    "desc",       "metadata",       "style",          "linearGradient", "radialGradient",
-    "stop",     "filter",     "script",         "clipPath",       "mask",           "marker",
-    "pattern",  "font",       "font-face",      "cursor",         "view",           "animate",
-    "set",      "animateMotion", "animateTransform", "animateColor", "mpath",       "solidcolor",
-    "feBlend",  "color-profile", "hatch",       "meshgradient",
+    "title",        "desc",           "metadata",
+    "style",        "linearGradient", "radialGradient",
+    "stop",         "filter",         "script",
+    "clipPath",     "mask",           "marker",
+    "pattern",      "font",           "font-face",
+    "cursor",       "view",           "animate",
+    "set",          "animateMotion",  "animateTransform",
+    "animateColor", "mpath",          "solidcolor",
+    "feBlend",      "color-profile",  "hatch",
+    "meshgradient",
 };
 
 struct Knoop {
   Soort soort;
-  std::uint32_t eind = 0;        // one past the last node of its subtree
-  std::uint32_t eersteAttr = 0;  // its attributes in the table
+  std::uint32_t eind = 0;       // one past the last node of its subtree
+  std::uint32_t eersteAttr = 0; // its attributes in the table
   std::uint32_t attrs = 0;
   std::uint32_t regel = 0;
 };
@@ -273,8 +313,8 @@ void Boom::begin(const char* volledig, const char** atts) {
     ++stilDiepte_;
     return;
   }
-  const auto soort = std::find_if(std::begin(Elementnamen), std::end(Elementnamen),
-                                  [&](const auto& e) { return e.first == naam; });
+  const auto soort =
+      std::find_if(std::begin(Elementnamen), std::end(Elementnamen), [&](const auto& e) { return e.first == naam; });
   if (soort == std::end(Elementnamen)) {
     if (std::find(std::begin(Stil), std::end(Stil), naam) == std::end(Stil) && definitieDiepte_ == 0)
       telOver(naam);
@@ -764,8 +804,7 @@ private:
   double vbBreedte_ = 0, vbHoogte_ = 0; // for lengths in percent
 
   [[noreturn]] void fout(const Knoop& k, const std::string& wat) const {
-    throw Leesfout{std::string("het element ") + naamVan(k.soort) + " op regel " + std::to_string(k.regel) + " " +
-                   wat};
+    throw Leesfout{std::string("het element ") + naamVan(k.soort) + " op regel " + std::to_string(k.regel) + " " + wat};
   }
 
   Stijl stijlVan(const Knoop& k, Stijl s) const {
@@ -907,8 +946,7 @@ private:
   void teken(std::uint32_t i, const Affien& ouderkaart, const Stijl& ouderstijl) {
     const Knoop& k = b_.knopen[i];
     if (!useKeten_.empty() && ++herhaald_ > MeesteHerhaaldeElementen)
-      throw Leesfout{"de use-elementen herhalen meer dan " + std::to_string(MeesteHerhaaldeElementen) +
-                     " elementen"};
+      throw Leesfout{"de use-elementen herhalen meer dan " + std::to_string(MeesteHerhaaldeElementen) + " elementen"};
     if (verborgen(k))
       return;
     const Stijl stijl = stijlVan(k, ouderstijl);

@@ -45,7 +45,7 @@ struct Svginlezing {
   std::string fout; // empty when read
   std::vector<std::vector<Punt>> stukken;
   std::vector<std::string> meldingen;
-  std::size_t bogen = 0;  // arcs read (ellipses, circles and corners too)
+  std::size_t bogen = 0;    // arcs read (ellipses, circles and corners too)
   double boogafwijking = 0; // the largest measured deviation of their cubics
   bool ok() const { return fout.empty(); }
 };

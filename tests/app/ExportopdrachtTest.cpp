@@ -64,7 +64,8 @@ TEST_F(Exportopdracht, BadArgumentsExitTwoWithAMessage) {
       {{"--export"}, "--export vraagt een uitvoerbestand"},
       {{"--export=", "a.kvl"}, "--export vraagt een uitvoerbestand"},
       {{"--export", "a.svg", "--export", "b.svg", "a.kvl"}, "geef --export maar een keer op"},
-      {{"--export", "uit.txt", "a.kvl"}, "het uitvoerbestand 'uit.txt' moet eindigen op .kvl, .svg, .pdf, .png of .csv"},
+      {{"--export", "uit.txt", "a.kvl"},
+       "het uitvoerbestand 'uit.txt' moet eindigen op .kvl, .svg, .pdf, .png of .csv"},
       {{"--export", "uit", "a.kvl"}, "het uitvoerbestand 'uit' moet eindigen op .kvl, .svg, .pdf, .png of .csv"},
       {{"--export", "uit.svg", "--tolerantie", "a.kvl"}, "geef een kurvelbestand op"},
       {{"--export", "uit.svg", "a.kvl", "--tolerantie"}, "--tolerantie vraagt een getal"},
@@ -267,8 +268,8 @@ TEST_F(Exportopdracht, APngIsTheCanvasPictureAtTheScaleAskedForWrittenWhole) {
 TEST_F(Exportopdracht, TakesAnSvgDrawingAsTheImportDoes) {
   {
     std::ofstream(pad("twee.svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"100pt\" "
-                                       "viewBox=\"0 0 2000 2000\">\n<path d=\"M1 1h4v4h-4zm6 0h4v4h-4z\"/>\n"
-                                       "<text>x</text></svg>";
+                                      "viewBox=\"0 0 2000 2000\">\n<path d=\"M1 1h4v4h-4zm6 0h4v4h-4z\"/>\n"
+                                      "<text>x</text></svg>";
     std::ofstream(pad("stuk.svg")) << "<svg><path d=\"M0 0 X\"/></svg>";
   }
   const std::string Notitie = "Uit het bestand " + pad("twee.svg") + " is niet ingelezen: 1 element text (regel 3).\n";

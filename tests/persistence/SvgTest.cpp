@@ -220,13 +220,25 @@ TEST(Svglezer, PathCommandsAbsoluteAndRelative) {
       {" \n\tM+1,+2\r\nl.5,-.25 ", {{{1, 2}, {1.5f, 1.75f}}}},
       // Every subpath comes in, joined or not; a closed one ends on its start.
       {"M1 1h4v4h-4zm6 0h4v4h-4z",
-       {{{1, 1}, {5, 1}}, {{5, 1}, {5, 5}}, {{5, 5}, {1, 5}}, {{1, 5}, {1, 1}},
-        {{7, 1}, {11, 1}}, {{11, 1}, {11, 5}}, {{11, 5}, {7, 5}}, {{7, 5}, {7, 1}}}},
+       {{{1, 1}, {5, 1}},
+        {{5, 1}, {5, 5}},
+        {{5, 5}, {1, 5}},
+        {{1, 5}, {1, 1}},
+        {{7, 1}, {11, 1}},
+        {{11, 1}, {11, 5}},
+        {{11, 5}, {7, 5}},
+        {{7, 5}, {7, 1}}}},
       {"M0 0 L1 1 M5 5 L6 6", {{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}}},
       // Relative steps add up in double precision: 0.1 ten times is 1 here.
       {"M0 0 h.1 .1 .1 .1 .1 .1 .1 .1 .1 .1 v1",
-       {{{0, 0}, {0.1f, 0}}, {{0.1f, 0}, {0.2f, 0}}, {{0.2f, 0}, {0.3f, 0}}, {{0.3f, 0}, {0.4f, 0}},
-        {{0.4f, 0}, {0.5f, 0}}, {{0.5f, 0}, {0.6f, 0}}, {{0.6f, 0}, {0.7f, 0}}, {{0.7f, 0}, {0.8f, 0}},
+       {{{0, 0}, {0.1f, 0}},
+        {{0.1f, 0}, {0.2f, 0}},
+        {{0.2f, 0}, {0.3f, 0}},
+        {{0.3f, 0}, {0.4f, 0}},
+        {{0.4f, 0}, {0.5f, 0}},
+        {{0.5f, 0}, {0.6f, 0}},
+        {{0.6f, 0}, {0.7f, 0}},
+        {{0.7f, 0}, {0.8f, 0}},
         {{0.8f, 0}, {static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 0}},
         {{static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 0},
          {static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 0}},
@@ -260,10 +272,9 @@ TEST(Svglezer, ArcsAsQuarterCubicsWithinTheTolerance) {
       {"M0 0 A10 10 0 0 0 20 0", onder},
       {"M0 0 A1 1 0 0 1 20 0", boven},    // radii scaled up to 10
       {"M0 0 A10 10 90 1 1 20 0", boven}, // a circle turned is the same circle
-      {"M0 0 a10 10 0 0 1 20 0 10 10 0 0 1 -20 0", {boven[0], boven[1],
-                                                    {{20, 0}, {20, k}, {10 + k, 10}, {10, 10}},
-                                                    {{10, 10}, {10 - k, 10}, {0, k}, {0, 0}}}},
-      {"M0 0 A0 10 0 0 1 20 0", {{{0, 0}, {20, 0}}}}, // a zero radius: the line
+      {"M0 0 a10 10 0 0 1 20 0 10 10 0 0 1 -20 0",
+       {boven[0], boven[1], {{20, 0}, {20, k}, {10 + k, 10}, {10, 10}}, {{10, 10}, {10 - k, 10}, {0, k}, {0, 0}}}},
+      {"M0 0 A0 10 0 0 1 20 0", {{{0, 0}, {20, 0}}}},     // a zero radius: the line
       {"M0 0 A10 10 0 0 1 0 0 L1 1", {{{0, 0}, {1, 1}}}}, // to its own start: nothing
   };
   for (const Geval& g : gevallen) {
@@ -377,10 +388,10 @@ TEST(Svglezer, DrawingAtItsOwnSize) {
     const char* wortel;
     Stukken verwacht;
   } gevallen[] = {
-      {"", {{{15, 15}, {30, 45}}}},                                        // a pixel a unit
+      {"", {{{15, 15}, {30, 45}}}},                                                 // a pixel a unit
       {"width=\"48\" height=\"48\" viewBox=\"0 0 24 24\"", {{{30, 30}, {60, 90}}}}, // 48 px icon of 24
       {"width=\"48px\" height=\"48px\" viewBox=\"0 0 24 24\"", {{{30, 30}, {60, 90}}}},
-      {"viewBox=\"0 0 24 24\"", {{{15, 15}, {30, 45}}}},                   // no size: the viewBox's
+      {"viewBox=\"0 0 24 24\"", {{{15, 15}, {30, 45}}}}, // no size: the viewBox's
       {"width=\"100%\" height=\"100%\" viewBox=\"0 0 24 24\"", {{{15, 15}, {30, 45}}}},
       {"width=\"1in\" height=\"1in\" viewBox=\"0 0 1 1\"", {{{1440, 1440}, {2880, 4320}}}},
       {"width=\"2pt\" height=\"2pt\"", {{{15, 15}, {30, 45}}}}, // no viewBox: the size clips, a unit a pixel
@@ -394,14 +405,13 @@ TEST(Svglezer, DrawingAtItsOwnSize) {
        {{{1650, 150}, {1800, 450}}}},
       {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"xMinYMin slice\"",
        {{{300, 300}, {600, 900}}}},
-      {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\"",
-       {{{300, 150}, {600, 450}}}},
+      {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\"", {{{300, 150}, {600, 450}}}},
       // The viewBox's origin keeps its place.
       {"width=\"10\" height=\"10\" viewBox=\"-5 -5 10 10\"", {{{15, 15}, {30, 45}}}},
   };
   for (const Geval& g : gevallen) {
-    const std::string t = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + g.wortel +
-                          "><path d=\"M1 1 L2 3\"/></svg>";
+    const std::string t =
+        std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + g.wortel + "><path d=\"M1 1 L2 3\"/></svg>";
     const Svginlezing r = lees_svg(t, Pad);
     ASSERT_TRUE(r.ok()) << t << ": " << r.fout;
     verwachtBij(r.stukken, g.verwacht, t);
@@ -495,6 +505,20 @@ TEST(Svglezer, RefusesMalformedInputNamingTheElementAndLine) {
     EXPECT_EQ(r.fout, g.fout) << g.tekst.substr(0, 200);
     EXPECT_TRUE(r.stukken.empty());
   }
+}
+
+// An element of a million and a half attributes (12 MB) would take expat
+// hundreds of megabytes before the count could be seen: its memory is held
+// to a budget of the file's size, and the file is refused with a message.
+TEST(Svglezer, AFileThatAsksTooMuchMemoryIsRefused) {
+  std::string t = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L1 1\"";
+  for (int i = 0; i < 1500000; ++i)
+    t += " a" + std::to_string(i) + "=\"\"";
+  t += "/></svg>";
+  const Svginlezing r = lees_svg(t, Pad);
+  EXPECT_EQ(r.fout, "Het bestand /tmp/kromme.svg is geen geldig SVG-bestand: het bestand vraagt meer geheugen dan het "
+                    "inlezen toestaat (zeer veel verschillende namen of attributen, of een zeer lange naam).");
+  EXPECT_TRUE(r.stukken.empty());
 }
 
 // Uses of uses of uses multiply; the reader stops them at a bound instead
