@@ -40,7 +40,21 @@ constexpr std::size_t LangsteNaam = 40;
 
 // ---- The elements that matter, kept compactly --------------------------
 
-enum class Soort : std::uint8_t { Svg, G, Use, Path, Rect, Circle, Ellipse, Line, Polyline, Polygon, Defs, Symbol };
+enum class Soort : std::uint8_t {
+  Svg,
+  G,
+  Switch,
+  Use,
+  Path,
+  Rect,
+  Circle,
+  Ellipse,
+  Line,
+  Polyline,
+  Polygon,
+  Defs,
+  Symbol
+};
 
 enum class Attr : std::uint8_t {
   D,
@@ -111,7 +125,7 @@ constexpr std::pair<std::string_view, Soort> Elementnamen[] = {
     {"svg", Soort::Svg},
     {"g", Soort::G},
     {"a", Soort::G},
-    {"switch", Soort::G},
+    {"switch", Soort::Switch},
     {"use", Soort::Use},
     {"path", Soort::Path},
     {"rect", Soort::Rect},
@@ -757,6 +771,8 @@ const char* naamVan(Soort s) {
     return "svg";
   case Soort::G:
     return "g";
+  case Soort::Switch:
+    return "switch";
   case Soort::Use:
     return "use";
   case Soort::Path:
@@ -960,6 +976,12 @@ private:
     case Soort::Defs:
     case Soort::Symbol:
       kinderen(i, kaart, stijl);
+      return;
+    case Soort::Switch:
+      // A switch draws its first child only (no condition is tested: every
+      // feature and language counts as present).
+      if (i + 1 < k.eind)
+        element(i + 1, kaart, stijl);
       return;
     case Soort::Use:
       gebruik(i, kaart, stijl);

@@ -435,10 +435,11 @@ TEST(Svglezer, OnlyWhatIsDrawnAndNamesWhatIsLeftOut) {
       "<svg:path d=\"M5 5 L6 9\" fill=\"none\" stroke=\"red\" stroke-opacity=\"0\"/>"
       "<svg:path d=\"M5 5 L6 10\" opacity=\"0\"/><svg:path d=\"M5 5 L6 11\" style=\"fill:none;stroke:#000\"/>\n"
       "<svg:text>a</svg:text><svg:text>b</svg:text><svg:image/><svg:foreignObject/>\n"
+      "<svg:switch><svg:path d=\"M7 7 L9 9\"/><svg:path d=\"M7 7 L9 10\"/></svg:switch>"
       "<svg:path class=\"controlepolygoon\" d=\"M0 0 L1 1\"/></svg:svg>",
       Pad);
   ASSERT_TRUE(r.ok()) << r.fout;
-  EXPECT_EQ(r.stukken, (Stukken{{{0, 0}, {10, 0}}, {{5, 5}, {6, 8}}, {{5, 5}, {6, 11}}}));
+  EXPECT_EQ(r.stukken, (Stukken{{{0, 0}, {10, 0}}, {{5, 5}, {6, 8}}, {{5, 5}, {6, 11}}, {{7, 7}, {9, 9}}}));
   EXPECT_EQ(r.meldingen, (std::vector<std::string>{
                              "Uit het bestand /tmp/kromme.svg is niet ingelezen: 1 element foreignObject (regel 10), "
                              "1 element image (regel 10), 2 elementen text (eerste op regel 10)."}));
