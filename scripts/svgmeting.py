@@ -19,12 +19,13 @@ what it brought in matches the drawing as another renderer paints it
 - every pixel of either has a pixel of the other within 1.5 pixels (its
   3 x 3 neighbourhood).
 
-The line of the reference is a pixel wide in the root's user units; where
-a transform scales the drawing it is thicker or thinner, which makes the
-measure stricter.
+The line of the reference is about a pixel wide whatever the transforms:
+each element's width is divided by the scale of the transforms above it
+(for a use, those of the element it places).
 
 Needs rsvg-convert (librsvg2-bin) and convert (imagemagick).
 """
+import math
 import os
 import re
 import subprocess
@@ -70,6 +71,50 @@ def kaderschaal(pad):
     vb = [float(t) for t in re.split(r'[\s,]+', vb.strip())]
     w, h = lengte_px(wortel.get('width')) or vb[2], lengte_px(wortel.get('height')) or vb[3]
     return 1 / min(w / vb[2], h / vb[3])
+
+
+def schaal_van(transform):
+    """The area scale (sqrt of the determinant) of an SVG transform list."""
+    a, b, c, d = 1.0, 0.0, 0.0, 1.0
+    for naam, waarden in re.findall(r'([a-zA-Z]+)\s*\(([^)]*)\)', transform or ''):
+        v = [float(t) for t in re.split(r'[\s,]+', waarden.strip()) if t]
+        if naam == 'matrix' and len(v) == 6:
+            m = v[:4]
+        elif naam == 'scale' and v:
+            m = [v[0], 0, 0, v[1] if len(v) > 1 else v[0]]
+        elif naam == 'skewX' and v:
+            m = [1, 0, math.tan(math.radians(v[0])), 1]
+        elif naam == 'skewY' and v:
+            m = [1, math.tan(math.radians(v[0])), 0, 1]
+        else:  # translate and rotate keep lengths
+            continue
+        a, b, c, d = a * m[0] + c * m[1], b * m[0] + d * m[1], a * m[2] + c * m[3], b * m[2] + d * m[3]
+    return math.sqrt(abs(a * d - b * c)) or 1.0
+
+
+def schrijf_omtrek(pad, uit, breedte):
+    """The drawing with every element painted as its outline: no fill, a black
+    line of about a pixel, whatever transform scales it (librsvg knows no
+    non-scaling stroke, so each element's width is divided by its scale)."""
+    boom = ET.parse(pad)
+    css = ('*{fill:none !important;stroke:#000 !important;stroke-opacity:1 !important;opacity:1 !important;'
+           'stroke-dasharray:none !important;stroke-linejoin:round !important;stroke-linecap:round !important;'
+           'marker:none !important;filter:none !important}')
+
+    def loop(e, schaal):
+        schaal *= schaal_van(e.get('transform'))
+        stijl = e.get('style', '')
+        e.set('style', stijl + ';stroke-width:%r !important' % (breedte / schaal))
+        for k in e:
+            loop(k, schaal)
+
+    wortel = boom.getroot()
+    loop(wortel, 1.0)
+    stijl = ET.SubElement(wortel, '{http://www.w3.org/2000/svg}style')
+    stijl.text = css
+    wortel.remove(stijl)
+    wortel.insert(0, stijl)
+    boom.write(uit, encoding='utf-8', xml_declaration=True)
 
 
 def alfa(png, b, h):
@@ -131,16 +176,9 @@ def meet(kurvel, pad, tmp):
         f.write(svg)
     subprocess.run(['rsvg-convert', '-w', str(b), '-h', str(hh), '-o', os.path.join(tmp, 'i.png'), ingelezen],
                    check=True)
-    with open(pad, encoding='utf-8', errors='replace') as f:
-        tekst = f.read()
-    m = re.search(r'<svg\b[^>]*>', tekst)
     breedte = lijn / 15 * kaderschaal(pad)
-    css = ('<style>*{fill:none !important;stroke:#000 !important;stroke-opacity:1 !important;'
-           'opacity:1 !important;stroke-width:%r !important;stroke-dasharray:none !important;'
-           'stroke-linejoin:round !important;stroke-linecap:round !important;marker:none !important}</style>' % breedte)
     omtrek = os.path.join(tmp, 'o.svg')
-    with open(omtrek, 'w', encoding='utf-8') as f:
-        f.write(tekst[:m.end()] + css + tekst[m.end():])
+    schrijf_omtrek(pad, omtrek, breedte)
     subprocess.run(['rsvg-convert', '-w', str(b), '-h', str(hh), '-o', os.path.join(tmp, 'o.png'), omtrek], check=True)
     a1 = alfa(os.path.join(tmp, 'o.png'), b, hh)
     a2 = alfa(os.path.join(tmp, 'i.png'), b, hh)

@@ -384,6 +384,10 @@ void Boom::begin(const char* volledig, const char** atts) {
 }
 
 void Boom::eind() {
+  // Once the reading is stopped expat may still end the element it stopped
+  // in, which was never opened here.
+  if (!fout.empty() || open_.empty())
+    return;
   const Open o = open_.back();
   open_.pop_back();
   if (o.stil) {

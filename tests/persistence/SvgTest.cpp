@@ -479,6 +479,7 @@ TEST(Svglezer, RefusesMalformedInputNamingTheElementAndLine) {
       {"", Ongeldig + "er is geen svg-element."},
       {"hallo", Ongeldig + "er is geen svg-element."},
       {"<html><path d=\"M0 0 L1 1\"/></html>", Ongeldig + "er is geen svg-element."},
+      {"<svg xmlns=\"http://example.org/\"/>", Ongeldig + "er is geen svg-element."}, // stopped in an empty element
       {"<svg><path d=\"M0 0 L1 1\"/>", Ongeldig + "het XML is onjuist op regel 1, kolom 27 (no element found)."},
       {"<svg>\n<g></svg></g>", Ongeldig + "het XML is onjuist op regel 2, kolom 6 (mismatched tag)."},
       {"<!DOCTYPE svg [ <!ENTITY x \"y\"> ]><svg/>",
