@@ -809,6 +809,10 @@ public:
         ids_.emplace(b_.waarde(b_.knopen[i], Attr::Id), i);
   }
 
+  // Paths whose data breaks the grammar: as SVG asks, what comes before the
+  // first error is drawn; how many, and the first line, for the message.
+  Overgeslagen padfouten;
+
   void teken() {
     const Knoop& w = b_.knopen.front();
     Affien kaart = wortelkaart(w);
@@ -1024,8 +1028,8 @@ private:
     Stukbouwer& o = bouwer_;
     switch (k.soort) {
     case Soort::Path: {
-      if (!lees_paddata(b_.waarde(k, Attr::D), o))
-        fout(k, "heeft onjuiste paddata");
+      if (!lees_paddata(b_.waarde(k, Attr::D), o) && padfouten.aantal++ == 0)
+        padfouten.regel = k.regel;
       return;
     }
     case Soort::Rect: {
@@ -1154,12 +1158,22 @@ Svginlezing lees_svg(std::string_view t, const std::string& pad) {
     if (!b.fout.empty())
       return ongeldig(b.fout);
     Svginlezing uit;
+    Overgeslagen padfouten;
     try {
-      Tekening(b, uit).teken();
+      Tekening t(b, uit);
+      t.teken();
+      padfouten = t.padfouten;
     } catch (const Leesfout& f) {
       return ongeldig(f.reden);
     }
-    const std::string overgeslagen = overgeslagenMelding(b, pad);
+    std::string overgeslagen = overgeslagenMelding(b, pad);
+    if (padfouten.aantal > 0)
+      overgeslagen +=
+          std::string(overgeslagen.empty() ? "" : " ") + "In het bestand " + pad + " " +
+          (padfouten.aantal == 1 ? "heeft 1 pad" : "hebben " + std::to_string(padfouten.aantal) + " paden") +
+          " onjuiste paddata (" + (padfouten.aantal == 1 ? "regel " : "eerste op regel ") +
+          std::to_string(padfouten.regel) + "): " + (padfouten.aantal == 1 ? "het is" : "ze zijn") +
+          " ingelezen tot de fout.";
     if (uit.stukken.empty()) {
       Svginlezing f;
       f.fout = "Het bestand " + pad + " bevat geen kromme om in te lezen.";

@@ -270,7 +270,7 @@ TEST_F(Exportopdracht, TakesAnSvgDrawingAsTheImportDoes) {
     std::ofstream(pad("twee.svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"100pt\" "
                                       "viewBox=\"0 0 2000 2000\">\n<path d=\"M1 1h4v4h-4zm6 0h4v4h-4z\"/>\n"
                                       "<text>x</text></svg>";
-    std::ofstream(pad("stuk.svg")) << "<svg><path d=\"M0 0 X\"/></svg>";
+    std::ofstream(pad("stuk.svg")) << "<svg><g transform=\"skew(1)\"><path d=\"M0 0 L1 1\"/></g></svg>";
   }
   const std::string Notitie = "Uit het bestand " + pad("twee.svg") + " is niet ingelezen: 1 element text (regel 3).\n";
   const Svginlezing verwacht = lees_svg(leesTekst(pad("twee.svg")), pad("twee.svg"));
@@ -302,7 +302,7 @@ TEST_F(Exportopdracht, TakesAnSvgDrawingAsTheImportDoes) {
   u = voer({"--info", pad("stuk.svg")});
   EXPECT_EQ(u.status, 1);
   EXPECT_EQ(u.fouten, "Het bestand " + pad("stuk.svg") +
-                          " is geen geldig SVG-bestand: het element path op regel 1 heeft onjuiste paddata.\n");
+                          " is geen geldig SVG-bestand: het element g op regel 1 heeft een onjuiste transform.\n");
   u = voer({"--export", pad("uit.svg"), pad("ontbreekt.svg")});
   EXPECT_EQ(u.status, 1);
   EXPECT_EQ(u.fouten, "Het bestand " + pad("ontbreekt.svg") + " kan niet gelezen worden.\n");

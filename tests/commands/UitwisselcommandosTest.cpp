@@ -198,7 +198,7 @@ TEST(Importeren, EenStukOfEenKetenMetEenGeschiedenisstap) {
 }
 
 TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
-  for (const char* inhoud : {"<svg><path d=\"M 0 0 X 1\"/></svg>", "geen svg",
+  for (const char* inhoud : {"<svg><path d=\"M 0 X 1\"/></svg>", "geen svg",
                              "<svg><g transform=\"skew(1)\"><path d=\"M0 0 L5 5\"/></g></svg>"}) {
     SCOPED_TRACE(inhoud);
     Testeditor t;

@@ -487,10 +487,13 @@ TEST(Svglezer, RefusesMalformedInputNamingTheElementAndLine) {
       // The external DTD is never fetched: its entity stays unexpanded.
       {"<!DOCTYPE svg SYSTEM \"http://example.org/x.dtd\"><svg><path d=\"&x;\"/></svg>",
        "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen."},
-      {tw("\n\n<path d=\"M 10\"/>"), Ongeldig + "het element path op regel 3 heeft onjuiste paddata."},
-      {twpad("L 10 10"), Ongeldig + "het element path op regel 1 heeft onjuiste paddata."},
-      {twpad("M 1 2 X 3 4"), Ongeldig + "het element path op regel 1 heeft onjuiste paddata."},
-      {twpad("M 0 0 A 1 1 0 2 1 5 5"), Ongeldig + "het element path op regel 1 heeft onjuiste paddata."},
+      // Broken path data is read up to its first error, as SVG asks, and
+      // said; with nothing before it there is no curve.
+      {tw("\n\n<path d=\"M 10\"/>"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen. In het bestand "
+                                     "/tmp/kromme.svg heeft 1 pad onjuiste paddata (regel 3): het is ingelezen tot de "
+                                     "fout."},
+      {twpad("L 10 10"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen. In het bestand /tmp/kromme.svg "
+                         "heeft 1 pad onjuiste paddata (regel 1): het is ingelezen tot de fout."},
       {twpad("M 1e39 0 L 1 1"), Ongeldig + "het element path op regel 1 heeft een punt buiten het bereik van een "
                                            "Single."},
       {tw("<g transform=\"scale(2\"><path d=\"M0 0 L1 1\"/></g>"),
@@ -521,6 +524,30 @@ TEST(Svglezer, AFileThatAsksTooMuchMemoryIsRefused) {
   EXPECT_EQ(r.fout, "Het bestand /tmp/kromme.svg is geen geldig SVG-bestand: het bestand vraagt meer geheugen dan het "
                     "inlezen toestaat (zeer veel verschillende namen of attributen, of een zeer lange naam).");
   EXPECT_TRUE(r.stukken.empty());
+}
+
+// Path data that breaks the grammar is drawn up to the command of its first
+// error, as every SVG renderer does, and the message says so.
+TEST(Svglezer, BrokenPathDataIsReadUpToItsFirstError) {
+  struct Geval {
+    const char* d;
+    Stukken verwacht;
+  } gevallen[] = {
+      {"M0 0 L1 1 X 3 4", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 h", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 A 1 1 0 2 1 5 5", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 L 3", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 Z 5 6", {{{0, 0}, {1, 1}}, {{1, 1}, {0, 0}}}},
+      {"M0 0 L1 1 L 3 4e", {{{0, 0}, {1, 1}}, {{1, 1}, {3, 4}}}}, // the e is a command of its own
+  };
+  for (const Geval& g : gevallen) {
+    const Svginlezing r = lees_svg(tw(std::string("\n<path d=\"") + g.d + "\"/><path d=\"M9 9 x\"/>"), Pad);
+    ASSERT_TRUE(r.ok()) << g.d << ": " << r.fout;
+    EXPECT_EQ(r.stukken, g.verwacht) << g.d;
+    EXPECT_EQ(r.meldingen, (std::vector<std::string>{"In het bestand /tmp/kromme.svg hebben 2 paden onjuiste paddata "
+                                                     "(eerste op regel 2): ze zijn ingelezen tot de fout."}))
+        << g.d;
+  }
 }
 
 // Uses of uses of uses multiply; the reader stops them at a bound instead
