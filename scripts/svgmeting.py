@@ -49,7 +49,7 @@ def kader(pad):
     """The viewport in canvas units (x, y, width, height), as the import maps it."""
     wortel = ET.parse(pad).getroot()
     vb = wortel.get('viewBox')
-    vb = [float(t) for t in re.split(r'[\s,]+', vb.strip())] if vb else None
+    vb = [float(t) for t in re.findall(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?', vb)] if vb else None
     w, h = lengte_px(wortel.get('width')), lengte_px(wortel.get('height'))
     if vb:
         w = w if w else vb[2]
@@ -68,7 +68,7 @@ def kaderschaal(pad):
     vb = wortel.get('viewBox')
     if not vb:
         return 1.0
-    vb = [float(t) for t in re.split(r'[\s,]+', vb.strip())]
+    vb = [float(t) for t in re.findall(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?', vb)]
     w, h = lengte_px(wortel.get('width')) or vb[2], lengte_px(wortel.get('height')) or vb[3]
     return 1 / min(w / vb[2], h / vb[3])
 
@@ -77,7 +77,7 @@ def schaal_van(transform):
     """The area scale (sqrt of the determinant) of an SVG transform list."""
     a, b, c, d = 1.0, 0.0, 0.0, 1.0
     for naam, waarden in re.findall(r'([a-zA-Z]+)\s*\(([^)]*)\)', transform or ''):
-        v = [float(t) for t in re.split(r'[\s,]+', waarden.strip()) if t]
+        v = [float(t) for t in re.findall(r'[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?', waarden)]
         if naam == 'matrix' and len(v) == 6:
             m = v[:4]
         elif naam == 'scale' and v:

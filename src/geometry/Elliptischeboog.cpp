@@ -44,7 +44,10 @@ Boogbenadering benader_ellipsstuk(double cx, double cy, double rx, double ry, do
   // ellipse comes in through kaart), then through kaart.
   const Affien ellips = kaart.na(Affien{rx, 0, 0, ry, cx, cy});
   const double rek = grootsteRek(ellips);
-  int n = std::max(1, static_cast<int>(std::ceil(std::abs(dt) / (std::numbers::pi / 2) - 1e-12)));
+  // At most a full turn is asked for; the bound keeps a value that is not
+  // finite from becoming an integer.
+  const double kwarten = std::ceil(std::abs(dt) / (std::numbers::pi / 2) - 1e-12);
+  int n = kwarten >= 1 && kwarten <= 4 ? static_cast<int>(kwarten) : kwarten > 4 ? 4 : 1;
   double phi = dt / n;
   double afwijking = eenheidsafwijking(std::abs(phi)) * rek;
   while (afwijking > tolerantie && n < MeesteStukjes) {
@@ -109,6 +112,13 @@ Boogbenadering benader_boog(Dpunt van, double rx, double ry, double hoek, bool g
     dt -= 2 * std::numbers::pi;
   else if (positief && dt < 0)
     dt += 2 * std::numbers::pi;
+  // Coordinates near the end of the double range overflow on the way: the
+  // arc is then the line to its end, which the caller's range check sees.
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(t0) ||
+      !std::isfinite(dt)) {
+    uit.lijn = true;
+    return uit;
+  }
   const Affien gedraaid = kaart.na(Affien{cs, sn, -sn, cs, cx, cy});
   uit = benader_ellipsstuk(0, 0, rx, ry, t0, dt, gedraaid, tolerantie);
   // The ends are the arc's own, exactly, so that it joins what comes before

@@ -31,12 +31,13 @@ namespace kurvel {
 // display:none or visibility:hidden hides, nor shapes painted with neither
 // fill nor stroke, nor the control polygon and points a Kurvel export adds.
 // Text, images and elements it does not know are passed over and named in
-// meldingen, a few kinds with their counts and first lines.
+// meldingen, a few kinds with their counts and first lines. Path data that
+// breaks the grammar is read up to its first error, as SVG asks, and said.
 //
 // Refused, with the message in fout (naming the element and its line) and
 // no pieces: text that is not well-formed XML or has no svg root, a file
 // that declares entities (none is ever expanded, and no external DTD or
-// entity is loaded), path data or a transform that breaks its grammar, a
+// entity is loaded), a transform or a length that breaks its grammar, a
 // coordinate beyond the Single range, nesting deeper than MeesteNesting,
 // an element of more than MeesteAttributen attributes, more than
 // MeesteStukken pieces, uses that refer in a circle, and a file with no

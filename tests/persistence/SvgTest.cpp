@@ -494,6 +494,9 @@ TEST(Svglezer, RefusesMalformedInputNamingTheElementAndLine) {
                                      "fout."},
       {twpad("L 10 10"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen. In het bestand /tmp/kromme.svg "
                          "heeft 1 pad onjuiste paddata (regel 1): het is ingelezen tot de fout."},
+      // An arc whose end overflows the double computation on the way.
+      {twpad("M0 0 A 2 5 1 0 011 1e160"), Ongeldig + "het element path op regel 1 heeft een punt buiten het bereik van "
+                                                     "een Single."},
       {twpad("M 1e39 0 L 1 1"), Ongeldig + "het element path op regel 1 heeft een punt buiten het bereik van een "
                                            "Single."},
       {tw("<g transform=\"scale(2\"><path d=\"M0 0 L1 1\"/></g>"),
