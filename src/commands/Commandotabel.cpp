@@ -26,6 +26,10 @@ constexpr std::array menu = {
     Commando{"mntBewerkenPuntInvoegen", &Kurvel::mntBewerkenPuntInvoegen_Click},
     Commando{"mntBewerkenPuntVerwijderen", &Kurvel::mntBewerkenPuntVerwijderen_Click},
     Commando{"mntBewerkenCoordinaten", &Kurvel::mntBewerkenCoordinaten_Click},
+    Commando{"mntBewerkenVerbindingHoek", &Kurvel::mntBewerkenVerbindingHoek_Click},
+    Commando{"mntBewerkenVerbindingGlad", &Kurvel::mntBewerkenVerbindingGlad_Click},
+    Commando{"mntBewerkenVerbindingSymmetrisch", &Kurvel::mntBewerkenVerbindingSymmetrisch_Click},
+    Commando{"mntBewerkenVerbindingAllesGlad", &Kurvel::mntBewerkenVerbindingAllesGlad_Click},
     Commando{"mntBeeldInzoemen", &Kurvel::mntBeeldInzoemen_Click},
     Commando{"mntBeeldUitzoemen", &Kurvel::mntBeeldUitzoemen_Click},
     Commando{"mntBeeldNormaal", &Kurvel::mntBeeldNormaal_Click},
@@ -50,6 +54,14 @@ constexpr std::array menu = {
     Commando{"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
     Commando{"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
     Commando{"mntOptiesGladdeLijnen", &Kurvel::mntOptiesGladdeLijnen_Click},
+    Commando{"mntOptiesUitlijnenRaster", &Kurvel::mntOptiesUitlijnenRaster_Click},
+    Commando{"mntOptiesUitlijnenHoeken", &Kurvel::mntOptiesUitlijnenHoeken_Click},
+    Commando{"mntOptiesUitlijnenPunten", &Kurvel::mntOptiesUitlijnenPunten_Click},
+    Commando{"mntOptiesUitlijnenKromme", &Kurvel::mntOptiesUitlijnenKromme_Click},
+    Commando{"mntOptiesUitlijnenStap150", &Kurvel::mntOptiesUitlijnenStap150_Click},
+    Commando{"mntOptiesUitlijnenStap300", &Kurvel::mntOptiesUitlijnenStap300_Click},
+    Commando{"mntOptiesUitlijnenStap600", &Kurvel::mntOptiesUitlijnenStap600_Click},
+    Commando{"mntOptiesUitlijnenStap1200", &Kurvel::mntOptiesUitlijnenStap1200_Click},
     Commando{"mntHelpSneltoetsen", &Kurvel::mntHelpSneltoetsen_Click},
     Commando{"mntHelpOver", &Kurvel::mntHelpOver_Click},
 };
@@ -93,6 +105,7 @@ void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naa
 // Every command disarms an armed point click first; a point command arms
 // its own again.
 void Kurvel::menuKlik(const std::string& naam) {
+  const Nawerk nawerk(*this);
   puntklik = Puntklik::Geen;
   voorklik_.geldig = false;
   (this->*commandoVan(menucommandos(), naam))();
@@ -100,6 +113,7 @@ void Kurvel::menuKlik(const std::string& naam) {
 }
 
 void Kurvel::knopKlik(const std::string& key) {
+  const Nawerk nawerk(*this);
   puntklik = Puntklik::Geen;
   voorklik_.geldig = false;
   (this->*commandoVan(knopcommandos(), key))();

@@ -1,5 +1,9 @@
 #pragma once
 #include "editor/Analyse.h"
+#include "editor/Document.h"
+#include "editor/Uitlijning.h"
+#include "editor/Verbindingsbeeld.h"
+#include "editor/Verbindingssleep.h"
 #include "engine/Casteljau.h"
 #include "engine/Tekenomgeving.h"
 #include "geometry/Mat.h"
@@ -12,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +42,8 @@ struct Menuitems {
   explicit Menuitems(Menubalk& menu);
   MenuItem& Mengfuncties;
   MenuItem& Delete;
+  MenuItem& Undo;
+  MenuItem& Redo;
   MenuItem& DetailLow;
   MenuItem& DetailMedium;
   MenuItem& DetailHigh;
@@ -61,7 +68,8 @@ class Kurvel : public Vensterluisteraar,
                public Oppervlakluisteraar,
                public Modelomgeving,
                public Tekenomgeving,
-               public Opslagomgeving {
+               public Opslagomgeving,
+               public Documentomgeving {
 public:
   Kurvel(Hoofdvenster& venster, Instellingenvenster& instellingenvenster, Bestandssysteem& fs);
   ~Kurvel() override;
@@ -101,6 +109,9 @@ public:
   // The analysis views and the t cursor; the status bar's fields (on at start).
   Analyse analyse;
   bool statusbalk = true;
+  // The curve as a document: its file, its changed state and title, and the
+  // question before unsaved work is lost.
+  Document document;
 
   // The window's controls.
   Hoofdvenster& venster;
@@ -143,9 +154,14 @@ public:
   Kleur kleurKromme() const override { return krommekleur; }
   Kleur kleurSpline() const override { return splinekleur; }
   Kleur kleurLijn() const override { return lijnkleur; }
-  void wisDoek() override { Doek.Cls(); }
+  void wisDoek() override;
   void krommestanden() override;
   void stukstanden() override;
+
+  // What the document asks of the editor.
+  std::vector<std::uint8_t> documentinhoud() const override;
+  bool bewaarDocument() override { return bewaar(); }
+  void toonTitel(const std::string& titel) override { venster.zetTitel(titel); }
 
   // Start-up (Initialize), then the window events.
   void Initialize();
@@ -157,6 +173,7 @@ public:
   // the mode; a name that has none is a programming error (std::logic_error).
   void knopKlik(const std::string& key) override;
   void sluitVerzoek() override { mntBestandExit_Click(); }
+  bool sessieEinde(bool vragenMag) override;
   // A t typed into the status bar.
   void tIngevoerd(const std::string& tekst) override;
 
@@ -260,6 +277,25 @@ public:
   // on the command line.
   void importeerSvg(const std::string& pad);
 
+  // The kinds of the joints (commands/Verbindingscommandos.cpp): the joint
+  // nearest to where the mouse was last over the canvas takes the kind at
+  // once, one history entry; or every joint becomes smooth.
+  void mntBewerkenVerbindingHoek_Click();
+  void mntBewerkenVerbindingGlad_Click();
+  void mntBewerkenVerbindingSymmetrisch_Click();
+  void mntBewerkenVerbindingAllesGlad_Click();
+  // Snapping (Opties > Uitlijnen), each a switch with its check mark, and
+  // the grid's step.
+  Uitlijning uitlijning;
+  void mntOptiesUitlijnenRaster_Click();
+  void mntOptiesUitlijnenHoeken_Click();
+  void mntOptiesUitlijnenPunten_Click();
+  void mntOptiesUitlijnenKromme_Click();
+  void mntOptiesUitlijnenStap150_Click();
+  void mntOptiesUitlijnenStap300_Click();
+  void mntOptiesUitlijnenStap600_Click();
+  void mntOptiesUitlijnenStap1200_Click();
+
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.
   void toonModus();
@@ -269,6 +305,26 @@ public:
   bool map_bestaat(const std::string& path);
 
 private:
+  // Bewaren's steps: true once the curve is written.
+  bool bewaar();
+  // Exit's steps once nothing unsaved stands in the way.
+  void sluitAf();
+  // After every event that may change the curve or the history: the undo
+  // and redo commands' states and the title follow what it left.
+  void naGebeurtenis();
+  // Runs naGebeurtenis when the event's handler returns, on every path;
+  // not when it ends in an exception, which changed nothing to show.
+  struct Nawerk {
+    explicit Nawerk(Kurvel& k) : kurvel(k), uitzonderingen(std::uncaught_exceptions()) {}
+    ~Nawerk() {
+      if (std::uncaught_exceptions() == uitzonderingen)
+        kurvel.naGebeurtenis();
+    }
+    Nawerk(const Nawerk&) = delete;
+    Nawerk& operator=(const Nawerk&) = delete;
+    Kurvel& kurvel;
+    int uitzonderingen;
+  };
   // A left click does something else than add a point.
   bool modusGewapend() const;
   // A control point's drawn circle covers (X, Y).
@@ -282,6 +338,18 @@ private:
   // The piece table is what the canvas shows: spline mode with at least one
   // cut. Before the first cut the gestures act on the whole curve.
   bool opStukken() const;
+
+  // The joint kinds: the one nearest the mouse set, and the joints drawn.
+  void zetVerbinding(Verbindingssoort soort);
+  void teken_verbindingen();
+  // Where a point placed at (X, Y) lands under the snapping options: a new
+  // point, or the point the drag in progress moves.
+  Punt landing(float X, float Y, int Shift, bool nieuw);
+  void zetRasterstap(double stap);
+  // What the drag in progress moves to keep the joints beside the point.
+  std::optional<Verbindingssleep> verbindingssleep_;
+  Verbindingsbeeld verbindingsbeeld_;
+  std::vector<Vlakvector> verbindingswerk_; // the status bar's measure of a joint
 
   // The armed one-shot click of the point commands, done at (X, Y).
   void doePuntklik(float X, float Y);
@@ -314,7 +382,7 @@ private:
     std::string stap = "0";
   };
   Exportgeheugen exportkeuze_;
-  std::string exportpad_, importpad_;
+  std::string exportpad_;
 
   // The gesture in progress on the canvas, so that a move or release acts
   // only on what a press on the canvas began.

@@ -1,5 +1,7 @@
 #include "persistence/Opslag.h"
 
+#include "persistence/Bestandsherkenning.h"
+
 #include <algorithm>
 
 namespace kurvel {
@@ -59,6 +61,7 @@ Kurvelbestand Opslag::beschrijving() const {
     k.merken.push_back(stuk.merk);
     k.stukken[static_cast<std::size_t>(s)] = std::move(stuk.punten);
   }
+  k.verbindingen = c.verbindingen.lijst(m);
   return k;
 }
 
@@ -67,6 +70,7 @@ void Opslag::pasToe(const Kurvelbestand& k) {
   if (!k.gesplitst) {
     // The piece arrays stay as they were, to be re-created by the next cut.
     c.zet_orde(0);
+    c.verbindingen.wis();
     c.zet_graad(k.grd);
     c.dimensioneer_punten();
     omgeving_.zetSegmenteren(false);
@@ -87,6 +91,7 @@ void Opslag::pasToe(const Kurvelbestand& k) {
   for (int s = 0; s <= m; ++s)
     for (int p = 0; p <= k.graden[static_cast<std::size_t>(s)]; ++p)
       c.zet_spline(p, s, k.stukken[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]);
+  c.verbindingen.zetLijst(k.verbindingen);
 }
 
 std::string Opslag::laad(const std::string& file) {
@@ -104,8 +109,16 @@ std::string Opslag::laad(const std::string& file) {
   // Checked as a whole into a description of its own; the model changes
   // only when every record passed.
   Kurveldecodering d = decodeer(r.inhoud);
-  if (!d.ok())
+  if (!d.ok()) {
+    // A file of another format says what it is, and where it belongs.
+    const std::string soort = herkende_soort(r.inhoud);
+    if (soort == "een SVG-afbeelding")
+      return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort +
+             "; die leest Bestand > Importeren... in.";
+    if (!soort.empty())
+      return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort + ".";
     return "Het bestand " + file + " is geen geldig kurvelbestand.";
+  }
   pasToe(d.inhoud);
   return {};
 }

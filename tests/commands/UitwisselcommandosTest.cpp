@@ -23,6 +23,18 @@ void schrijfTekst(const std::string& pad, const std::string& tekst) {
 
 const std::vector<Punt> Kubiek = {{0, 0}, {0, 3000}, {3000, 3000}, {3000, 0}};
 
+// Importeren of the file bestand; a changed curve is asked about first, and
+// answered Niet bewaren (the question is then not among the messages).
+void importeer(Testeditor& t, const std::string& bestand) {
+  const std::size_t eerder = t.venster.berichten.size();
+  t.venster.keuzeAntwoorden.push_back(1);
+  t.venster.openAntwoorden.push_back(bestand);
+  t.venster.kiesMenu("mntBestandImporteren");
+  t.venster.keuzeAntwoorden.clear();
+  if (t.venster.berichten.size() > eerder && t.venster.berichten[eerder].tekst == Document::Vraag)
+    t.venster.berichten.erase(t.venster.berichten.begin() + static_cast<std::ptrdiff_t>(eerder));
+}
+
 TEST(Exporteren, ElkeSoortNaarHaarFilter) {
   struct Geval {
     int filter;
@@ -54,6 +66,67 @@ TEST(Exporteren, ElkeSoortNaarHaarFilter) {
     // Exporting changes nothing of the curve or its history.
     EXPECT_EQ(t.ops().versie, versie);
   }
+}
+
+// A typed extension, in any case, decides the format and the options dialog
+// that follows, whatever the filter shows; a name without one takes the
+// filter's.
+TEST(Exporteren, DeGetypteExtensieBeslistOverHetFilter) {
+  struct Soort {
+    const char* naam;
+    const char* begin;
+  };
+  const Soort soorten[] = {{"SVG", "<?xml"}, {"PDF", "%PDF-1.4"}, {"PNG", "\x89PNG"}, {"CSV", "stuk,index,X,Y"}};
+  struct Naam {
+    const char* getypt;
+    int soort; // counted from 0 as the filters are; -1: the filter's
+    const char* geschreven;
+  };
+  const Naam namen[] = {{"a.svg", 0, "a.svg"}, {"b.PDF", 1, "b.PDF"},           {"c.Png", 2, "c.Png"},
+                        {"d.csv", 3, "d.csv"}, {"kromme.pdf", 1, "kromme.pdf"}, {"e", -1, nullptr}};
+  for (int filter = 1; filter <= 4; ++filter) {
+    for (const Naam& n : namen) {
+      SCOPED_TRACE(std::to_string(filter) + " " + n.getypt);
+      Testeditor t;
+      t.start();
+      zetPunten(t, Kubiek);
+      const int soort = n.soort >= 0 ? n.soort : filter - 1;
+      std::string ext = soorten[soort].naam;
+      for (char& ch : ext)
+        ch = static_cast<char>(ch - 'A' + 'a');
+      const std::string geschreven = n.geschreven ? std::string(n.geschreven) : std::string(n.getypt) + "." + ext;
+      t.venster.bewaarAntwoorden.push_back(t.xdg.state() + "/" + n.getypt);
+      t.venster.filterAntwoorden.push_back(filter);
+      t.venster.kiesMenu("mntBestandExporteren");
+      ASSERT_EQ(t.venster.exportVragen.size(), 1u);
+      EXPECT_EQ(t.venster.exportVragen[0].soort, soorten[soort].naam);
+      const std::string bestand = tekstVan(t.xdg.state() + "/" + geschreven);
+      EXPECT_EQ(bestand.rfind(soorten[soort].begin, 0), 0u) << bestand.substr(0, 40);
+      // The next export opens with the format written.
+      t.venster.kiesMenu("mntBestandExporteren");
+      EXPECT_EQ(t.venster.bestandsdialogen.back().FilterIndex, soort + 1);
+    }
+  }
+}
+
+// Any other extension is refused with a message that names the four, and
+// the dialog opens again on the name; nothing is written.
+TEST(Exporteren, EenAndereExtensieWordtGeweigerd) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, Kubiek);
+  const std::string pad = t.xdg.state() + "/kromme.txt";
+  t.venster.bewaarAntwoorden.push_back(pad);
+  t.venster.bewaarAntwoorden.push_back(std::nullopt);
+  t.venster.kiesMenu("mntBestandExporteren");
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(
+      t.venster.berichten[0].tekst,
+      "De naam kromme.txt eindigt op .txt. Exporteren kan naar .svg (SVG), .pdf (PDF), .png (PNG) of .csv (CSV).");
+  EXPECT_EQ(t.venster.bestandsdialogen.size(), 2u);
+  EXPECT_EQ(t.venster.bestandsdialogen[1].FileName, pad);
+  EXPECT_TRUE(t.venster.exportVragen.empty());
+  EXPECT_TRUE(leesBytes(pad).empty());
 }
 
 TEST(Exporteren, DeKeuzesGaanMeeEnDeBenaderingWordtGemeld) {
@@ -177,8 +250,7 @@ TEST(Importeren, EenStukOfEenKetenMetEenGeschiedenisstap) {
     schrijfTekst(bestand, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"100pt\" "
                                       "viewBox=\"0 0 2000 2000\"><path d=\"") +
                               g.pad + "\"/></svg>");
-    t.venster.openAntwoorden.push_back(bestand);
-    t.venster.kiesMenu("mntBestandImporteren");
+    importeer(t, bestand);
     EXPECT_TRUE(t.venster.berichten.empty());
     EXPECT_EQ(t.k->segment, g.gesplitst);
     EXPECT_EQ(t.ops().versie, versie + 1);
@@ -208,13 +280,43 @@ TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
     const int versie = t.ops().versie;
     const std::string bestand = t.xdg.state() + "/stuk.svg";
     schrijfTekst(bestand, inhoud);
-    t.venster.openAntwoorden.push_back(bestand);
-    t.venster.kiesMenu("mntBestandImporteren");
+    importeer(t, bestand);
     ASSERT_EQ(t.venster.berichten.size(), 1u);
     EXPECT_EQ(t.venster.berichten[0].tekst.rfind("Het bestand " + bestand + " ", 0), 0u)
         << t.venster.berichten[0].tekst;
     EXPECT_EQ(Modeltoestand::van(*t.k), voor);
     EXPECT_EQ(t.ops().versie, versie);
+  }
+}
+
+// Told by content, whatever the name: a curve file, a PDF or a PNG named
+// .svg is named for what it is, and changes nothing.
+TEST(Importeren, EenBestandVanEenAndereSoortWordtGenoemd) {
+  struct Geval {
+    std::vector<std::uint8_t> inhoud;
+    const char* melding;
+  };
+  const Geval gevallen[] = {
+      {leesBytes(std::string(KURVEL_TESTDATA) + "/drie_klikken.kvl"),
+       " is een kurvelbestand, geen SVG-afbeelding: Importeren leest SVG-bestanden; een kurvelbestand opent "
+       "Bestand > Openen."},
+      {{'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n'},
+       " is een PDF-document, geen SVG-afbeelding: Importeren leest SVG-bestanden."},
+      {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13},
+       " is een PNG-afbeelding, geen SVG-afbeelding: Importeren leest SVG-bestanden."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.melding);
+    Testeditor t;
+    t.start();
+    zetPunten(t, Kubiek);
+    const Modeltoestand voor = Modeltoestand::van(*t.k);
+    const std::string bestand = t.xdg.state() + "/kromme.svg";
+    schrijfBytes(bestand, g.inhoud);
+    importeer(t, bestand);
+    ASSERT_EQ(t.venster.berichten.size(), 1u);
+    EXPECT_EQ(t.venster.berichten[0].tekst, "Het bestand " + bestand + g.melding);
+    EXPECT_EQ(Modeltoestand::van(*t.k), voor);
   }
 }
 
@@ -226,8 +328,7 @@ TEST(Importeren, OvergeslagenElementenWordenGenoemd) {
   const std::string bestand = t.xdg.state() + "/met_tekst.svg";
   schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<text>hallo</text>"
                         "<path d=\"M 0 0 L 10 10\"/></svg>");
-  t.venster.openAntwoorden.push_back(bestand);
-  t.venster.kiesMenu("mntBestandImporteren");
+  importeer(t, bestand);
   EXPECT_EQ(t.c().grd(), 1);
   ASSERT_EQ(t.venster.berichten.size(), 1u);
   EXPECT_EQ(t.venster.berichten[0].tekst,
@@ -236,16 +337,32 @@ TEST(Importeren, OvergeslagenElementenWordenGenoemd) {
   EXPECT_EQ(t.venster.meldingen[0], "Ingelezen uit met_tekst.svg: 1 stuk(ken).");
 
   schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"10\"/></svg>");
-  t.venster.openAntwoorden.push_back(bestand);
-  t.venster.kiesMenu("mntBestandImporteren");
+  importeer(t, bestand);
   EXPECT_TRUE(t.k->segment);
   EXPECT_EQ(t.c().ord(), 7); // a circle of 150 units: eighths within the tolerance
   ASSERT_EQ(t.venster.meldingen.size(), 2u);
-  EXPECT_EQ(t.venster.meldingen[1].rfind("Ingelezen uit met_tekst.svg: 8 stuk(ken), 4 bogen als kubische stukken met "
-                                         "een grootste afwijking van 0,00",
-                                         0),
-            0u)
+  EXPECT_EQ(t.venster.meldingen[1].rfind("Ingelezen uit met_tekst.svg: 8 stuk(ken), 4 bogen, afwijking 0,00", 0), 0u)
       << t.venster.meldingen[1];
+}
+
+// A changed curve is asked about before the drawing replaces it; Annuleren
+// leaves curve and history as they were, and opens no dialog.
+TEST(Importeren, EenGewijzigdeKrommeWordtEerstGevraagd) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, Kubiek);
+  const Modeltoestand voor = Modeltoestand::van(*t.k);
+  const int versie = t.ops().versie;
+  const std::string bestand = t.xdg.state() + "/lijn.svg";
+  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L1 1\"/></svg>");
+  t.venster.openAntwoorden.push_back(bestand);
+  t.venster.keuzeAntwoorden.push_back(2); // Annuleren
+  t.venster.kiesMenu("mntBestandImporteren");
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(t.venster.berichten[0].tekst, Document::Vraag);
+  EXPECT_EQ(t.venster.openAntwoorden.size(), 1u); // no dialog
+  EXPECT_EQ(Modeltoestand::van(*t.k), voor);
+  EXPECT_EQ(t.ops().versie, versie);
 }
 
 // A curve halved twice holds its pieces out of chain order (left-left,
@@ -265,8 +382,7 @@ TEST(Importeren, EenGeexporteerdeKetenKomtTerugZoalsZeWas) {
   t.venster.exportAntwoorden.push_back(Exportkeuze{"SVG", "0.01", true, 1, "0"});
   t.venster.kiesMenu("mntBestandExporteren");
   t.venster.kiesMenu("mntBestandNieuw");
-  t.venster.openAntwoorden.push_back(pad);
-  t.venster.kiesMenu("mntBestandImporteren");
+  importeer(t, pad);
   EXPECT_TRUE(t.venster.berichten.empty());
   ASSERT_TRUE(t.k->segment);
   ASSERT_EQ(t.c().ord(), 3);

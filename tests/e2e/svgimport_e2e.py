@@ -54,7 +54,7 @@ def main():
                        "het icoon op zijn eigen grootte: %g..%g, %g..%g" % (min(xs), max(xs), min(ys), max(ys)))
             k.schermafdruk("svg-icoon-ingelezen.png")
         finally:
-            k.stop()
+            k.stop(gewijzigd=True)
     except Fout as e:
         sys.stderr.write("FOUT: %s\n" % e)
         return 1
