@@ -19,6 +19,7 @@ constexpr std::array menu = {
     Commando{"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
     Commando{"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
     Commando{"mntBewerkenGraadVerlagen", &Kurvel::mntBewerkenGraadVerlagen_Click},
+    Commando{"mntBewerkenGraadVerlagenMinimax", &Kurvel::mntBewerkenGraadVerlagenMinimax_Click},
     Commando{"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
     Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
     Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},

@@ -266,8 +266,11 @@ public:
   void verwijderPunt(float X, float Y);
   void bewerkCoordinaten(float X, float Y);
   void DblClick(int Button, int Shift, float X, float Y) override;
-  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp).
+  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp), the
+  // closest curve by least squares or by its largest deviation.
   void mntBewerkenGraadVerlagen_Click();
+  void mntBewerkenGraadVerlagenMinimax_Click();
+  void verlaagGraad(Verlagingsmaat maat);
   // Curves out to SVG, PDF, PNG and CSV, and in from SVG
   // (commands/Uitwisselcommandos.cpp).
   void mntBestandExporteren_Click();
