@@ -351,7 +351,13 @@ TEST(Svglezer, ArcsAsQuarterCubicsWithinTheTolerance) {
   double grootste = 0;
   for (const auto& st : groot.stukken)
     for (int i = 0; i <= 50; ++i) {
-      const auto [x, y] = casteljau(st, i / 50.0);
+      std::vector<double> bx, by;
+      for (const Punt& p : st) {
+        bx.push_back(p.X);
+        by.push_back(p.Y);
+      }
+      const double x = static_cast<double>(test::casteljauL(bx, i / 50.0L));
+      const double y = static_cast<double>(test::casteljauL(by, i / 50.0L));
       grootste = std::max(grootste, std::abs(std::hypot(x - 1000, y) - 1000));
     }
   EXPECT_LE(grootste, Importtolerantie + 1e-3);
