@@ -233,6 +233,7 @@ void Kurvel::importeerSvg(const std::string& pad) {
   VerhoogGraad = false;
   ops->pasToe(als_kurvelbestand(in.stukken, c->rest));
   ops->save();
+  document.vergeetBestand();
   // Here the view is fitted to the drawing (Beeld > Passend), before it is
   // drawn.
   herteken();
