@@ -122,6 +122,7 @@ TEST(Overzichtsmaten, BoxWithinAnUlpOfTheTrueExtremes) {
       {"lus 5", {}, {}, {-4344.316310681381, -6808.336447435975, 10000.0, 5244.66640937473}},
       {"lus 30", {}, {}, {-8765.655912513985, -9304.140674394004, 10000.0, 8992.35410678196}},
       {"lus 100", {}, {}, {-9613.007931815035, -9782.226374583943, 10000.0, 9684.96553316028}},
+      {"lus 1000", {}, {}, {-9960.649632847044, -9977.865785360556, 10000.0, 9968.012812972833}},
   };
   formule(5, gevallen[2].x, gevallen[2].y);
   formule(30, gevallen[3].x, gevallen[3].y);
@@ -129,6 +130,7 @@ TEST(Overzichtsmaten, BoxWithinAnUlpOfTheTrueExtremes) {
   lus(5, gevallen[5].x, gevallen[5].y);
   lus(30, gevallen[6].x, gevallen[6].y);
   lus(100, gevallen[7].x, gevallen[7].y);
+  lus(1000, gevallen[8].x, gevallen[8].y);
   auto binnenUlp = [](double a, double b) { return a == b || std::nextafter(a, b) == b; };
   for (const Geval& g : gevallen)
     for (int macht : {0, 100, -100}) {
