@@ -302,9 +302,10 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   struct Hoek {
     double u, v, f;
   };
-  // The search itself looks at every other sample: the peaks of the error
-  // are wide enough for them, and the piece's own measure takes them all.
-  auto f = [&](double u, double v) { return afstand(std::exp(u), std::exp(v), 2); };
+  // The search itself looks at every fourth sample (eight of them): the
+  // peaks of the error are wide enough for them, and the piece's own
+  // measure takes them all.
+  auto f = [&](double u, double v) { return afstand(std::exp(u), std::exp(v), 4); };
   const double u0 = std::log(a), v0 = std::log(b);
   std::array<Hoek, 3> h{Hoek{u0, v0, f(u0, v0)}, Hoek{u0 + 0.1, v0, f(u0 + 0.1, v0)},
                         Hoek{u0, v0 + 0.1, f(u0, v0 + 0.1)}};
