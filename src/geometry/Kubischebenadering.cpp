@@ -107,7 +107,7 @@ double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Dpunt
     if (!(n > 0))
       break;
     const double volgende = std::clamp(t - ((p.x - q.x) * d.x + (p.y - q.y) * d.y) / n, t0, t1);
-    const bool klaar = std::fabs(volgende - t) <= 1e-13 * (t1 - t0);
+    const bool klaar = std::fabs(volgende - t) <= 1e-9 * (t1 - t0);
     t = volgende;
     if (klaar)
       break;
@@ -131,7 +131,7 @@ template <class F> double grootsteWaarde(F f, int n) {
     const double g = (std::sqrt(5.0) - 1) / 2;
     double x1 = b - g * (b - a), x2 = a + g * (b - a);
     double f1 = f(x1), f2 = f(x2);
-    for (int it = 0; it < 20; ++it) {
+    for (int it = 0; it < 12; ++it) {
       if (f1 > f2) {
         b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
       } else {
