@@ -247,10 +247,11 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   }
   for (int ronde = 0; ronde < (warm ? 0 : 3); ++ronde) {
     // The nearest point of every sample on the present cubic.
+    const Machtvorm huidig(c);
     double vorige = 0;
     for (int i = 1; i < Monsters; ++i) {
       double si = std::max(s[static_cast<std::size_t>(i)], vorige);
-      afstandTotKubiek(Machtvorm(c), m.p[static_cast<std::size_t>(i)], si, 4);
+      afstandTotKubiek(huidig, m.p[static_cast<std::size_t>(i)], si, 4);
       s[static_cast<std::size_t>(i)] = si;
       vorige = si;
     }
