@@ -151,24 +151,30 @@ template <class F> double grootsteWaarde(F f, int n) {
 double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vector<Dpunt>& c) {
   constexpr int Meetmonsters = 64;
   const double h = t1 - t0;
-  double sVorig = 0;
+  // Each search starts from the last one's offset between the curve's
+  // parameter and the cubic's: it varies slowly along the piece, so a few
+  // steps reach the nearest point. Any point of the other gives an upper
+  // bound of a sample's distance, so a search that stops early errs high.
   const Machtvorm kc(c);
+  double verschuiving = 0;
   const double heen = grootsteWaarde(
       [&](double f) {
         const Dpunt q = k.punt(f >= 1 ? t1 : t0 + f * h);
-        double s = f;
+        double s = std::clamp(f + verschuiving, 0.0, 1.0);
         const double d = afstandTotKubiek(kc, q, s, 8);
-        sVorig = s;
+        verschuiving = s - f;
         return d;
       },
       Meetmonsters);
+  verschuiving = 0;
   const double terug = grootsteWaarde(
       [&](double s) {
-        double t = t0 + s * h;
-        return afstandTotKromme(k, t0, t1, punt_van_stuk(c, s), t);
+        double t = std::clamp(t0 + s * h + verschuiving, t0, t1);
+        const double d = afstandTotKromme(k, t0, t1, punt_van_stuk(c, s), t);
+        verschuiving = t - (t0 + s * h);
+        return d;
       },
       Meetmonsters);
-  (void)sVorig;
   const double d = std::max(heen, terug);
   return d * (1 + 1e-4);
 }
