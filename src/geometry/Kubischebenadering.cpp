@@ -151,30 +151,24 @@ template <class F> double grootsteWaarde(F f, int n) {
 double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vector<Dpunt>& c) {
   constexpr int Meetmonsters = 64;
   const double h = t1 - t0;
-  // Each search starts from the last one's offset between the curve's
-  // parameter and the cubic's: it varies slowly along the piece, so a few
-  // steps reach the nearest point. Any point of the other gives an upper
-  // bound of a sample's distance, so a search that stops early errs high.
+  double sVorig = 0;
   const Machtvorm kc(c);
-  double verschuiving = 0;
   const double heen = grootsteWaarde(
       [&](double f) {
         const Dpunt q = k.punt(f >= 1 ? t1 : t0 + f * h);
-        double s = std::clamp(f + verschuiving, 0.0, 1.0);
+        double s = f;
         const double d = afstandTotKubiek(kc, q, s, 8);
-        verschuiving = s - f;
+        sVorig = s;
         return d;
       },
       Meetmonsters);
-  verschuiving = 0;
   const double terug = grootsteWaarde(
       [&](double s) {
-        double t = std::clamp(t0 + s * h + verschuiving, t0, t1);
-        const double d = afstandTotKromme(k, t0, t1, punt_van_stuk(c, s), t);
-        verschuiving = t - (t0 + s * h);
-        return d;
+        double t = t0 + s * h;
+        return afstandTotKromme(k, t0, t1, punt_van_stuk(c, s), t);
       },
       Meetmonsters);
+  (void)sVorig;
   const double d = std::max(heen, terug);
   return d * (1 + 1e-4);
 }
@@ -303,51 +297,132 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     }
     return grootste;
   };
-  // Then the largest distance itself made smallest: Nelder and Mead's
-  // simplex over the logarithms of the two lengths (which stay positive),
-  // from the least-squares lengths.
-  struct Hoek {
-    double u, v, f;
+  // Then the largest distance itself made smallest, by linear programming
+  // steps in a trust region: each sample's distance and its slope in the
+  // two lengths (the nearest point held still, which the first order
+  // allows) give a plane; the step goes to the lowest point of the highest
+  // of the peaks' planes within the region, is kept where the distance
+  // falls, and the region grows or shrinks by how well the planes foretold
+  // it. At the optimum a few peaks are equal, the corner the step finds.
+  struct Vlak {
+    double d, ga, gb;
   };
-  // The search itself looks at every fourth sample (eight of them): the
-  // peaks of the error are wide enough for them, and the piece's own
-  // measure takes them all.
-  auto f = [&](double u, double v) { return afstand(std::exp(u), std::exp(v), 4); };
-  const double u0 = std::log(a), v0 = std::log(b);
-  std::array<Hoek, 3> h{Hoek{u0, v0, f(u0, v0)}, Hoek{u0 + 0.1, v0, f(u0 + 0.1, v0)},
-                        Hoek{u0, v0 + 0.1, f(u0, v0 + 0.1)}};
-  for (int stap = 0; stap < 50; ++stap) {
-    std::sort(h.begin(), h.end(), [](const Hoek& p, const Hoek& q) { return p.f < q.f; });
-    // Lengths to 1e-3 of themselves: far finer than the deviation needs.
-    if (std::fabs(h[2].u - h[0].u) + std::fabs(h[2].v - h[0].v) < 1e-3)
-      break;
-    const double mu = 0.5 * (h[0].u + h[1].u), mv = 0.5 * (h[0].v + h[1].v);
-    const Hoek r{2 * mu - h[2].u, 2 * mv - h[2].v, f(2 * mu - h[2].u, 2 * mv - h[2].v)};
-    if (r.f < h[0].f) {
-      const Hoek e{3 * mu - 2 * h[2].u, 3 * mv - 2 * h[2].v, f(3 * mu - 2 * h[2].u, 3 * mv - 2 * h[2].v)};
-      h[2] = e.f < r.f ? e : r;
-    } else if (r.f < h[1].f) {
-      h[2] = r;
-    } else {
-      const Hoek k2{0.5 * (mu + h[2].u), 0.5 * (mv + h[2].v), f(0.5 * (mu + h[2].u), 0.5 * (mv + h[2].v))};
-      if (k2.f < h[2].f) {
-        h[2] = k2;
+  constexpr int Stapgrootte = 2; // every other sample
+  constexpr int Stapmonsters = Monsters / Stapgrootte - 1;
+  std::array<Vlak, Stapmonsters> vlakken{};
+  auto meet = [&](double la, double lb) {
+    const Machtvorm kc(kubiek(la, lb));
+    double vorige = 0, grootste = 0;
+    for (int j = 0; j < Stapmonsters; ++j) {
+      const std::size_t i = static_cast<std::size_t>((j + 1) * Stapgrootte);
+      double si = std::max(s[i], vorige);
+      const double d = afstandTotKubiek(kc, m.p[i], si, 3);
+      s[i] = si;
+      vorige = si;
+      const double u = 1 - si, B1 = 3 * u * u * si, B2 = 3 * u * si * si;
+      const Dpunt ci{((kc.c3.x * si + kc.c2.x) * si + kc.c1.x) * si + kc.c0.x,
+                     ((kc.c3.y * si + kc.c2.y) * si + kc.c1.y) * si + kc.c0.y};
+      double nx = 0, ny = 0;
+      if (d > 0) {
+        nx = (m.p[i].x - ci.x) / d;
+        ny = (m.p[i].y - ci.y) / d;
+      }
+      vlakken[static_cast<std::size_t>(j)] = {d, -(nx * e0.x + ny * e0.y) * B1, (nx * e3d.x + ny * e3d.y) * B2};
+      grootste = std::max(grootste, d);
+    }
+    return grootste;
+  };
+  double fa = a, fb = b, fHuidig = meet(a, b), straal = 0.2;
+  for (int stap = 0; stap < 30 && straal > 1e-4; ++stap) {
+    // The peaks: samples no lower than their neighbours, the highest six.
+    std::array<int, 6> pieken{};
+    int aantal = 0;
+    for (int j = 0; j < Stapmonsters; ++j) {
+      const double d = vlakken[static_cast<std::size_t>(j)].d;
+      if ((j > 0 && d < vlakken[static_cast<std::size_t>(j - 1)].d) ||
+          (j + 1 < Stapmonsters && d < vlakken[static_cast<std::size_t>(j + 1)].d))
+        continue;
+      if (aantal < 6) {
+        pieken[static_cast<std::size_t>(aantal++)] = j;
       } else {
-        for (int i = 1; i < 3; ++i) {
-          h[static_cast<std::size_t>(i)].u = 0.5 * (h[0].u + h[static_cast<std::size_t>(i)].u);
-          h[static_cast<std::size_t>(i)].v = 0.5 * (h[0].v + h[static_cast<std::size_t>(i)].v);
-          h[static_cast<std::size_t>(i)].f = f(h[static_cast<std::size_t>(i)].u, h[static_cast<std::size_t>(i)].v);
-        }
+        int laagste = 0;
+        for (int q = 1; q < 6; ++q)
+          if (vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])].d <
+              vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(laagste)])].d)
+            laagste = q;
+        if (d > vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(laagste)])].d)
+          pieken[static_cast<std::size_t>(laagste)] = j;
       }
     }
+    const double ra = straal * fa, rb = straal * fb;
+    auto model = [&](double da, double db) {
+      double g = 0;
+      for (int q = 0; q < aantal; ++q) {
+        const Vlak& v = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        g = std::max(g, v.d + v.ga * da + v.gb * db);
+      }
+      return g;
+    };
+    double besteA = 0, besteB = 0, besteM = model(0, 0);
+    auto probeer = [&](double da, double db) {
+      if (!(std::fabs(da) <= ra * (1 + 1e-12) && std::fabs(db) <= rb * (1 + 1e-12)))
+        return;
+      const double g = model(da, db);
+      if (g < besteM) {
+        besteM = g;
+        besteA = da;
+        besteB = db;
+      }
+    };
+    for (double sa : {-1.0, 1.0})
+      for (double sb : {-1.0, 1.0})
+        probeer(sa * ra, sb * rb);
+    for (int p = 0; p < aantal; ++p)
+      for (int q = p + 1; q < aantal; ++q) {
+        const Vlak& P = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(p)])];
+        const Vlak& Q = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        // P and Q equal along a line: where it meets the region's edges.
+        const double ea = P.ga - Q.ga, eb = P.gb - Q.gb, rechts = Q.d - P.d;
+        for (double sa : {-1.0, 1.0})
+          if (eb != 0)
+            probeer(sa * ra, (rechts - ea * sa * ra) / eb);
+        for (double sb : {-1.0, 1.0})
+          if (ea != 0)
+            probeer((rechts - eb * sb * rb) / ea, sb * rb);
+        for (int w = q + 1; w < aantal; ++w) {
+          const Vlak& W = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(w)])];
+          const double fa2 = P.ga - W.ga, fb2 = P.gb - W.gb, rechts2 = W.d - P.d;
+          const double det = ea * fb2 - eb * fa2;
+          if (det != 0)
+            probeer((rechts * fb2 - eb * rechts2) / det, (ea * rechts2 - rechts * fa2) / det);
+        }
+      }
+    const double voorspeld = fHuidig - besteM;
+    if (!(voorspeld > 1e-6 * fHuidig))
+      break;
+    const double na = fa + besteA, nb = fb + besteB;
+    const std::array<Vlak, Stapmonsters> oud = vlakken;
+    const double fNieuw = na > 0 && nb > 0 ? meet(na, nb) : fHuidig * 2;
+    const double winst = fHuidig - fNieuw;
+    if (winst > 0) {
+      fa = na;
+      fb = nb;
+      fHuidig = fNieuw;
+      if (winst > 0.75 * voorspeld)
+        straal = std::min(2 * straal, 0.5);
+      else if (winst < 0.25 * voorspeld)
+        straal /= 2;
+    } else {
+      vlakken = oud;
+      straal /= 4;
+    }
   }
-  std::sort(h.begin(), h.end(), [](const Hoek& p, const Hoek& q) { return p.f < q.f; });
   if (koorde > 0) {
-    verhouding.a = std::exp(h[0].u) / koorde;
-    verhouding.b = std::exp(h[0].v) / koorde;
+    verhouding.a = fa / koorde;
+    verhouding.b = fb / koorde;
   }
-  Benaderstuk st{t0, t1, kubiek(std::exp(h[0].u), std::exp(h[0].v)), 0};
-  st.afwijking = afstand(std::exp(h[0].u), std::exp(h[0].v), 1);
+  Benaderstuk st{t0, t1, kubiek(fa, fb), 0};
+  st.afwijking = afstand(fa, fb, 1);
   return st;
 }
 
