@@ -245,7 +245,9 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     b = verhouding.b * koorde;
     c = kubiek(a, b);
   }
-  for (int ronde = 0; ronde < (warm ? 0 : 3); ++ronde) {
+  // One round of least squares on nearest points is start enough for the
+  // steps that follow.
+  for (int ronde = 0; ronde < (warm ? 0 : 1); ++ronde) {
     // The nearest point of every sample on the present cubic.
     const Machtvorm huidig(c);
     double vorige = 0;
