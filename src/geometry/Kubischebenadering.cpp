@@ -212,11 +212,12 @@ struct Verhouding {
 
 // The cubic over [t0, t1] through the curve's end points along its tangent
 // directions there (so the chain is smooth where the curve is), the two
-// tangent lengths chosen for the shape: least squares over the curve's
-// samples, each sample paired with its nearest point on the cubic rather
-// than with the cubic at the same parameter, the pairing and the lengths
-// improved in turn. Its afwijking is the largest distance of a sample from
-// the cubic: the one-sided shape distance the length search compares.
+// tangent lengths chosen for the shape: a start by least squares over the
+// curve's samples, each sample paired with its nearest point on the cubic
+// rather than with the cubic at the same parameter, then the lengths that
+// make the largest of those distances smallest. Its afwijking is the
+// largest distance of a sample from the cubic: the one-sided shape distance
+// the length search compares.
 Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& verhouding, bool warm) {
   const Monsterrij m = bemonster(k, t0, t1);
   const Dpunt p0 = m.p.front(), p3 = m.p.back();
