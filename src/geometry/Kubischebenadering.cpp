@@ -145,11 +145,11 @@ template <class F> double grootsteWaarde(F f, int n) {
 
 // The distance between a piece and the curve's stretch it stands for, as
 // shapes: the larger of the two one-sided distances (Hausdorff), each over
-// 64 samples with every local peak refined. The searches end a little
+// 32 samples with every local peak refined. The searches end a little
 // short of each peak's height; the margin of 1e-4 covers that, so
 // the result is an upper bound of the true distance.
 double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vector<Dpunt>& c) {
-  constexpr int Meetmonsters = 64;
+  constexpr int Meetmonsters = 32;
   const double h = t1 - t0;
   double sVorig = 0;
   const Machtvorm kc(c);
