@@ -220,8 +220,7 @@ void Kurvel::importeerSvg(const std::string& pad) {
   }
   // Read where it lies, without a copy: the reader's memory stays within a
   // few times the file.
-  const Svginlezing in =
-      lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), pad);
+  Svginlezing in = lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), pad);
   if (!in.ok()) {
     bericht(in.fout);
     return;
@@ -235,7 +234,8 @@ void Kurvel::importeerSvg(const std::string& pad) {
   // limit of control points and the pieces within the piece table.
   Rechthoek = false;
   VerhoogGraad = false;
-  ops->pasToe(als_kurvelbestand(in.stukken, c->rest));
+  const std::size_t stukken = in.stukken.size();
+  ops->pasToe(als_kurvelbestand(std::move(in.stukken), c->rest));
   ops->save();
   document.vergeetBestand();
   // The view fitted to the drawing (Beeld > Passend), and drawn.
@@ -244,7 +244,7 @@ void Kurvel::importeerSvg(const std::string& pad) {
   meng.Refresh();
   const auto slash = pad.find_last_of('/');
   std::string melding = "Ingelezen uit " + (slash == std::string::npos ? pad : pad.substr(slash + 1)) + ": " +
-                        std::to_string(in.stukken.size()) + " stuk(ken)";
+                        std::to_string(stukken) + " stuk(ken)";
   // Short enough for the line below the canvas.
   if (in.bogen > 0)
     melding += ", " + std::to_string(in.bogen) + (in.bogen == 1 ? " boog" : " bogen") + ", afwijking " +
