@@ -226,7 +226,7 @@ TEST(Standaardwaarden, FirstRunFillsAllEightValuesAndWritesThem) {
   Kurvel& k = *t.k;
   const std::vector<std::int32_t> verwacht = {static_cast<std::int32_t>(rgb(0, 90, 200)),
                                               static_cast<std::int32_t>(rgb(200, 30, 40)),
-                                              static_cast<std::int32_t>(rgb(230, 130, 0)),
+                                              static_cast<std::int32_t>(rgb(200, 100, 0)),
                                               static_cast<std::int32_t>(rgb(250, 250, 245)),
                                               static_cast<std::int32_t>(rgb(110, 110, 120)),
                                               60,
