@@ -69,6 +69,11 @@ public:
   bool biedHerstelAan();
   // The orderly end of the run (Exit): nothing is left to recover.
   void afsluiten();
+  // A change taken back without a step through the history (the first
+  // press of a double click): entry v, which holds the model now shown,
+  // is again the newest, and the marker says so, so that a crash from here
+  // brings back this state and not the one taken back.
+  void neemTerugNaar(int v);
   bool zonderGeschiedenis() const { return geenGeschiedenis_; }
   // Where the interrupted runs' histories are kept, newest highest.
   std::string eerdereRunsMap() const;
@@ -111,7 +116,11 @@ private:
   void werkLopendBij();
   // Moves the history directory map of an interrupted run aside (where it
   // went in waar) and reads the last state it shows.
+  // waar stays empty when it could not go where interrupted runs are kept;
+  // it is then left as it is, marker and all, and nothing is offered.
   std::optional<Kurvelbestand> zetApart(const std::string& map, std::string& waar);
+  // True when anything stands at the marker's name in map.
+  bool heeftMarker(const std::string& map) const;
 
   Opslagomgeving& omgeving_;
   Bestandssysteem& fs_;
@@ -136,6 +145,11 @@ private:
   // The last state of an interrupted run, and where its history went.
   std::optional<Kurvelbestand> herstelbaar_;
   std::string herstelMap_;
+  // Interrupted runs' directories that could not be moved aside: neither
+  // used nor touched by this run.
+  std::vector<std::string> blijftStaan_;
+  // The directory of interrupted runs was refused once, and said so.
+  bool eerderGemeld_ = false;
 };
 
 } // namespace kurvel

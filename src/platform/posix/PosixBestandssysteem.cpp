@@ -328,18 +328,11 @@ bool PosixBestandssysteem::verwijder(const std::string& pad) {
   return !pad.empty() && ::unlink(pad.c_str()) == 0;
 }
 
-Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::size_t maxBytes) {
+namespace {
+
+// Reads the whole of the open file fd, at most maxBytes; closes it.
+Leesresultaat leesUit(int fd, std::size_t maxBytes, bool alleenEigen) {
   using S = Leesresultaat::Status;
-  if (pad.empty())
-    return {S::Ontbreekt, {}};
-  int fd = openZonderBlokkeren(pad.c_str(), O_RDONLY);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR)
-      return {S::Ontbreekt, {}};
-    if (errno == EISDIR)
-      return {S::IsMap, {}};
-    return {S::Onleesbaar, {}};
-  }
   struct Sluiter {
     int fd;
     ~Sluiter() { ::close(fd); }
@@ -350,7 +343,7 @@ Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::siz
     return {S::Onleesbaar, {}};
   if (S_ISDIR(st.st_mode))
     return {S::IsMap, {}};
-  if (!S_ISREG(st.st_mode))
+  if (!S_ISREG(st.st_mode) || (alleenEigen && st.st_uid != ::geteuid()))
     return {S::Onleesbaar, {}};
   if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes)
     return {S::TeGroot, {}};
@@ -388,6 +381,68 @@ Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::siz
     gelezen += static_cast<std::size_t>(r);
   }
   return res;
+}
+
+Leesresultaat geopendOfNiet(int fd, std::size_t maxBytes, bool alleenEigen) {
+  using S = Leesresultaat::Status;
+  if (fd >= 0)
+    return leesUit(fd, maxBytes, alleenEigen);
+  if (errno == ENOENT || errno == ENOTDIR)
+    return {S::Ontbreekt, {}};
+  if (errno == EISDIR)
+    return {S::IsMap, {}};
+  return {S::Onleesbaar, {}};
+}
+
+// Removes the entry naam of the directory map (an open descriptor) and, for
+// a directory, all it holds. The entry is looked at as it is: a link or any
+// other non-directory is unlinked itself; a directory is opened relative to
+// map with O_NOFOLLOW, so a link swapped in meanwhile is refused rather
+// than followed. Deeper than diepte is left standing.
+bool verwijderBoom(int map, const char* naam, int diepte) {
+  struct stat st;
+  if (::fstatat(map, naam, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT;
+  if (!S_ISDIR(st.st_mode))
+    return ::unlinkat(map, naam, 0) == 0 || errno == ENOENT;
+  if (diepte <= 0)
+    return false;
+  int fd = ::openat(map, naam, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<std::string> namen;
+  while (const dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..")
+      namen.push_back(std::move(n));
+  }
+  bool alles = true;
+  for (const std::string& n : namen)
+    alles = verwijderBoom(::dirfd(d), n.c_str(), diepte - 1) && alles;
+  ::closedir(d);
+  return alles && ::unlinkat(map, naam, AT_REMOVEDIR) == 0;
+}
+
+} // namespace
+
+Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::size_t maxBytes) {
+  if (pad.empty())
+    return {Leesresultaat::Status::Ontbreekt, {}};
+  return geopendOfNiet(openZonderBlokkeren(pad.c_str(), O_RDONLY), maxBytes, false);
+}
+
+Leesresultaat PosixBestandssysteem::leesEigenBestand(const std::string& pad, std::size_t maxBytes) {
+  if (pad.empty())
+    return {Leesresultaat::Status::Ontbreekt, {}};
+  Leesresultaat r = geopendOfNiet(openZonderBlokkeren(pad.c_str(), O_RDONLY | O_NOFOLLOW), maxBytes, true);
+  if (r.status == Leesresultaat::Status::IsMap)
+    r.status = Leesresultaat::Status::Onleesbaar;
+  return r;
 }
 
 Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
@@ -539,9 +594,15 @@ bool PosixBestandssysteem::schrijfbeveiligd(const std::string& pad) {
 
 std::vector<std::string> PosixBestandssysteem::namenIn(const std::string& map) {
   std::vector<std::string> namen;
-  DIR* d = ::opendir(map.c_str());
-  if (!d)
+  // The directory itself, never one a link at its name leads to.
+  int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
     return namen;
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return namen;
+  }
   while (const dirent* e = ::readdir(d)) {
     std::string n = e->d_name;
     if (n != "." && n != "..")
@@ -556,11 +617,68 @@ bool PosixBestandssysteem::hernoem(const std::string& van, const std::string& na
 }
 
 bool PosixBestandssysteem::verwijderMap(const std::string& pad) {
-  if (pad.empty())
+  // Far deeper than any history the editor leaves; a tree deeper still is
+  // not the editor's and stays.
+  constexpr int Diepte = 32;
+  std::string naam = pad;
+  while (naam.size() > 1 && naam.back() == '/')
+    naam.pop_back();
+  const std::size_t schuin = naam.find_last_of('/');
+  if (naam.empty() || naam == "/" || (schuin != std::string::npos && schuin + 1 == naam.size()))
     return false;
-  for (const std::string& n : namenIn(pad))
-    ::unlink((pad + "/" + n).c_str());
-  return ::rmdir(pad.c_str()) == 0;
+  const std::string map = mapVan(naam);
+  naam = schuin == std::string::npos ? naam : naam.substr(schuin + 1);
+  if (naam == "." || naam == "..")
+    return false;
+  int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool weg = verwijderBoom(fd, naam.c_str(), Diepte);
+  ::close(fd);
+  return weg;
+}
+
+Mapfout PosixBestandssysteem::controleerEigenMap(const std::string& pad) {
+  struct stat st;
+  if (::lstat(pad.c_str(), &st) != 0)
+    return {Mapfout::Soort::Ontbreekt, pad, {}};
+  if (S_ISLNK(st.st_mode))
+    return {Mapfout::Soort::Koppeling, pad, {}};
+  if (!S_ISDIR(st.st_mode))
+    return {Mapfout::Soort::GeenMap, pad, {}};
+  const bool eigen = st.st_uid == ::geteuid();
+  const bool anderen = (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+  if (!eigen)
+    return {Mapfout::Soort::VanAnder, pad, {}};
+  if (anderen)
+    return {Mapfout::Soort::OokVoorAnderen, pad, {}};
+  return {};
+}
+
+bool PosixBestandssysteem::naamBestaat(const std::string& pad) {
+  struct stat st;
+  return !pad.empty() && ::lstat(pad.c_str(), &st) == 0;
+}
+
+std::unique_ptr<Recordbestand> PosixBestandssysteem::openEigenRecordbestand(const std::string& pad) {
+  if (pad.empty())
+    return nullptr;
+  // O_NOFOLLOW: a link at the name, dangling or not, is refused, so that
+  // nothing is created or written where it leads.
+  int fd = openZonderBlokkeren(pad.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+  if (fd < 0)
+    return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixRecordbestand>(fd, true);
+}
+
+bool PosixBestandssysteem::geenGewoonBestand(const std::string& pad) {
+  struct stat st;
+  return !pad.empty() && ::stat(pad.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 int PosixBestandssysteem::ruimTijdelijkeOp(const std::string& map) {
