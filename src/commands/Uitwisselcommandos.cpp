@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -142,31 +143,46 @@ void Kurvel::mntBestandImporteren_Click() {
   if (!venster.ShowOpen(d) || d.FileName.empty())
     return;
   importpad_ = d.FileName;
-  const Leesresultaat r = fs.leesBestand(d.FileName, GrootsteSvg);
-  if (r.status == Leesresultaat::Status::TeGroot) {
-    bericht("Het bestand " + d.FileName + " is te groot voor een SVG-bestand met een kromme.");
-    return;
-  }
-  if (r.status != Leesresultaat::Status::Ok) {
-    bericht("Het bestand " + d.FileName + " kan niet gelezen worden.");
-    return;
-  }
-  const std::string tekst(r.inhoud.begin(), r.inhoud.end());
-  const Svginlezing in = lees_svg(tekst, d.FileName);
-  if (!in.ok()) {
-    bericht(in.fout);
-    return;
-  }
-  if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
-    bericht("Het bestand " + d.FileName + " heeft meer stukken dan een kromme kan hebben (" +
-            std::to_string(c->maxstukken) + ").");
+  const std::string teWeinigGeheugen =
+      "Er is niet genoeg geheugen om het bestand " + d.FileName + " in te lezen; de kromme blijft zoals ze was.";
+  // Everything read is built beside the model, which changes only once the
+  // new curve stands whole; running out of memory on the way is a refusal.
+  Svginlezing in;
+  Kurvelbestand nieuw;
+  try {
+    const Leesresultaat r = fs.leesBestand(d.FileName, GrootsteSvg);
+    if (r.status == Leesresultaat::Status::TeGroot) {
+      bericht("Het bestand " + d.FileName + " is te groot voor een SVG-bestand met een kromme.");
+      return;
+    }
+    if (r.status != Leesresultaat::Status::Ok) {
+      bericht("Het bestand " + d.FileName + " kan niet gelezen worden.");
+      return;
+    }
+    const std::string tekst(r.inhoud.begin(), r.inhoud.end());
+    in = lees_svg(tekst, d.FileName);
+    if (!in.ok()) {
+      bericht(in.fout);
+      return;
+    }
+    if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
+      bericht("Het bestand " + d.FileName + " heeft meer stukken dan een kromme kan hebben (" +
+              std::to_string(c->maxstukken) + ").");
+      return;
+    }
+    nieuw = als_kurvelbestand(in.stukken, c->rest);
+  } catch (const std::bad_alloc&) {
+    bericht(teWeinigGeheugen);
     return;
   }
   // Every piece read is of degree 3 or less, so one piece is far within the
   // limit of control points and a chain within the piece table.
+  if (!ops->vervangModel(nieuw)) {
+    bericht(teWeinigGeheugen);
+    return;
+  }
   Rechthoek = false;
   VerhoogGraad = false;
-  ops->pasToe(als_kurvelbestand(in.stukken, c->rest));
   ops->save();
   herteken();
   meng.Refresh();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 namespace kurvel {
 
@@ -91,24 +92,44 @@ void Opslag::pasToe(const Kurvelbestand& k) {
 }
 
 std::string Opslag::laad(const std::string& file) {
-  Leesresultaat r = fs_.leesBestand(file, maxBestandsgrootte);
-  switch (r.status) {
-  case Leesresultaat::Status::Ok:
-    break;
-  case Leesresultaat::Status::TeGroot:
-    return "Het bestand " + file + " is geen geldig kurvelbestand.";
-  case Leesresultaat::Status::Ontbreekt:
-  case Leesresultaat::Status::Onleesbaar:
-  case Leesresultaat::Status::IsMap:
-    return "Het bestand " + file + " kan niet gelezen worden.";
+  const std::string teWeinigGeheugen =
+      "Er is niet genoeg geheugen om het bestand " + file + " te lezen; de kromme blijft zoals ze was.";
+  Kurveldecodering d;
+  try {
+    Leesresultaat r = fs_.leesBestand(file, maxBestandsgrootte);
+    switch (r.status) {
+    case Leesresultaat::Status::Ok:
+      break;
+    case Leesresultaat::Status::TeGroot:
+      return "Het bestand " + file + " is geen geldig kurvelbestand.";
+    case Leesresultaat::Status::Ontbreekt:
+    case Leesresultaat::Status::Onleesbaar:
+    case Leesresultaat::Status::IsMap:
+      return "Het bestand " + file + " kan niet gelezen worden.";
+    }
+    // Checked as a whole into a description of its own; the model changes
+    // only when every record passed.
+    d = decodeer(r.inhoud);
+  } catch (const std::bad_alloc&) {
+    return teWeinigGeheugen;
   }
-  // Checked as a whole into a description of its own; the model changes
-  // only when every record passed.
-  Kurveldecodering d = decodeer(r.inhoud);
   if (!d.ok())
     return "Het bestand " + file + " is geen geldig kurvelbestand.";
-  pasToe(d.inhoud);
+  if (!vervangModel(d.inhoud))
+    return teWeinigGeheugen;
   return {};
+}
+
+bool Opslag::vervangModel(const Kurvelbestand& k) {
+  try {
+    pasToe(k);
+    return true;
+  } catch (const std::bad_alloc&) {
+    // What the half-built model held is given back on the way here, so the
+    // state it was in fits again.
+    zetTerug();
+    return false;
+  }
 }
 
 bool Opslag::openen(const std::string& file) {

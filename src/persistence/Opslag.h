@@ -26,8 +26,9 @@ public:
   int maxversie = 0;
 
   // Reads a curve file into the editor's model and sets its segment flag.
-  // The whole file is checked first: on any fault the model and the flag
-  // stay as they were, the user is told, and the result is false.
+  // The whole file is checked first: on any fault, running out of memory
+  // too, the model and the flag stay as they were, the user is told, and
+  // the result is false.
   bool openen(const std::string& file);
   // One step back or forward through the history. Entries that cannot be
   // read are named in a message and passed over to the next readable one;
@@ -85,6 +86,10 @@ public:
   // The current model and segment flag as file content, and the reverse.
   Kurvelbestand beschrijving() const;
   void pasToe(const Kurvelbestand& k);
+  // pasToe for content from outside (a file opened or imported): when
+  // memory runs out halfway, the model is set back to the last recorded
+  // state and the result is false.
+  bool vervangModel(const Kurvelbestand& k);
 
   // No curve file the editor writes comes near this; a larger file is
   // refused before it is read.
