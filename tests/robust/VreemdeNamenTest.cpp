@@ -1,0 +1,314 @@
+// The history and the recovery work on what they find and never through
+// it: a link in the folder of interrupted runs is removed as a link, a
+// folder of the state directory that is a link or open to others is
+// refused, anything at the marker's name is an interrupted run, the
+// marker's numbers set no amount of work, and a press taken back is taken
+// back in the marker too.
+#include "persistence/Kurvelbestand.h"
+#include "support/Beperktbestandssysteem.h"
+#include "support/Testeditor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kurvel {
+namespace {
+
+namespace fsys = std::filesystem;
+using B = std::vector<std::uint8_t>;
+
+std::vector<std::string> teksten(const test::Testeditor& t) {
+  std::vector<std::string> uit;
+  for (const Bericht& b : t.venster.berichten)
+    uit.push_back(b.tekst);
+  return uit;
+}
+
+bool bevat(const std::vector<std::string>& teksten, const std::string& deel) {
+  return std::any_of(teksten.begin(), teksten.end(),
+                     [&deel](const std::string& t) { return t.find(deel) != std::string::npos; });
+}
+
+// A folder of the user's own files that no removal may reach.
+struct Slachtoffer {
+  test::TijdelijkeMap map;
+  Slachtoffer() {
+    test::schrijfBytes(map.pad() + "/brief.txt", {'h', 'o', 'i'});
+    fsys::create_directory(map.pad() + "/foto's");
+    test::schrijfBytes(map.pad() + "/foto's/1.png", B(10, 7));
+  }
+  bool heel() const {
+    return test::leesBytes(map.pad() + "/brief.txt") == B{'h', 'o', 'i'} &&
+           test::leesBytes(map.pad() + "/foto's/1.png") == B(10, 7);
+  }
+};
+
+// The two records of a marker: versie, maxversie.
+B marker(std::int32_t versie, std::int32_t maxversie) {
+  B b;
+  for (std::int32_t r : {versie, maxversie})
+    for (int i = 0; i < 4; ++i)
+      b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(r) >> (8 * i)));
+  return b;
+}
+
+std::vector<std::string> namen(const std::string& map) {
+  std::vector<std::string> uit;
+  for (const auto& e : fsys::directory_iterator(map))
+    uit.push_back(e.path().filename().string());
+  std::sort(uit.begin(), uit.end());
+  return uit;
+}
+
+bool isKoppeling(const std::string& pad) {
+  std::error_code ec;
+  return fsys::is_symlink(fsys::symlink_status(pad, ec));
+}
+
+TEST(Boomverwijdering, LinksAtEveryDepthAreRemovedAsLinksAndWhatTheyLeadToStays) {
+  Slachtoffer s;
+  test::TijdelijkeMap m;
+  PosixBestandssysteem fs;
+  const std::string boom = m.pad() + "/boom";
+  // A link to the folder, to a file in it and one that leads nowhere, at the
+  // top, one and two levels down; a fifo beside them.
+  fsys::create_directories(boom + "/a/b");
+  for (const std::string& map : {boom, boom + "/a", boom + "/a/b"}) {
+    fsys::create_directory_symlink(s.map.pad(), map + "/naar-map");
+    fsys::create_symlink(s.map.pad() + "/brief.txt", map + "/naar-bestand");
+    fsys::create_symlink(m.pad() + "/nergens", map + "/nergens");
+    test::schrijfBytes(map + "/1.kvl", B(8, 0));
+  }
+  ASSERT_EQ(::mkfifo((boom + "/a/pijp").c_str(), 0600), 0);
+  EXPECT_TRUE(fs.verwijderMap(boom));
+  EXPECT_FALSE(fsys::exists(fsys::symlink_status(boom)));
+  EXPECT_TRUE(s.heel());
+
+  // A link at the top itself: the link goes, its folder stays whole.
+  fsys::create_directory_symlink(s.map.pad(), m.pad() + "/koppeling");
+  EXPECT_TRUE(fs.verwijderMap(m.pad() + "/koppeling"));
+  EXPECT_FALSE(isKoppeling(m.pad() + "/koppeling"));
+  EXPECT_TRUE(s.heel());
+  EXPECT_FALSE(fs.verwijderMap(m.pad() + "/."));
+  EXPECT_TRUE(fsys::exists(m.pad()));
+}
+
+struct Herstelmappen : ::testing::Test {
+  test::Testeditor t;
+  std::string state = t.xdg.state() + "/kurvel";
+  std::string undomap = state + "/undoredo";
+  std::string eerder = state + "/onderbroken";
+
+  // An interrupted run in undoredo: entries 1 to n (n points) and a marker.
+  void onderbrokenRun(int n, const B& lopend) {
+    fsys::create_directories(undomap);
+    for (int v = 1; v <= n; ++v) {
+      Kurvelbestand k;
+      k.grd = v - 1;
+      for (int i = 0; i < v; ++i)
+        k.punten.emplace_back(static_cast<float>(100 * i), static_cast<float>(10 * v));
+      test::schrijfBytes(undomap + "/" + std::to_string(v) + ".kvl", codeer(k));
+    }
+    test::schrijfBytes(undomap + "/lopend", lopend);
+  }
+};
+
+TEST_F(Herstelmappen, AKeptRunThatIsALinkIsRemovedAsALinkAndTheFilesItLeadsToStay) {
+  Slachtoffer s;
+  for (int n = 2; n <= 5; ++n)
+    fsys::create_directories(eerder + "/" + std::to_string(n));
+  fsys::create_directories(eerder);
+  fsys::create_directory_symlink(s.map.pad(), eerder + "/1");
+  onderbrokenRun(1, marker(1, 1));
+  t.venster.keuzeAntwoorden.push_back(1); // Nieuw
+  t.start();
+  EXPECT_EQ(t.venster.keuzeknoppen.size(), 1u);
+  EXPECT_TRUE(s.heel());
+  EXPECT_EQ(namen(eerder), (std::vector<std::string>{"2", "3", "4", "5", "6"}));
+  EXPECT_TRUE(fsys::exists(eerder + "/6/1.kvl"));
+}
+
+TEST_F(Herstelmappen, AFolderOfInterruptedRunsThatIsALinkOrOpenToOthersIsRefusedAndTheRunStaysWhole) {
+  // A folder others may write to, reached as the folder itself or through a
+  // link: another user could plant a link there for the removal to follow,
+  // or read what is moved there.
+  test::TijdelijkeMap open;
+  ASSERT_EQ(::chmod(open.pad().c_str(), 01777), 0);
+  struct Geval {
+    const char* naam;
+    bool koppeling;
+    std::string melding;
+  } gevallen[] = {
+      {"open voor anderen", false, " is ook voor anderen beschrijfbaar"},
+      {"koppeling", true, " is een koppeling en geen map"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    test::Testeditor e;
+    const std::string st = e.xdg.state() + "/kurvel";
+    fsys::create_directories(st + "/undoredo");
+    test::schrijfBytes(st + "/undoredo/1.kvl", B(8, 0));
+    test::schrijfBytes(st + "/undoredo/lopend", marker(1, 1));
+    if (g.koppeling) {
+      fsys::create_directory_symlink(open.pad(), st + "/onderbroken");
+    } else {
+      fsys::create_directory(st + "/onderbroken");
+      ASSERT_EQ(::chmod((st + "/onderbroken").c_str(), 0777), 0);
+    }
+    e.start();
+    EXPECT_TRUE(e.venster.keuzeknoppen.empty());
+    EXPECT_TRUE(bevat(teksten(e), st + "/onderbroken" + g.melding)) << ::testing::PrintToString(teksten(e));
+    EXPECT_TRUE(bevat(teksten(e), "blijft daarom staan in " + st + "/undoredo en wordt niet hersteld."));
+    // Nothing moved anywhere; the run's history stays as it was, and this
+    // editor keeps its own history elsewhere.
+    EXPECT_TRUE(fsys::is_empty(open.pad()));
+    EXPECT_EQ(namen(st + "/undoredo"), (std::vector<std::string>{"1.kvl", "lopend"}));
+    EXPECT_EQ(e.ops().undomap(), st + "/undoredo-2");
+    e.klik(5, 5);
+    EXPECT_EQ(e.ops().versie, 2);
+    EXPECT_EQ(test::leesBytes(st + "/undoredo/1.kvl"), B(8, 0));
+  }
+}
+
+TEST_F(Herstelmappen, AnythingAtTheMarkersNameIsAnInterruptedRunAndNothingIsMadeWhereALinkLeads) {
+  // Each kind of marker that is no file of the editor's own writing: the run
+  // is still taken as interrupted and moved aside whole, its last entry
+  // offered; a link is never followed, so nothing is made where it leads.
+  test::TijdelijkeMap elders;
+  const std::string doel = elders.pad() + "/x/nieuw.txt";
+  fsys::create_directories(elders.pad() + "/x");
+  struct Geval {
+    const char* naam;
+    void (*maak)(const std::string& pad, const std::string& doel);
+  } gevallen[] = {
+      {"koppeling die nergens heen leidt",
+       [](const std::string& p, const std::string& d) { fsys::create_symlink(d, p); }},
+      {"map", [](const std::string& p, const std::string&) { fsys::create_directory(p); }},
+      {"pijp", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"kort bestand",
+       [](const std::string& p, const std::string&) {
+         test::schrijfBytes(p, {1, 0, 0});
+       }},
+  };
+  int run = 0;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    test::Testeditor e;
+    const std::string st = e.xdg.state() + "/kurvel";
+    fsys::create_directories(st + "/undoredo");
+    Kurvelbestand k;
+    k.grd = 1;
+    k.punten = {Punt(1, 2), Punt(3, 4)};
+    test::schrijfBytes(st + "/undoredo/1.kvl", B(8, 0));
+    test::schrijfBytes(st + "/undoredo/2.kvl", codeer(k));
+    g.maak(st + "/undoredo/lopend", doel);
+    e.venster.keuzeAntwoorden.push_back(0); // Herstellen
+    e.start();
+    EXPECT_FALSE(fsys::exists(fsys::symlink_status(doel)));
+    ASSERT_EQ(e.venster.keuzeknoppen.size(), 1u);
+    EXPECT_EQ(codeer(e.ops().beschrijving()), codeer(k));
+    EXPECT_EQ(test::leesBytes(st + "/onderbroken/1/2.kvl"), codeer(k));
+    // The new run's marker is a file of its own, in a directory of its own.
+    EXPECT_EQ(e.ops().undomap(), st + "/undoredo");
+    EXPECT_TRUE(fsys::is_regular_file(fsys::symlink_status(st + "/undoredo/lopend")));
+    ++run;
+  }
+  EXPECT_EQ(run, 4);
+}
+
+// The real file system, counting the files read.
+struct TellendBestandssysteem : PosixBestandssysteem {
+  int gelezen = 0;
+  Leesresultaat leesBestand(const std::string& pad, std::size_t maxBytes) override {
+    ++gelezen;
+    return PosixBestandssysteem::leesBestand(pad, maxBytes);
+  }
+  Leesresultaat leesEigenBestand(const std::string& pad, std::size_t maxBytes) override {
+    ++gelezen;
+    return PosixBestandssysteem::leesEigenBestand(pad, maxBytes);
+  }
+};
+
+TEST_F(Herstelmappen, AMarkerThatNamesHugeNumbersSetsNoAmountOfWork) {
+  // Numbers far above what the directory holds: the entries are those it
+  // lists, so the start reads a few files and offers the newest one.
+  TellendBestandssysteem fs;
+  test::gebruikBestandssysteem(t, fs);
+  onderbrokenRun(3, marker(1 << 30, 1 << 30));
+  t.venster.keuzeAntwoorden.push_back(0);
+  t.start();
+  EXPECT_LT(fs.gelezen, 20);
+  ASSERT_EQ(t.venster.keuzeknoppen.size(), 1u);
+  EXPECT_EQ(t.c().grd(), 2);
+  EXPECT_EQ(test::leesBytes(eerder + "/1/3.kvl"), codeer(t.ops().beschrijving()));
+  t.k.reset(); // before the file system it uses
+}
+
+// Points XDG at another editor's directories for the lifetime of the object.
+struct OpMappenVan {
+  explicit OpMappenVan(const test::TijdelijkeXdg& xdg) {
+    setenv("XDG_CONFIG_HOME", xdg.config().c_str(), 1);
+    setenv("XDG_STATE_HOME", xdg.state().c_str(), 1);
+  }
+};
+
+TEST_F(Herstelmappen, APressTakenBackIsTakenBackInTheMarkerSoHerstellenGivesTheStateTheUserSaw) {
+  // The first press of a double click on a point changes the curve (a point
+  // added, a split, a degree raised) and writes an entry; the double click
+  // takes it back and the coordinates dialog is cancelled. A kill then, and
+  // Herstellen brings back the curve as it was before the press, byte for
+  // byte.
+  struct Geval {
+    const char* naam;
+    std::vector<const char*> menu;
+  } gevallen[] = {
+      {"punt toevoegen", {}},
+      {"splitsen", {"mntBewerkenSplinePunt"}},
+      {"graad van een stuk verhogen", {"mntBewerkenSplinePunt", "mntBewerkenVerhoogGraad"}},
+  };
+  const std::string kromme = std::string(KURVEL_TESTDATA) + "/drie_klikken.kvl";
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    test::Testeditor e;
+    test::TijdelijkeMap m;
+    const std::string gezien = m.pad() + "/gezien";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      test::Testeditor d;
+      OpMappenVan zelfde(e.xdg);
+      d.start();
+      d.k->openBestand(kromme);
+      for (const char* item : g.menu)
+        d.venster.kiesMenu(item);
+      const int versie = d.ops().versie;
+      test::schrijfBytes(gezien, codeer(d.ops().beschrijving()));
+      // The middle point of (100, 200), (300, 400), (500, 600).
+      d.klik(300, 400);
+      d.venster.doek.meldDblClick(1, 0, 300, 400);
+      d.venster.doek.meldMouseUp(1, 0, 300, 400);
+      if (d.venster.coordinaatVragen.size() != 1 || d.ops().versie != versie ||
+          codeer(d.ops().beschrijving()) != test::leesBytes(gezien))
+        ::_exit(3);
+      ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the double click did not take the press back";
+    e.venster.keuzeAntwoorden.push_back(0);
+    e.start();
+    ASSERT_EQ(e.venster.keuzeknoppen.size(), 1u);
+    EXPECT_EQ(codeer(e.ops().beschrijving()), test::leesBytes(gezien));
+  }
+}
+
+} // namespace
+} // namespace kurvel
