@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -307,6 +309,89 @@ TEST_F(Herstelmappen, APressTakenBackIsTakenBackInTheMarkerSoHerstellenGivesTheS
     e.start();
     ASSERT_EQ(e.venster.keuzeknoppen.size(), 1u);
     EXPECT_EQ(codeer(e.ops().beschrijving()), test::leesBytes(gezien));
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool metSanitizer = true;
+#else
+constexpr bool metSanitizer = false;
+#endif
+
+// The data size of this process in bytes (what RLIMIT_DATA bounds), 0 when
+// unknown.
+std::size_t dataGrootte() {
+  std::ifstream status("/proc/self/status");
+  std::string regel;
+  while (std::getline(status, regel))
+    if (regel.rfind("VmData:", 0) == 0)
+      return static_cast<std::size_t>(std::stoul(regel.substr(7))) * 1024;
+  return 0;
+}
+
+TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
+  if (metSanitizer)
+    GTEST_SKIP() << "the sanitizers reserve memory of their own";
+  test::TijdelijkeMap m;
+  // Each within the size the editor reads, each taking far more memory than
+  // the child may have once it is taken apart: 3.9 million one-point pieces
+  // (62 MB) against 200 MB, and an SVG path of 900,000 lines (6 MB) against
+  // 30 MB.
+  const int n = 3900000;
+  {
+    std::ofstream kvl(m.pad() + "/veel.kvl", std::ios::binary);
+    auto woord = [&kvl](std::uint32_t u) {
+      const char b[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
+                         static_cast<char>(u >> 24)};
+      kvl.write(b, 4);
+    };
+    auto single = [&woord](float f) { woord(std::bit_cast<std::uint32_t>(f)); };
+    single(static_cast<float>(n - 1));
+    single(109);
+    for (int s = 0; s < n; ++s)
+      single(0);
+    woord(0);
+    for (int s = 0; s < n; ++s)
+      woord(0);
+    for (int s = 0; s < n; ++s)
+      single(static_cast<float>(s)), single(1);
+    std::ofstream svg(m.pad() + "/veel.svg");
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0";
+    for (int i = 1; i <= 900000; ++i)
+      svg << " L" << i % 1000 << ' ' << i % 7;
+    svg << "\"/></svg>\n";
+  }
+  for (const char* wat : {"openen", "importeren"}) {
+    SCOPED_TRACE(wat);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      test::Testeditor t;
+      t.start();
+      t.klik(100, 100);
+      t.klik(200, 300);
+      t.klik(400, 100);
+      const B voor = codeer(t.ops().beschrijving());
+      const int versie = t.ops().versie;
+      const std::size_t basis = dataGrootte();
+      if (basis == 0)
+        ::_exit(9);
+      const rlim_t grens = basis + (std::string(wat) == "openen" ? 200u << 20 : 30u << 20);
+      rlimit lim{grens, grens};
+      ::setrlimit(RLIMIT_DATA, &lim);
+      if (std::string(wat) == "openen") {
+        t.k->openBestand(m.pad() + "/veel.kvl");
+      } else {
+        t.venster.openAntwoorden.push_back(m.pad() + "/veel.svg");
+        t.venster.kiesMenu("mntBestandImporteren");
+      }
+      const std::vector<std::string> b = teksten(t);
+      const bool gemeld = b.size() == 1 && b[0].find("Er is niet genoeg geheugen om het bestand ") == 0;
+      ::_exit(!gemeld ? 1 : codeer(t.ops().beschrijving()) != voor || t.ops().versie != versie ? 2 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no message of the memory, 2: the curve changed, 9: no /proc";
   }
 }
 
