@@ -91,12 +91,13 @@ void Opslag::pasToe(const Kurvelbestand& k) {
       c.zet_spline(p, s, k.stukken[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]);
 }
 
-std::string Opslag::laad(const std::string& file) {
+std::string Opslag::laad(const std::string& file, bool eigen) {
   const std::string teWeinigGeheugen =
       "Er is niet genoeg geheugen om het bestand " + file + " te lezen; de kromme blijft zoals ze was.";
   Kurveldecodering d;
   try {
-    Leesresultaat r = fs_.leesBestand(file, maxBestandsgrootte);
+    Leesresultaat r =
+        eigen ? fs_.leesEigenBestand(file, maxBestandsgrootte) : fs_.leesBestand(file, maxBestandsgrootte);
     switch (r.status) {
     case Leesresultaat::Status::Ok:
       break;
@@ -146,8 +147,10 @@ bool Opslag::leesbaar(const std::vector<std::uint8_t>& bytes) const {
 }
 
 bool Opslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
-                     std::string* fout) {
-  Schrijfresultaat r = fs_.vervangBestand(file, bytes, syncMap);
+                     std::string* fout, bool eigen) {
+  // The history's entries are the editor's own: written where they stand,
+  // a link there replaced and never followed out of the directory.
+  Schrijfresultaat r = eigen ? fs_.vervangEigenBestand(file, bytes, syncMap) : fs_.vervangBestand(file, bytes, syncMap);
   if (!r.ok) {
     if (meldFout)
       omgeving_.bericht(omgeving_.schrijfmelding(r));
@@ -235,7 +238,7 @@ void Opslag::save() {
       return;
     }
     versie = maxversie = 0;
-    if (vorige && schrijf(entryPad(1), codeer(vorige->inhoud), false, false, nullptr))
+    if (vorige && schrijf(entryPad(1), codeer(vorige->inhoud), false, false, nullptr, true))
       versie = maxversie = 1;
     lopend_ = true;
   }
@@ -244,14 +247,14 @@ void Opslag::save() {
   // synced: that keeps every click cheap.
   int v = versie + 1;
   std::string fout;
-  bool gelukt = schrijf(entryPad(v), bytes, false, false, &fout);
+  bool gelukt = schrijf(entryPad(v), bytes, false, false, &fout, true);
   if (!gelukt && !fs_.mapBestaat(undomap())) {
     // Gone without the check above seeing it (a platform that cannot tell
     // directories apart): a directory of our own again.
     kiesUndomap();
     if (!geenGeschiedenis_) {
       lopend_ = true;
-      gelukt = schrijf(entryPad(v), bytes, false, false, &fout);
+      gelukt = schrijf(entryPad(v), bytes, false, false, &fout, true);
     }
   }
   if (!gelukt) {
@@ -278,7 +281,7 @@ void Opslag::save() {
 void Opslag::stap(int richting) {
   std::string overgeslagen;
   for (int v = versie + richting; v >= 1 && v <= maxversie; v += richting) {
-    std::string fout = laad(entryPad(v));
+    std::string fout = laad(entryPad(v), true);
     if (fout.empty()) {
       versie = v;
       onthoud();
@@ -296,7 +299,7 @@ void Opslag::stap(int richting) {
 void Opslag::undo() {
   if (nietVastgelegd_ && versie >= 1) {
     // The change shown was never recorded: step back to the last entry.
-    std::string fout = laad(entryPad(versie));
+    std::string fout = laad(entryPad(versie), true);
     if (fout.empty()) {
       nietVastgelegd_ = false;
       onthoud();

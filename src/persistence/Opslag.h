@@ -103,13 +103,16 @@ private:
     bool segment = false;
   };
 
+  // eigen: a history entry, never written through a link at its name.
   bool schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
-               std::string* fout);
+               std::string* fout, bool eigen = false);
   // True when the reader accepts the bytes.
   bool leesbaar(const std::vector<std::uint8_t>& bytes) const;
   // Reads a curve file into the model without a message: empty when it
   // succeeded, else the message openen would show.
-  std::string laad(const std::string& file);
+  // eigen: a history entry, read only as a regular file of this user's
+  // that no link at its name leads to.
+  std::string laad(const std::string& file, bool eigen = false);
   // Moves versie by richting (-1 or +1) to the nearest readable entry.
   void stap(int richting);
   void onthoud();

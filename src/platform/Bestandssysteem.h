@@ -181,6 +181,13 @@ public:
   virtual std::unique_ptr<Recordbestand> openEigenRecordbestand(const std::string& pad) {
     return openRecordbestand(pad);
   }
+  // vervangBestand for a file of the editor's own (a history entry): a link
+  // at the name is replaced as a link, never followed, so the write stays
+  // in its directory.
+  virtual Schrijfresultaat vervangEigenBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
+                                               bool syncMap) {
+    return vervangBestand(pad, inhoud, syncMap);
+  }
   // True when something else than a regular file stands at pad, also at
   // the end of a link: a fifo, a device, a socket, a directory. Replacing
   // it with a regular file would take away what the user put there.

@@ -227,6 +227,31 @@ TEST_F(Herstelmappen, AnythingAtTheMarkersNameIsAnInterruptedRunAndNothingIsMade
   EXPECT_EQ(run, 4);
 }
 
+TEST_F(Herstelmappen, AnEntryThatIsALinkIsReplacedAsALinkAndNeverReadThrough) {
+  // A curve file of the user's elsewhere, linked from the history directory.
+  Slachtoffer s;
+  const std::string kromme = s.map.pad() + "/kromme.kvl";
+  const B inhoud = test::leesBytes(std::string(KURVEL_TESTDATA) + "/drie_klikken.kvl");
+  test::schrijfBytes(kromme, inhoud);
+  t.start();
+  fsys::create_symlink(kromme, undomap + "/2.kvl");
+  t.klik(10, 20);
+  EXPECT_EQ(t.ops().versie, 2);
+  EXPECT_EQ(test::leesBytes(kromme), inhoud);
+  EXPECT_TRUE(fsys::is_regular_file(fsys::symlink_status(undomap + "/2.kvl")));
+
+  // Undo to an entry that a link took the place of: passed over with a
+  // message, not read from where the link leads.
+  t.klik(30, 40);
+  fsys::remove(undomap + "/2.kvl");
+  fsys::create_symlink(kromme, undomap + "/2.kvl");
+  t.venster.kiesMenu("mntBewerkenUndo");
+  EXPECT_EQ(t.ops().versie, 1);
+  EXPECT_EQ(t.c().grd(), -1);
+  EXPECT_TRUE(bevat(teksten(t), "Het bestand " + undomap + "/2.kvl kan niet gelezen worden."));
+  EXPECT_TRUE(s.heel());
+}
+
 // The real file system, counting the files read.
 struct TellendBestandssysteem : PosixBestandssysteem {
   int gelezen = 0;

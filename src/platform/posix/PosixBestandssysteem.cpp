@@ -447,6 +447,16 @@ Leesresultaat PosixBestandssysteem::leesEigenBestand(const std::string& pad, std
 
 Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
                                                       bool syncMap) {
+  return vervang(pad, inhoud, syncMap, true);
+}
+
+Schrijfresultaat PosixBestandssysteem::vervangEigenBestand(const std::string& pad,
+                                                           const std::vector<std::uint8_t>& inhoud, bool syncMap) {
+  return vervang(pad, inhoud, syncMap, false);
+}
+
+Schrijfresultaat PosixBestandssysteem::vervang(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
+                                               bool syncMap, bool volg) {
   if (pad.empty())
     return mislukt(pad, ENOENT);
   if (pad.back() == '/')
@@ -455,7 +465,7 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
   // A symbolic link stays a link: the file it points at is replaced.
   std::string doel = pad;
   struct stat lst;
-  if (::lstat(pad.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+  if (volg && ::lstat(pad.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
     if (char* echt = ::realpath(pad.c_str(), nullptr)) {
       doel = echt;
       std::free(echt);
@@ -466,7 +476,7 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
   // gets the usual rw-r--r-- less the umask.
   mode_t modus = 0644 & ~huidigeUmask();
   struct stat st;
-  if (::stat(doel.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+  if ((volg ? ::stat(doel.c_str(), &st) : ::lstat(doel.c_str(), &st)) == 0 && S_ISREG(st.st_mode))
     modus = st.st_mode & 07777;
 
   std::string map = mapVan(doel);

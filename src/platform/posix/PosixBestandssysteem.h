@@ -35,11 +35,16 @@ public:
   Leesresultaat leesEigenBestand(const std::string& pad, std::size_t maxBytes) override;
   std::unique_ptr<Recordbestand> openEigenRecordbestand(const std::string& pad) override;
   bool geenGewoonBestand(const std::string& pad) override;
+  Schrijfresultaat vervangEigenBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
+                                       bool syncMap) override;
   // Removes the .kurvel- files (named temporary files, and unnamed ones that
   // got their name just before a rename that never came).
   int ruimTijdelijkeOp(const std::string& map) override;
 
 private:
+  // volg: a link at pad leads to the file that is replaced; otherwise the
+  // link itself is replaced.
+  Schrijfresultaat vervang(const std::string& pad, const std::vector<std::uint8_t>& inhoud, bool syncMap, bool volg);
   Mapfout mapFout_;
 };
 
