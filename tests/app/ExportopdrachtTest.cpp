@@ -1,10 +1,12 @@
 #include "app/Exportopdracht.h"
 
+#include "persistence/Bytes.h"
 #include "persistence/Getaltekst.h"
 #include "persistence/Krommeinfo.h"
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
 #include "platform/posix/PosixBestandssysteem.h"
+#include "support/Geheugengrens.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -413,36 +414,24 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.png [--schaal 1|2|4] BESTAND.kvl"), std::string::npos);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool metSanitizer = true;
-#else
-constexpr bool metSanitizer = false;
-#endif
-
 // A split file of n line pieces: 24 bytes a piece.
 std::vector<std::uint8_t> veleLijnstukken(int n) {
-  std::vector<std::uint8_t> b;
-  auto woord = [&b](std::uint32_t u) {
-    for (int i = 0; i < 4; ++i)
-      b.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-  };
-  auto single = [&woord](float f) { woord(std::bit_cast<std::uint32_t>(f)); };
-  single(static_cast<float>(n - 1));
-  single(11);
+  test::Records r;
+  r.single(static_cast<float>(n - 1)).single(11);
   for (int s = 0; s < n; ++s)
-    single(1);
-  woord(0);
+    r.single(1);
+  r.woord(0);
   for (int s = 0; s < n; ++s)
-    woord(0);
-  for (int s = 0; s < n; ++s)
-    for (float v : {2.0f * static_cast<float>(s), 3.0f * static_cast<float>(s), 2.0f * static_cast<float>(s) + 1,
-                    3.0f * static_cast<float>(s) + 1})
-      single(v);
-  return b;
+    r.woord(0);
+  for (int s = 0; s < n; ++s) {
+    const float x = 2.0f * static_cast<float>(s), y = 3.0f * static_cast<float>(s);
+    r.singles({x, y, x + 1, y + 1});
+  }
+  return r.bytes;
 }
 
 TEST_F(Exportopdracht, RunningOutOfMemoryIsAMessageAndTheEarlierFileStays) {
-  if (metSanitizer)
+  if (test::metSanitizer)
     GTEST_SKIP() << "the sanitizers reserve memory of their own";
   if (access(KURVEL_PROGRAMMA, X_OK) != 0)
     GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA

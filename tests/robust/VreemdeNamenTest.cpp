@@ -4,14 +4,15 @@
 // refused, anything at the marker's name is an interrupted run, the
 // marker's numbers set no amount of work, and a press taken back is taken
 // back in the marker too.
+#include "persistence/Bytes.h"
 #include "persistence/Kurvelbestand.h"
 #include "support/Beperktbestandssysteem.h"
+#include "support/Geheugengrens.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -28,12 +29,7 @@ namespace {
 namespace fsys = std::filesystem;
 using B = std::vector<std::uint8_t>;
 
-std::vector<std::string> teksten(const test::Testeditor& t) {
-  std::vector<std::string> uit;
-  for (const Bericht& b : t.venster.berichten)
-    uit.push_back(b.tekst);
-  return uit;
-}
+using test::teksten;
 
 bool bevat(const std::vector<std::string>& teksten, const std::string& deel) {
   return std::any_of(teksten.begin(), teksten.end(),
@@ -56,20 +52,10 @@ struct Slachtoffer {
 
 // The two records of a marker: versie, maxversie.
 B marker(std::int32_t versie, std::int32_t maxversie) {
-  B b;
-  for (std::int32_t r : {versie, maxversie})
-    for (int i = 0; i < 4; ++i)
-      b.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(r) >> (8 * i)));
-  return b;
+  return test::Records().woord(static_cast<std::uint32_t>(versie)).woord(static_cast<std::uint32_t>(maxversie)).bytes;
 }
 
-std::vector<std::string> namen(const std::string& map) {
-  std::vector<std::string> uit;
-  for (const auto& e : fsys::directory_iterator(map))
-    uit.push_back(e.path().filename().string());
-  std::sort(uit.begin(), uit.end());
-  return uit;
-}
+using test::namen;
 
 bool isKoppeling(const std::string& pad) {
   std::error_code ec;
@@ -337,25 +323,8 @@ TEST_F(Herstelmappen, APressTakenBackIsTakenBackInTheMarkerSoHerstellenGivesTheS
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool metSanitizer = true;
-#else
-constexpr bool metSanitizer = false;
-#endif
-
-// The data size of this process in bytes (what RLIMIT_DATA bounds), 0 when
-// unknown.
-std::size_t dataGrootte() {
-  std::ifstream status("/proc/self/status");
-  std::string regel;
-  while (std::getline(status, regel))
-    if (regel.rfind("VmData:", 0) == 0)
-      return static_cast<std::size_t>(std::stoul(regel.substr(7))) * 1024;
-  return 0;
-}
-
 TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
-  if (metSanitizer)
+  if (test::metSanitizer)
     GTEST_SKIP() << "the sanitizers reserve memory of their own";
   test::TijdelijkeMap m;
   // Each within the size the editor reads, each taking far more memory than
@@ -364,22 +333,16 @@ TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
   // 30 MB.
   const int n = 3900000;
   {
-    std::ofstream kvl(m.pad() + "/veel.kvl", std::ios::binary);
-    auto woord = [&kvl](std::uint32_t u) {
-      const char b[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
-                         static_cast<char>(u >> 24)};
-      kvl.write(b, 4);
-    };
-    auto single = [&woord](float f) { woord(std::bit_cast<std::uint32_t>(f)); };
-    single(static_cast<float>(n - 1));
-    single(109);
+    test::Records kvl;
+    kvl.single(static_cast<float>(n - 1)).single(109);
     for (int s = 0; s < n; ++s)
-      single(0);
-    woord(0);
+      kvl.single(0);
+    kvl.woord(0);
     for (int s = 0; s < n; ++s)
-      woord(0);
+      kvl.woord(0);
     for (int s = 0; s < n; ++s)
-      single(static_cast<float>(s)), single(1);
+      kvl.single(static_cast<float>(s)).single(1);
+    test::schrijfBytes(m.pad() + "/veel.kvl", kvl.bytes);
     std::ofstream svg(m.pad() + "/veel.svg");
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0";
     for (int i = 1; i <= 900000; ++i)
@@ -397,7 +360,7 @@ TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
       t.klik(400, 100);
       const B voor = codeer(t.ops().beschrijving());
       const int versie = t.ops().versie;
-      const std::size_t basis = dataGrootte();
+      const std::size_t basis = test::dataGrootte();
       if (basis == 0)
         ::_exit(9);
       const rlim_t grens = basis + (std::string(wat) == "openen" ? 200u << 20 : 30u << 20);

@@ -13,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace kurvel {
 
 namespace {
@@ -46,6 +50,31 @@ bool maakMappen(const std::string& pad, mode_t modus) {
   return isMap(pad);
 }
 
+// True when someone else than the user may write into the directory of st.
+// Group write is accepted only for the user's own primary group, the
+// private group most systems give every user.
+bool anderenMogenSchrijven(const struct stat& st) {
+  return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+}
+
+// The names in the directory open at fd (without "." and ".."); closes fd.
+// Nothing when it cannot be read.
+std::optional<std::vector<std::string>> namenVan(int fd) {
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::string> namen;
+  while (const dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..")
+      namen.push_back(std::move(n));
+  }
+  ::closedir(d);
+  return namen;
+}
+
 // A directory the editor may keep its files in: a directory owned by this
 // user that no one else may write to. Group write is accepted only for the
 // user's own primary group, the private group most systems give every user.
@@ -72,7 +101,7 @@ bool veiligeMap(const std::string& pad, Mapfout& fout) {
     return false;
   }
   bool eigen = st.st_uid == ::geteuid();
-  bool anderen = (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+  bool anderen = anderenMogenSchrijven(st);
   if (!eigen || anderen) {
     fout = {eigen ? Mapfout::Soort::OokVoorAnderen : Mapfout::Soort::VanAnder, pad, {}};
     return false;
@@ -410,21 +439,19 @@ bool verwijderBoom(int map, const char* naam, int diepte) {
   int fd = ::openat(map, naam, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
     return false;
-  DIR* d = ::fdopendir(fd);
-  if (!d) {
-    ::close(fd);
+  // A second descriptor of the same directory for the removals, as the
+  // listing closes its own.
+  int binnen = ::dup(fd);
+  std::optional<std::vector<std::string>> namen = namenVan(fd);
+  if (binnen < 0 || !namen) {
+    if (binnen >= 0)
+      ::close(binnen);
     return false;
   }
-  std::vector<std::string> namen;
-  while (const dirent* e = ::readdir(d)) {
-    std::string n = e->d_name;
-    if (n != "." && n != "..")
-      namen.push_back(std::move(n));
-  }
   bool alles = true;
-  for (const std::string& n : namen)
-    alles = verwijderBoom(::dirfd(d), n.c_str(), diepte - 1) && alles;
-  ::closedir(d);
+  for (const std::string& n : *namen)
+    alles = verwijderBoom(binnen, n.c_str(), diepte - 1) && alles;
+  ::close(binnen);
   return alles && ::unlinkat(map, naam, AT_REMOVEDIR) == 0;
 }
 
@@ -568,8 +595,7 @@ std::unique_ptr<Vergrendeling> PosixBestandssysteem::vergrendel(const std::strin
   struct stat st;
   bool anderen = false;
   if (::fstat(fd, &st) == 0)
-    anderen = st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH) != 0 ||
-              ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+    anderen = st.st_uid != ::geteuid() || anderenMogenSchrijven(st);
   int r = -1;
   if (!anderen) {
     do
@@ -603,23 +629,11 @@ bool PosixBestandssysteem::schrijfbeveiligd(const std::string& pad) {
 }
 
 std::vector<std::string> PosixBestandssysteem::namenIn(const std::string& map) {
-  std::vector<std::string> namen;
   // The directory itself, never one a link at its name leads to.
   int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
-    return namen;
-  DIR* d = ::fdopendir(fd);
-  if (!d) {
-    ::close(fd);
-    return namen;
-  }
-  while (const dirent* e = ::readdir(d)) {
-    std::string n = e->d_name;
-    if (n != "." && n != "..")
-      namen.push_back(std::move(n));
-  }
-  ::closedir(d);
-  return namen;
+    return {};
+  return namenVan(fd).value_or(std::vector<std::string>{});
 }
 
 bool PosixBestandssysteem::hernoem(const std::string& van, const std::string& naar) {
@@ -657,7 +671,7 @@ Mapfout PosixBestandssysteem::controleerEigenMap(const std::string& pad) {
   if (!S_ISDIR(st.st_mode))
     return {Mapfout::Soort::GeenMap, pad, {}};
   const bool eigen = st.st_uid == ::geteuid();
-  const bool anderen = (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+  const bool anderen = anderenMogenSchrijven(st);
   if (!eigen)
     return {Mapfout::Soort::VanAnder, pad, {}};
   if (anderen)
