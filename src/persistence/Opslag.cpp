@@ -374,8 +374,19 @@ void Opslag::kiesUndomap() {
     std::string pad = n <= 1 ? basis + "/undoredo" : basis + "/undoredo-" + std::to_string(n);
     if (std::find(blijftStaan_.begin(), blijftStaan_.end(), pad) != blijftStaan_.end())
       continue;
-    if (!fs_.mapBestaat(pad))
+    if (!fs_.naamBestaat(pad))
       fs_.maakMap(pad);
+    // A link, another user's directory or one others may write to is not
+    // the editor's: passed over, and the user told once, since what it
+    // holds (an interrupted run's history too) is left alone.
+    const Mapfout vreemd = fs_.controleerEigenMap(pad);
+    if (vreemd.soort == Mapfout::Soort::Koppeling || vreemd.soort == Mapfout::Soort::VanAnder ||
+        vreemd.soort == Mapfout::Soort::OokVoorAnderen) {
+      if (!vreemdeMapGemeld_)
+        omgeving_.bericht(omgeving_.mapmelding(vreemd));
+      vreemdeMapGemeld_ = true;
+      continue;
+    }
     // A lock that cannot be had for any reason counts as held: sharing a
     // directory mixes two editors' histories.
     if (neemUndomap(pad, false))

@@ -158,6 +158,9 @@ private:
   std::vector<std::string> blijftStaan_;
   // The directory of interrupted runs was refused once, and said so.
   bool eerderGemeld_ = false;
+  // A history directory that is not the editor's own was passed over once,
+  // and said so.
+  bool vreemdeMapGemeld_ = false;
 };
 
 } // namespace kurvel

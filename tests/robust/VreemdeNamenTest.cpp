@@ -167,6 +167,42 @@ TEST_F(Herstelmappen, AFolderOfInterruptedRunsThatIsALinkOrOpenToOthersIsRefused
   }
 }
 
+TEST_F(Herstelmappen, AHistoryDirectoryThatIsALinkOrOpenToOthersIsPassedOverWithAMessage) {
+  // What it holds, an interrupted run too, is left alone: nothing is moved
+  // out of it, nothing written into it, nothing offered from it.
+  test::TijdelijkeMap elders;
+  struct Geval {
+    const char* naam;
+    bool koppeling;
+    std::string melding;
+  } gevallen[] = {
+      {"koppeling", true, "/undoredo is een koppeling en geen map; de editor volgt die niet en bewaart daar niets."},
+      {"open voor anderen", false, "/undoredo is ook voor anderen beschrijfbaar; de editor bewaart daar niets."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    test::Testeditor e;
+    const std::string st = e.xdg.state() + "/kurvel";
+    const std::string echt = g.koppeling ? elders.pad() + "/echt" : st + "/undoredo";
+    fsys::create_directories(echt);
+    fsys::create_directories(st);
+    test::schrijfBytes(echt + "/1.kvl", B(8, 0));
+    test::schrijfBytes(echt + "/lopend", marker(1, 1));
+    if (g.koppeling)
+      fsys::create_directory_symlink(echt, st + "/undoredo");
+    else
+      ASSERT_EQ(::chmod(echt.c_str(), 0777), 0);
+    e.start();
+    e.klik(5, 5);
+    EXPECT_TRUE(e.venster.keuzeknoppen.empty());
+    ASSERT_EQ(teksten(e).size(), 1u) << ::testing::PrintToString(teksten(e));
+    EXPECT_NE(teksten(e)[0].find(g.melding), std::string::npos) << teksten(e)[0];
+    EXPECT_EQ(e.ops().undomap(), st + "/undoredo-2");
+    EXPECT_EQ(namen(echt), (std::vector<std::string>{"1.kvl", "lopend"}));
+    EXPECT_FALSE(fsys::exists(st + "/onderbroken/1"));
+  }
+}
+
 TEST_F(Herstelmappen, AnythingAtTheMarkersNameIsAnInterruptedRunAndNothingIsMadeWhereALinkLeads) {
   // Each kind of marker that is no file of the editor's own writing: the run
   // is still taken as interrupted and moved aside whole, its last entry
