@@ -241,7 +241,7 @@ TEST_F(Exportopdracht, AnOutputThatIsWriteProtectedOrNoRegularFileIsRefusedAndSt
   EXPECT_TRUE(std::filesystem::is_directory(pad("map.svg")));
   if (!apparaat)
     GTEST_SKIP() << "no device node can be made here (mknod needs privilege); the device case runs in the "
-                    "privileged run";
+                    "privileged test run";
   EXPECT_TRUE(std::filesystem::is_character_file(pad("nul")));
   EXPECT_TRUE(std::filesystem::is_symlink(pad("naar-apparaat.pdf")));
 }

@@ -125,46 +125,68 @@ TEST_F(Herstelmappen, AKeptRunThatIsALinkIsRemovedAsALinkAndTheFilesItLeadsToSta
   EXPECT_TRUE(fsys::exists(eerder + "/6/1.kvl"));
 }
 
-TEST_F(Herstelmappen, AFolderOfInterruptedRunsThatIsALinkOrOpenToOthersIsRefusedAndTheRunStaysWhole) {
+TEST_F(Herstelmappen, AFolderOfInterruptedRunsThatIsALinkOpenToOthersOrAnothersIsRefusedAndTheRunStaysWhole) {
   // A folder others may write to, reached as the folder itself or through a
-  // link: another user could plant a link there for the removal to follow,
-  // or read what is moved there.
+  // link, or one of another user: another user could plant a link there
+  // for the removal of old runs to follow, or read what is moved there.
+  // Here a link to the victim's files is planted among four older runs, so
+  // that a sixth run would remove it.
+  Slachtoffer s;
   test::TijdelijkeMap open;
   ASSERT_EQ(::chmod(open.pad().c_str(), 01777), 0);
+  enum class Soort { OpenVoorAnderen, Koppeling, VanAnder };
   struct Geval {
     const char* naam;
-    bool koppeling;
+    Soort soort;
     std::string melding;
   } gevallen[] = {
-      {"open voor anderen", false, " is ook voor anderen beschrijfbaar"},
-      {"koppeling", true, " is een koppeling en geen map"},
+      {"open voor anderen", Soort::OpenVoorAnderen, " is ook voor anderen beschrijfbaar"},
+      {"koppeling", Soort::Koppeling, " is een koppeling en geen map"},
+      {"van een ander", Soort::VanAnder, " is van een andere gebruiker"},
   };
+  const bool root = ::geteuid() == 0;
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
+    // Only root can give a folder to another user.
+    if (g.soort == Soort::VanAnder && !root)
+      continue;
     test::Testeditor e;
     const std::string st = e.xdg.state() + "/kurvel";
+    const std::string runs = g.soort == Soort::Koppeling ? open.pad() : st + "/onderbroken";
     fsys::create_directories(st + "/undoredo");
     test::schrijfBytes(st + "/undoredo/1.kvl", B(8, 0));
     test::schrijfBytes(st + "/undoredo/lopend", marker(1, 1));
-    if (g.koppeling) {
-      fsys::create_directory_symlink(open.pad(), st + "/onderbroken");
-    } else {
-      fsys::create_directory(st + "/onderbroken");
-      ASSERT_EQ(::chmod((st + "/onderbroken").c_str(), 0777), 0);
+    for (int n = 2; n <= 5; ++n)
+      fsys::create_directories(runs + "/" + std::to_string(n));
+    fsys::create_directory_symlink(s.map.pad(), runs + "/1");
+    if (root) { // planted by someone else
+      ASSERT_EQ(::lchown((runs + "/1").c_str(), 65534, 65534), 0);
     }
+    if (g.soort == Soort::Koppeling)
+      fsys::create_directory_symlink(open.pad(), st + "/onderbroken");
+    else if (g.soort == Soort::OpenVoorAnderen)
+      ASSERT_EQ(::chmod(runs.c_str(), 0777), 0);
+    else
+      ASSERT_EQ(::chown(runs.c_str(), 65534, 65534), 0);
     e.start();
     EXPECT_TRUE(e.venster.keuzeknoppen.empty());
     EXPECT_TRUE(bevat(teksten(e), st + "/onderbroken" + g.melding)) << ::testing::PrintToString(teksten(e));
     EXPECT_TRUE(bevat(teksten(e), "blijft daarom staan in " + st + "/undoredo en wordt niet hersteld."));
-    // Nothing moved anywhere; the run's history stays as it was, and this
-    // editor keeps its own history elsewhere.
-    EXPECT_TRUE(fsys::is_empty(open.pad()));
+    // Nothing moved or removed anywhere; the run's history stays as it
+    // was, and this editor keeps its own history elsewhere.
+    EXPECT_TRUE(s.heel());
+    EXPECT_EQ(namen(runs), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(namen(st + "/undoredo"), (std::vector<std::string>{"1.kvl", "lopend"}));
     EXPECT_EQ(e.ops().undomap(), st + "/undoredo-2");
     e.klik(5, 5);
     EXPECT_EQ(e.ops().versie, 2);
     EXPECT_EQ(test::leesBytes(st + "/undoredo/1.kvl"), B(8, 0));
+    if (g.soort == Soort::Koppeling) // the shared folder, for the next case
+      for (const std::string& n : namen(runs))
+        fsys::remove(runs + "/" + n);
   }
+  if (!root)
+    GTEST_SKIP() << "only root can give a folder to another user; that case runs in the privileged test run";
 }
 
 TEST_F(Herstelmappen, AHistoryDirectoryThatIsALinkOrOpenToOthersIsPassedOverWithAMessage) {
