@@ -126,8 +126,17 @@ bool Opslag::vervangModel(const Kurvelbestand& k) {
     pasToe(k);
     return true;
   } catch (const std::bad_alloc&) {
-    // What the half-built model held is given back on the way here, so the
-    // state it was in fits again.
+    // The arrays half built for k are let go first (the control points for
+    // an unsplit k, the piece table for a split one), so that the state
+    // before fits again.
+    Coord& c = omgeving_.model();
+    if (k.gesplitst) {
+      c.zet_orde(0);
+      c.dimensioneer_segmenten(0);
+    } else {
+      c.zet_graad(-1);
+      c.dimensioneer_punten();
+    }
     zetTerug();
     return false;
   }

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -56,6 +58,24 @@ B marker(std::int32_t versie, std::int32_t maxversie) {
 }
 
 using test::namen;
+
+// Runs werk in a child process and waits for it: the wait status. The
+// child never returns into the test: its result is its exit status, 8 when
+// memory ran out outside everything that handles it.
+int inKind(const std::function<int()>& werk) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 8;
+    try {
+      code = werk();
+    } catch (const std::bad_alloc&) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
 
 bool isKoppeling(const std::string& pad) {
   std::error_code ec;
@@ -352,8 +372,7 @@ TEST_F(Herstelmappen, APressTakenBackIsTakenBackInTheMarkerSoHerstellenGivesTheS
     test::Testeditor e;
     test::TijdelijkeMap m;
     const std::string gezien = m.pad() + "/gezien";
-    pid_t pid = ::fork();
-    if (pid == 0) {
+    const int status = inKind([&] {
       test::Testeditor d;
       OpMappenVan zelfde(e.xdg);
       d.start();
@@ -368,11 +387,10 @@ TEST_F(Herstelmappen, APressTakenBackIsTakenBackInTheMarkerSoHerstellenGivesTheS
       d.venster.doek.meldMouseUp(1, 0, 300, 400);
       if (d.venster.coordinaatVragen.size() != 1 || d.ops().versie != versie ||
           codeer(d.ops().beschrijving()) != test::leesBytes(gezien))
-        ::_exit(3);
+        return 3;
       ::kill(::getpid(), SIGKILL);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+      return 4;
+    });
     ASSERT_TRUE(WIFSIGNALED(status)) << "the double click did not take the press back";
     e.venster.keuzeAntwoorden.push_back(0);
     e.start();
@@ -409,8 +427,7 @@ TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
   }
   for (const char* wat : {"openen", "importeren"}) {
     SCOPED_TRACE(wat);
-    pid_t pid = ::fork();
-    if (pid == 0) {
+    const int status = inKind([&] {
       test::Testeditor t;
       t.start();
       t.klik(100, 100);
@@ -420,7 +437,7 @@ TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
       const int versie = t.ops().versie;
       const std::size_t basis = test::dataGrootte();
       if (basis == 0)
-        ::_exit(9);
+        return 9;
       const rlim_t grens = basis + (std::string(wat) == "openen" ? 200u << 20 : 30u << 20);
       rlimit lim{grens, grens};
       ::setrlimit(RLIMIT_DATA, &lim);
@@ -432,13 +449,64 @@ TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
       }
       const std::vector<std::string> b = teksten(t);
       const bool gemeld = b.size() == 1 && b[0].find("Er is niet genoeg geheugen om het bestand ") == 0;
-      ::_exit(!gemeld ? 1 : codeer(t.ops().beschrijving()) != voor || t.ops().versie != versie ? 2 : 0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+      return !gemeld ? 1 : codeer(t.ops().beschrijving()) != voor || t.ops().versie != versie ? 2 : 0;
+    });
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no message of the memory, 2: the curve changed, 9: no /proc";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no message of the memory, 2: the curve changed, 8: out of memory outside "
+                                         "the editor's handling, 9: no /proc";
   }
+}
+
+TEST(Geheugen, UnderAnyLimitAnOpenEitherShowsTheFileOrIsRefusedWithTheCurveAsItWas) {
+  // Memory may run out while the file is read, while the opened curve is
+  // recorded or while it is drawn: each limit from too little to read the
+  // file to enough for all of it ends in one of the two, never in a crash.
+  if (test::metSanitizer)
+    GTEST_SKIP() << "the sanitizers reserve memory of their own";
+  test::TijdelijkeMap m;
+  const int n = 400000; // 6.4 MB
+  test::Records kvl;
+  kvl.single(static_cast<float>(n - 1)).single(11);
+  for (int s = 0; s < n; ++s)
+    kvl.single(0);
+  kvl.woord(0);
+  for (int s = 0; s < n; ++s)
+    kvl.woord(0);
+  for (int s = 0; s < n; ++s)
+    kvl.single(static_cast<float>(s % 5000)).single(static_cast<float>(s / 5000));
+  test::schrijfBytes(m.pad() + "/veel.kvl", kvl.bytes);
+  int geopend = 0, geweigerd = 0;
+  for (unsigned mb : {4u, 8u, 16u, 24u, 32u, 48u, 64u, 96u, 128u, 192u, 256u, 512u}) {
+    SCOPED_TRACE(mb);
+    const int status = inKind([&] {
+      test::Testeditor t;
+      t.start();
+      t.klik(100, 100);
+      t.klik(200, 300);
+      const B voor = codeer(t.ops().beschrijving());
+      const std::size_t basis = test::dataGrootte();
+      if (basis == 0)
+        return 9;
+      const rlim_t grens = basis + (static_cast<rlim_t>(mb) << 20);
+      rlimit lim{grens, grens};
+      ::setrlimit(RLIMIT_DATA, &lim);
+      t.k->openBestand(m.pad() + "/veel.kvl");
+      const std::vector<std::string> b = teksten(t);
+      if (b.empty() && t.k->segment && t.c().ord() == n - 1)
+        return 0; // opened
+      if (b.size() == 1 && b[0].find("Er is niet genoeg geheugen om het bestand ") == 0 &&
+          codeer(t.ops().beschrijving()) == voor)
+        return 1; // refused
+      return 2;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_LE(WEXITSTATUS(status), 1) << "2: neither opened nor refused with the curve as it was, 8: out of memory "
+                                         "outside the editor's handling, 9: no /proc";
+    (WEXITSTATUS(status) == 0 ? geopend : geweigerd) += 1;
+  }
+  // The limits reach from refusing to opening.
+  EXPECT_GT(geopend, 0);
+  EXPECT_GT(geweigerd, 0);
 }
 
 } // namespace
