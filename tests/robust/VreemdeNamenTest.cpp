@@ -484,6 +484,9 @@ TEST(Geheugen, UnderAnyLimitAnOpenEitherShowsTheFileOrIsRefusedWithTheCurveAsItW
       t.klik(100, 100);
       t.klik(200, 300);
       const B voor = codeer(t.ops().beschrijving());
+      // The headless canvas keeps every drawing call; its room is taken
+      // before the limit, so that only the editor's own memory counts.
+      t.venster.doek.opdrachten.reserve(4'000'000);
       const std::size_t basis = test::dataGrootte();
       if (basis == 0)
         return 9;
