@@ -39,7 +39,7 @@ bool gelijk(const Kurvelbestand& a, const Kurvelbestand& b) {
     return true;
   }
   if (a.tabelgrootte != b.tabelgrootte || a.graden != b.graden || a.merken != b.merken ||
-      a.stukken.size() != b.stukken.size())
+      a.verbindingen != b.verbindingen || a.stukken.size() != b.stukken.size())
     return false;
   for (std::size_t s = 0; s < a.stukken.size(); ++s) {
     if (a.stukken[s].size() != b.stukken[s].size())
@@ -58,6 +58,9 @@ std::size_t nodigeBytes(const Kurvelbestand& k) {
   std::size_t records = 3 + 2 * k.graden.size();
   for (int g : k.graden)
     records += 2 * (static_cast<std::size_t>(g) + 1);
+  // The joints' tail: its mark, its count and a kind per piece.
+  if (!k.verbindingen.empty())
+    records += 2 + k.verbindingen.size();
   return 4 * records;
 }
 
@@ -71,6 +74,9 @@ void controleerBeschrijving(const Kurvelbestand& k, std::size_t lengte) {
     eis(!k.graden.empty() && k.ord() >= 1, "a split file holds at least two pieces");
     eis(k.tabelgrootte >= 0 && k.tabelgrootte <= (1 << 24), "table size in range");
     eis(k.merken.size() == k.graden.size() && k.stukken.size() == k.graden.size(), "piece arrays agree");
+    eis(k.verbindingen.empty() || k.verbindingen.size() == k.graden.size(), "a joint kind per piece or none");
+    eis(k.verbindingen.empty() || k.verbindingen != std::vector<Verbindingssoort>(k.graden.size()),
+        "a tail of corners only is read as none");
     for (std::size_t s = 0; s < k.graden.size(); ++s) {
       eis(k.graden[s] >= 0 && k.graden[s] <= k.tabelgrootte, "piece degree within the table");
       eis(k.stukken[s].size() == static_cast<std::size_t>(k.graden[s]) + 1, "one point per piece degree");

@@ -4,7 +4,8 @@
 # panel, the curve halved into pieces; the first run (its message, the
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
 # dialog at twice the scale; the offer to take up the work of a run that was
-# killed; the analysis views on a cubic, a curve of degree 40 and pieces; an
+# killed; the analysis views on a cubic, a curve of degree 40 and pieces; a
+# chain dragged at a smooth and at a symmetric joint, before and after; an
 # exported SVG of a split curve drawn by librsvg.
 set -euo pipefail
 
@@ -41,6 +42,11 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
 for naam in graad3-constructie graad40-constructie graad3-gewichten graad40-krommingskam graad3-hodograaf \
   stukken-alles; do
   cp "${uit}/analyse-${naam}.png" "${bron}/data/screenshots/kurvel-analyse-${naam}.png"
+done
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  python3 "${bron}/tests/e2e/verbindingen_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
+for naam in glad-voor glad-na symmetrisch-voor symmetrisch-na; do
+  cp "${uit}/verbinding-${naam}.png" "${bron}/data/screenshots/kurvel-verbinding-${naam}.png"
 done
 # An exported SVG of a split curve as another SVG program draws it: GNOME's
 # librsvg (rsvg-convert), not Qt's renderer.

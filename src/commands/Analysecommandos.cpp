@@ -261,6 +261,24 @@ void Kurvel::toonMuisstatus(float X, float Y) {
       if (stukken) {
         s << " van stuk ";
         s.geheel(n.puntStuk + 1);
+        // A joint: its kind and the angle between its two tangents.
+        if (opStukken()) {
+          std::optional<int> a;
+          if (n.punt == c->SPGrd(n.puntStuk))
+            a = n.puntStuk;
+          else if (n.punt == 0)
+            a = vorig_stuk(*c, n.puntStuk);
+          if (a && volgend_stuk(*c, *a))
+            if (const std::optional<Verbindingsmaat> m = meet_verbinding(*c, *a, verbindingswerk_)) {
+              const Verbindingssoort soort = c->verbindingen.soort(*a);
+              s << ", verbinding "
+                << (soort == Verbindingssoort::Glad          ? "Glad"
+                    : soort == Verbindingssoort::Symmetrisch ? "Symmetrisch"
+                                                             : "Hoek");
+              s << " ";
+              s.getal(m->hoek, 2) << "°";
+            }
+        }
       }
     }
     venster.toonStatus(Statusveld::Controlepunt, s.tekst());

@@ -19,6 +19,8 @@ constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
                                     "  Ctrl + rechterknop: het dichtstbijzijnde punt verwijderen\n"
                                     "  dubbelklik op een punt: de coördinaten invullen\n"
                                     "  Ctrl + muiswiel: inzoemen en uitzoemen\n"
+                                    "  Shift bij het slepen: op hoeken van 15 graden (Opties > Uitlijnen)\n"
+                                    "  Alt bij het slepen: niet uitlijnen\n"
                                     "\n"
                                     "Toetsen:\n"
                                     "  Del, Ctrl+N: Nieuw\n"
@@ -34,7 +36,8 @@ constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
                                     "  Shift+Del: Delete\n"
                                     "  Pijl links, Pijl rechts: t-cursor 0,01 terug of verder\n"
                                     "    (met Shift: 0,001)\n"
-                                    "  [ en ]: krommingskam korter of langer";
+                                    "  [ en ]: krommingskam korter of langer\n"
+                                    "  H, G, S: de verbinding bij de muis een hoek, glad of symmetrisch";
 
 } // namespace
 

@@ -167,6 +167,7 @@ void Kurvel::krommestanden() {
 
 void Kurvel::stukstanden() {
   teken_analyse();
+  teken_verbindingen();
   if (mengstat)
     teken_meng();
   item.Mengfuncties.setEnabled(false);

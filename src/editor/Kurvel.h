@@ -1,5 +1,8 @@
 #pragma once
 #include "editor/Analyse.h"
+#include "editor/Uitlijning.h"
+#include "editor/Verbindingsbeeld.h"
+#include "editor/Verbindingssleep.h"
 #include "engine/Casteljau.h"
 #include "engine/Tekenomgeving.h"
 #include "geometry/Mat.h"
@@ -143,7 +146,7 @@ public:
   Kleur kleurKromme() const override { return krommekleur; }
   Kleur kleurSpline() const override { return splinekleur; }
   Kleur kleurLijn() const override { return lijnkleur; }
-  void wisDoek() override { Doek.Cls(); }
+  void wisDoek() override;
   void krommestanden() override;
   void stukstanden() override;
 
@@ -256,6 +259,25 @@ public:
   void mntBestandExporteren_Click();
   void mntBestandImporteren_Click();
 
+  // The kinds of the joints (commands/Verbindingscommandos.cpp): the joint
+  // nearest to where the mouse was last over the canvas takes the kind at
+  // once, one history entry; or every joint becomes smooth.
+  void mntBewerkenVerbindingHoek_Click();
+  void mntBewerkenVerbindingGlad_Click();
+  void mntBewerkenVerbindingSymmetrisch_Click();
+  void mntBewerkenVerbindingAllesGlad_Click();
+  // Snapping (Opties > Uitlijnen), each a switch with its check mark, and
+  // the grid's step.
+  Uitlijning uitlijning;
+  void mntOptiesUitlijnenRaster_Click();
+  void mntOptiesUitlijnenHoeken_Click();
+  void mntOptiesUitlijnenPunten_Click();
+  void mntOptiesUitlijnenKromme_Click();
+  void mntOptiesUitlijnenStap150_Click();
+  void mntOptiesUitlijnenStap300_Click();
+  void mntOptiesUitlijnenStap600_Click();
+  void mntOptiesUitlijnenStap1200_Click();
+
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.
   void toonModus();
@@ -278,6 +300,18 @@ private:
   // The piece table is what the canvas shows: spline mode with at least one
   // cut. Before the first cut the gestures act on the whole curve.
   bool opStukken() const;
+
+  // The joint kinds: the one nearest the mouse set, and the joints drawn.
+  void zetVerbinding(Verbindingssoort soort);
+  void teken_verbindingen();
+  // Where a point placed at (X, Y) lands under the snapping options: a new
+  // point, or the point the drag in progress moves.
+  Punt landing(float X, float Y, int Shift, bool nieuw);
+  void zetRasterstap(double stap);
+  // What the drag in progress moves to keep the joints beside the point.
+  std::optional<Verbindingssleep> verbindingssleep_;
+  Verbindingsbeeld verbindingsbeeld_;
+  std::vector<Vlakvector> verbindingswerk_; // the status bar's measure of a joint
 
   // The armed one-shot click of the point commands, done at (X, Y).
   void doePuntklik(float X, float Y);

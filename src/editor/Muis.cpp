@@ -11,7 +11,9 @@ namespace {
 
 constexpr int Links = 1;
 constexpr int Rechts = 2;
-constexpr int Ctrl = 2; // in the shift state
+constexpr int ShiftToets = 1; // in the shift state
+constexpr int Ctrl = 2;
+constexpr int Alt = 4;
 // The marker of a split click.
 constexpr Kleur Markeerkleur = rgb(225, 0, 0);
 // The step of a drag drawn coarsely.
@@ -63,7 +65,8 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
     }
     onthoudVoorKlik(X, Y);
     if (!segment) {
-      c->voeg_toe(nieuwPunt(X, Y));
+      const Punt p = landing(X, Y, Shift, true);
+      c->voeg_toe(nieuwPunt(p.X, p.Y));
       herteken();
       meng.Refresh();
       return;
@@ -120,6 +123,13 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
     if (sleepOpStukken_) {
       cast->circkel_zoeken_voor_spline(X, Y);
       puntGekozen_ = true;
+      // Smooth and symmetric joints beside the point move points of their own.
+      verbindingssleep_.reset();
+      if (!c->verbindingen.alleHoek()) {
+        Verbindingssleep v(*c, cast->beweegorde, cast->index, cast->orde2, cast->index2);
+        if (!v.leeg())
+          verbindingssleep_ = std::move(v);
+      }
       // The t cursor follows the piece dragged.
       analyse.zetStuk(cast->beweegorde);
     } else {
@@ -133,7 +143,41 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
   }
 }
 
-void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
+Punt Kurvel::landing(float X, float Y, int Shift, bool nieuw) {
+  const Punt muis(X, Y);
+  Uitlijnbron bron(*c);
+  bron.straal = static_cast<float>(Straal);
+  if (nieuw) {
+    if (c->grd() >= 0)
+      bron.buur = *c->Punten(c->grd());
+  } else if (sleepOpStukken_) {
+    // A history step during the drag may have taken the point away.
+    if (cast->beweegorde < 0 || cast->beweegorde > c->ord() || cast->index < 0 ||
+        cast->index > c->SPGrd(cast->beweegorde))
+      return muis;
+    bron.stukken = true;
+    bron.stuk = cast->beweegorde;
+    bron.index = cast->index;
+    bron.stuk2 = cast->orde2;
+    bron.index2 = cast->index2;
+    const int g = c->SPGrd(bron.stuk);
+    if (bron.index > 0)
+      bron.buur = c->stukpunt(bron.index - 1, bron.stuk);
+    else if (g >= 1)
+      bron.buur = c->stukpunt(1, bron.stuk);
+  } else {
+    if (cast->index < 0 || cast->index > c->grd())
+      return muis;
+    bron.index = cast->index;
+    if (bron.index > 0)
+      bron.buur = *c->Punten(bron.index - 1);
+    else if (c->grd() >= 1)
+      bron.buur = *c->Punten(1);
+  }
+  return uitlijning.plaats(muis, bron, (Shift & ShiftToets) != 0, (Shift & Alt) != 0);
+}
+
+void Kurvel::MouseMove(int Button, int Shift, float X, float Y) {
   muispositie_ = Punt(X, Y);
   // Every move of a drag redraws the whole picture; nothing is allocated here.
   toonMuisstatus(X, Y);
@@ -146,10 +190,15 @@ void Kurvel::MouseMove(int Button, int /*Shift*/, float X, float Y) {
     // A drag whose curve changed form meanwhile has nothing left to move.
     if (!puntGekozen_ || sleepOpStukken_ != opStukken())
       return;
-    if (sleepOpStukken_)
-      cast->beweeg_spline(X, Y);
-    else
-      cast->beweeg(X, Y);
+    const Punt p = landing(X, Y, Shift, false);
+    if (sleepOpStukken_) {
+      cast->verplaats_spline(p.X, p.Y);
+      if (verbindingssleep_)
+        verbindingssleep_->pasToe(*c);
+      cast->Splinerefresh();
+    } else {
+      cast->beweeg(p.X, p.Y);
+    }
   }
 }
 
@@ -164,7 +213,7 @@ void Kurvel::rubberband(float X, float Y) {
   Doek.Line(beginpunt->X, beginpunt->Y, eindpunt->X, eindpunt->Y, krommekleur, true);
 }
 
-void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
+void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
   if (Button == Links) {
     if (!rechthoekGedrukt_ || !beginpunt || !eindpunt)
       return;
@@ -217,6 +266,8 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
     }
     bool gekozen = puntGekozen_;
     puntGekozen_ = false;
+    std::optional<Verbindingssleep> verbindingen = std::move(verbindingssleep_);
+    verbindingssleep_.reset();
     if (sleepOpStukken_ != opStukken()) {
       // A history step from the keyboard turned the curve into pieces or
       // back during the drag: the selection belongs to the earlier curve, so
@@ -225,11 +276,13 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       cast->orde2 = -1;
       herteken();
     } else if (!sleepOpStukken_) {
-      if (gekozen && cast->index >= 0 && cast->index <= c->grd())
-        c->Punten(cast->index)->vulpunt(X, Y);
+      if (gekozen && cast->index >= 0 && cast->index <= c->grd()) {
+        const Punt p = landing(X, Y, Shift, false);
+        c->Punten(cast->index)->vulpunt(p.X, p.Y);
+      }
       herteken();
     } else {
-      Punt p(X, Y);
+      const Punt p = landing(X, Y, Shift, false);
       c->bewaar_spline(p, cast->index, cast->beweegorde);
       if (cast->index2 > -1) {
         c->bewaar_spline(p, cast->index2, cast->orde2);
@@ -240,6 +293,9 @@ void Kurvel::MouseUp(int Button, int /*Shift*/, float X, float Y) {
       if (cast->index == 0 || cast->index == c->SPGrd(cast->beweegorde))
         cast->zoek_datapunt();
       cast->zoek_datapunt();
+      // The joints beside it, also after the end point snapped.
+      if (verbindingen)
+        verbindingen->pasToe(*c);
       herteken();
       beideslp = true;
       item.Slepen2Punten.setChecked(true);

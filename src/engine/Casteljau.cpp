@@ -210,19 +210,22 @@ void Casteljau::beweeg(float x, float y) {
 }
 
 void Casteljau::beweeg_spline(float x, float y) {
+  verplaats_spline(x, y);
+  Splinerefresh();
+}
+
+void Casteljau::verplaats_spline(float x, float y) {
   Coord& c = omgeving_.model();
   if (c.ord() == 0) {
     // Segmenting chosen, nothing cut yet: the drag moves a control point.
     if (index >= 0 && index <= c.grd() && c.Punten(index))
       c.Punten(index)->vulpunt(x, y);
-    Splinerefresh();
     return;
   }
   const Punt p(x, y);
   c.bewaar_spline(p, index, beweegorde);
   if (index2 > -1)
     c.bewaar_spline(p, index2, orde2);
-  Splinerefresh();
 }
 
 void Casteljau::zoek_datapunt() {
@@ -325,6 +328,8 @@ void Casteljau::splits_stuk(double t, int s, int n, bool merk) {
   huidige_graad_ = g;
   kopieer_stukpunten(g, s);
   c.zetrecht(n, merk);
+  // The part after the cut ends where the piece ended, with its joint.
+  c.verbindingen.gesplitst(s, n);
   if (g < 0)
     return;
   // The working entries become the second half, the first half goes to its

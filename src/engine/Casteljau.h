@@ -48,6 +48,9 @@ public:
   void circkel_zoeken_voor_spline(float x, float y);
   void beweeg(float x, float y);
   void beweeg_spline(float x, float y);
+  // beweeg_spline without the redraw, for a drag that moves more points
+  // before the picture is drawn again.
+  void verplaats_spline(float x, float y);
   void zoek_datapunt();
   int ind() const { return index; }
 

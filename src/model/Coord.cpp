@@ -179,6 +179,7 @@ void Coord::maakTabel(int grootte, int stukken) {
 }
 
 void Coord::maak_segmententelsel() {
+  verbindingen.wis();
   spgrd_[0] = grd_;
   maakTabel(rest + grd_, 1);
   stukken_[0].merk = true;
@@ -213,6 +214,7 @@ void Coord::Verhoog_orde(int j) {
 }
 
 void Coord::dimensioneer_segmenten(int grootte) {
+  verbindingen.wis();
   maakTabel(grootte, ord_ + 1);
   spgrd_.assign(z(ord_ + 1), 0);
 }

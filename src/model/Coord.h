@@ -2,6 +2,7 @@
 #include "geometry/Bernstein.h"
 #include "geometry/Punt.h"
 #include "model/Modelomgeving.h"
+#include "model/Verbindingen.h"
 
 #include <cassert>
 #include <optional>
@@ -31,6 +32,9 @@ public:
   // exactly, also as the Single of a curve file's first record, up to 2^24.
   // Operations that add pieces refuse beyond it; no real curve comes near.
   int maxstukken = 1 << 24;
+  // The kind of every joint of the chain, kept with the pieces: a cut hands
+  // the kinds on, a table made or read anew starts with corners only.
+  Verbindingen verbindingen;
 
   int SPGrd(int i) const;
   bool inrecht(int i) const;

@@ -1,5 +1,6 @@
 #include "persistence/Kurvelbestand.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -36,6 +37,7 @@ public:
                       static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
     return std::bit_cast<float>(u);
   }
+  std::uint32_t woord(std::size_t r) const { return std::bit_cast<std::uint32_t>(single(r)); }
 
 private:
   const std::uint8_t* data_;
@@ -45,6 +47,9 @@ private:
 // The largest table dimension a file may give: 2^24, up to which a Single
 // holds every whole number.
 constexpr float Grootste = 16777216.0f;
+
+// The first record of the joints' tail: the bytes "KVVB".
+constexpr std::uint32_t Verbindingsmerk = 0x4256564Bu;
 
 bool geheel(float f) {
   return std::isfinite(f) && std::nearbyint(f) == f;
@@ -78,6 +83,15 @@ std::vector<std::uint8_t> codeer(const Kurvelbestand& k) {
   for (std::size_t i = 0; i < stukken; ++i)
     for (int p = 0; p <= k.graden[i]; ++p)
       s.punt(k.stukken[i][static_cast<std::size_t>(p)]);
+  // The joints' kinds follow the records the counts require, which every
+  // reader of the format passes over: a mark, the number of pieces, a kind
+  // per piece. All corners write no tail, so such a file is as it always was.
+  if (k.verbindingen.size() == stukken) {
+    s.woord(Verbindingsmerk);
+    s.single(static_cast<float>(stukken));
+    for (Verbindingssoort v : k.verbindingen)
+      s.integer16(static_cast<std::int16_t>(v));
+  }
   return std::move(s.bytes);
 }
 
@@ -171,6 +185,23 @@ Kurveldecodering decodeer(const std::uint8_t* data, std::size_t lengte) {
         return weiger(Kurvelfout::NietEindig);
       stuk.emplace_back(x, y);
     }
+  }
+  // The joints' tail, when the records after the points hold a whole one.
+  // Anything else there is passed over, as records beyond the counts always
+  // were: the joints are then corners.
+  if (R >= q + 2 + m && l.woord(q) == Verbindingsmerk && l.single(q + 1) == static_cast<float>(m + 1)) {
+    std::vector<Verbindingssoort> soorten;
+    soorten.reserve(m + 1);
+    for (std::size_t s = 0; s <= m; ++s) {
+      const std::uint32_t w = l.woord(q + 2 + s);
+      if (w > static_cast<std::uint32_t>(Verbindingssoort::Symmetrisch))
+        return uit;
+      soorten.push_back(static_cast<Verbindingssoort>(w));
+    }
+    // A tail of corners only says nothing: kept as no tail, as the writer and
+    // the model keep it.
+    if (std::any_of(soorten.begin(), soorten.end(), [](Verbindingssoort v) { return v != Verbindingssoort::Hoek; }))
+      k.verbindingen = std::move(soorten);
   }
   return uit;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "geometry/Punt.h"
+#include "model/Verbindingen.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,10 @@ namespace kurvel {
 // no points), then X and Y of every control point. Split form: record 1 ord
 // as Single, record 2 rest + grd, the degree of each piece, one reserved
 // zero record, the mark of each piece as a 16-bit 1 or 0, then the points of
-// every piece in turn, X then Y.
+// every piece in turn, X then Y. A split file may end in the joints' tail
+// after all of these: the bytes "KVVB", the number of pieces as Single, and
+// per piece the kind of the joint at its end as a 16-bit 0 (corner), 1
+// (smooth) or 2 (symmetric). Readers by record number pass it over.
 struct Kurvelbestand {
   bool gesplitst = false;
 
@@ -30,6 +34,9 @@ struct Kurvelbestand {
   std::vector<int> graden;
   std::vector<bool> merken;
   std::vector<std::vector<Punt>> stukken;
+  // Split: the kind of the joint at the end of each piece, ord + 1 of them;
+  // empty when every joint is a corner (the file then has no tail).
+  std::vector<Verbindingssoort> verbindingen;
 
   int ord() const { return static_cast<int>(graden.size()) - 1; }
 };

@@ -61,6 +61,7 @@ Kurvelbestand Opslag::beschrijving() const {
     k.merken.push_back(stuk.merk);
     k.stukken[static_cast<std::size_t>(s)] = std::move(stuk.punten);
   }
+  k.verbindingen = c.verbindingen.lijst(m);
   return k;
 }
 
@@ -69,6 +70,7 @@ void Opslag::pasToe(const Kurvelbestand& k) {
   if (!k.gesplitst) {
     // The piece arrays stay as they were, to be re-created by the next cut.
     c.zet_orde(0);
+    c.verbindingen.wis();
     c.zet_graad(k.grd);
     c.dimensioneer_punten();
     omgeving_.zetSegmenteren(false);
@@ -89,6 +91,7 @@ void Opslag::pasToe(const Kurvelbestand& k) {
   for (int s = 0; s <= m; ++s)
     for (int p = 0; p <= k.graden[static_cast<std::size_t>(s)]; ++p)
       c.zet_spline(p, s, k.stukken[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]);
+  c.verbindingen.zetLijst(k.verbindingen);
 }
 
 std::string Opslag::laad(const std::string& file, bool eigen) {

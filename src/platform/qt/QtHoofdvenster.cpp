@@ -190,6 +190,10 @@ void QtHoofdvenster::bouwStatusvelden() {
   });
   voegToe(krommeregel, Statusveld::Kromming);
   krommeregel->addStretch(1);
+  // The fields' texts must not widen the window: that would stretch the
+  // canvas, and a click would no longer land on the canvas coordinates it
+  // did. A text longer than the window is cut off at its edge.
+  vak->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   veldenbalk_->addWidget(vak);
 }
 
