@@ -416,18 +416,10 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
 
 // A split file of n line pieces: 24 bytes a piece.
 std::vector<std::uint8_t> veleLijnstukken(int n) {
-  test::Records r;
-  r.single(static_cast<float>(n - 1)).single(11);
-  for (int s = 0; s < n; ++s)
-    r.single(1);
-  r.woord(0);
-  for (int s = 0; s < n; ++s)
-    r.woord(0);
-  for (int s = 0; s < n; ++s) {
-    const float x = 2.0f * static_cast<float>(s), y = 3.0f * static_cast<float>(s);
-    r.singles({x, y, x + 1, y + 1});
-  }
-  return r.bytes;
+  return test::splitsbestand(n, 11, 1, [](int s, int k) {
+    return Punt(2.0f * static_cast<float>(s) + static_cast<float>(k),
+                3.0f * static_cast<float>(s) + static_cast<float>(k));
+  });
 }
 
 TEST_F(Exportopdracht, RunningOutOfMemoryIsAMessageAndTheEarlierFileStays) {

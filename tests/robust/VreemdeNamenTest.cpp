@@ -409,16 +409,8 @@ TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
   // 30 MB.
   const int n = 3900000;
   {
-    test::Records kvl;
-    kvl.single(static_cast<float>(n - 1)).single(109);
-    for (int s = 0; s < n; ++s)
-      kvl.single(0);
-    kvl.woord(0);
-    for (int s = 0; s < n; ++s)
-      kvl.woord(0);
-    for (int s = 0; s < n; ++s)
-      kvl.single(static_cast<float>(s)).single(1);
-    test::schrijfBytes(m.pad() + "/veel.kvl", kvl.bytes);
+    test::schrijfBytes(m.pad() + "/veel.kvl",
+                       test::splitsbestand(n, 109, 0, [](int s, int) { return Punt(static_cast<float>(s), 1); }));
     std::ofstream svg(m.pad() + "/veel.svg");
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0";
     for (int i = 1; i <= 900000; ++i)
@@ -465,16 +457,9 @@ TEST(Geheugen, UnderAnyLimitAnOpenEitherShowsTheFileOrIsRefusedWithTheCurveAsItW
     GTEST_SKIP() << "the sanitizers reserve memory of their own";
   test::TijdelijkeMap m;
   const int n = 400000; // 6.4 MB
-  test::Records kvl;
-  kvl.single(static_cast<float>(n - 1)).single(11);
-  for (int s = 0; s < n; ++s)
-    kvl.single(0);
-  kvl.woord(0);
-  for (int s = 0; s < n; ++s)
-    kvl.woord(0);
-  for (int s = 0; s < n; ++s)
-    kvl.single(static_cast<float>(s % 5000)).single(static_cast<float>(s / 5000));
-  test::schrijfBytes(m.pad() + "/veel.kvl", kvl.bytes);
+  test::schrijfBytes(m.pad() + "/veel.kvl", test::splitsbestand(n, 11, 0, [](int s, int) {
+                       return Punt(static_cast<float>(s % 5000), static_cast<float>(s / 5000));
+                     }));
   int geopend = 0, geweigerd = 0;
   for (unsigned mb : {4u, 8u, 16u, 24u, 32u, 48u, 64u, 96u, 128u, 192u, 256u, 512u}) {
     SCOPED_TRACE(mb);
