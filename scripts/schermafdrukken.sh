@@ -5,7 +5,8 @@
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
 # dialog at twice the scale; the offer to take up the work of a run that was
 # killed; the analysis views on a cubic, a curve of degree 40 and pieces; a
-# chain dragged at a smooth and at a symmetric joint, before and after; an
+# chain dragged at a smooth and at a symmetric joint, before and after; the
+# question before unsaved work goes and the title of a changed file; an
 # exported SVG of a split curve drawn by librsvg.
 set -euo pipefail
 
@@ -48,6 +49,16 @@ xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
 for naam in glad-voor glad-na symmetrisch-voor symmetrisch-na; do
   cp "${uit}/verbinding-${naam}.png" "${bron}/data/screenshots/kurvel-verbinding-${naam}.png"
 done
+# The question before unsaved work goes, the title of a changed file in a
+# window manager's title bar, and an export's refused extension.
+for deel in vraag titel export; do
+  xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    python3 "${bron}/tests/e2e/bewaarvraag_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit" --deel "$deel"
+done
+convert "${uit}/bewaarvraag.png" -trim +repage "${bron}/data/screenshots/kurvel-vraag-wijzigingen-bewaren.png"
+convert "${uit}/titel-bestand-gewijzigd.png" -trim +repage "${bron}/data/screenshots/kurvel-titel-bestand-gewijzigd.png"
+convert "${uit}/export-verkeerde-extensie.png" -trim +repage \
+  "${bron}/data/screenshots/kurvel-export-verkeerde-extensie.png"
 # An exported SVG of a split curve as another SVG program draws it: GNOME's
 # librsvg (rsvg-convert), not Qt's renderer.
 "${bouw}/src/app/kurvel" --export "${uit}/gesplitst.svg" "${bron}/tests/data/kubisch_eenmaal_gesneden.kvl"

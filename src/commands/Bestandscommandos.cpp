@@ -38,18 +38,27 @@ void Kurvel::mntBestandNieuw_Click() {
   VerhoogGraad = false;
   herteken();
   ops->save();
-  // The history still reaches the earlier curve through the menu's Undo;
-  // only the toolbar button starts disabled.
   knop.SplinePunt.setEnabled(true);
   knop.SplinePunt.setValue(0);
-  knop.undo.setEnabled(false);
+  // The history still reaches the earlier curve, so Undo stays enabled,
+  // on the toolbar as in the menu. The new curve is a document of its own.
+  historieknoppen();
+  document.begin("");
 }
 
 void Kurvel::mntBestandOpenen_Click() {
+  // Opening cuts the history: a changed curve is asked about first, before
+  // anything else changes, so that Annuleren leaves everything as it was.
+  if (!document.vraagVoorVerlies())
+    return;
   // The view is reset before the dialog, so also when nothing is chosen.
   mntBeeldNormaal_Click();
+  CD.InitDir = document.startmap();
+  CD.FileName.clear();
+  CD.VervangZonderVraag.clear();
   if (!venster.ShowOpen(CD) || CD.FileName.empty())
     return;
+  document.gebruikt(CD.FileName);
   openBestand(CD.FileName);
 }
 
@@ -70,7 +79,9 @@ void Kurvel::openBestand(const std::string& pad) {
     ops->save();
     herteken();
     toonModus();
+    document.begin(pad);
   } catch (const std::bad_alloc&) {
+    // The document stays the one shown before.
     ops->pasToe(voor);
     segment = segmentVoor;
     // The curve shown again is recorded as the newest entry, so that the
@@ -83,14 +94,32 @@ void Kurvel::openBestand(const std::string& pad) {
 }
 
 void Kurvel::mntBestandBewaren_Click() {
-  // A cancelled dialog keeps its earlier FileName: it must write nothing.
+  bewaar();
+}
+
+bool Kurvel::bewaar() {
+  // The dialog opens on the document's own file, so that Enter saves it in
+  // place without a question whether to replace it.
+  CD.InitDir = document.startmap();
+  CD.FileName = document.pad();
+  CD.VervangZonderVraag = document.pad();
+  // A cancelled dialog must write nothing.
   if (!venster.ShowSave(CD) || CD.FileName.empty())
-    return;
+    return false;
   CD.FileName = metExtensie(CD.FileName);
-  ops->opslaan(CD.FileName);
+  document.gebruikt(CD.FileName);
+  if (!ops->opslaan(CD.FileName))
+    return false;
+  document.begin(CD.FileName);
+  return true;
 }
 
 void Kurvel::mntBestandExit_Click() {
+  if (document.vraagVoorVerlies())
+    sluitAf();
+}
+
+void Kurvel::sluitAf() {
   // The orderly end: the next start has no interrupted run to offer.
   if (ops)
     ops->afsluiten();

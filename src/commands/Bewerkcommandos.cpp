@@ -14,14 +14,18 @@ void Kurvel::mntBewerkenRedo_Click() {
   herteken();
 }
 
-// Removes the last control point without a history entry: the current entry
-// still holds the point, so Undo goes to the state before it.
+// Removes the last control point as a history entry of its own, so that
+// Undo brings back the curve the user saw before it.
 void Kurvel::mntBewerkenDelete_Click() {
   if (segment) {
     berichtZonderTitel("U kan geen controlepunten verwijderen want u bent met segmenten bezig");
     return;
   }
+  const int voor = c->grd();
   c->verwijder();
+  // With no point left to remove the model said so and nothing changed.
+  if (c->grd() != voor)
+    ops->save();
   herteken();
   meng.Refresh();
 }

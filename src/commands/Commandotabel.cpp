@@ -19,6 +19,7 @@ constexpr std::array menu = {
     Commando{"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
     Commando{"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
     Commando{"mntBewerkenGraadVerlagen", &Kurvel::mntBewerkenGraadVerlagen_Click},
+    Commando{"mntBewerkenGraadVerlagenMinimax", &Kurvel::mntBewerkenGraadVerlagenMinimax_Click},
     Commando{"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
     Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
     Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},
@@ -105,6 +106,7 @@ void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naa
 // Every command disarms an armed point click first; a point command arms
 // its own again.
 void Kurvel::menuKlik(const std::string& naam) {
+  const Nawerk nawerk(*this);
   puntklik = Puntklik::Geen;
   voorklik_.geldig = false;
   (this->*commandoVan(menucommandos(), naam))();
@@ -112,6 +114,7 @@ void Kurvel::menuKlik(const std::string& naam) {
 }
 
 void Kurvel::knopKlik(const std::string& key) {
+  const Nawerk nawerk(*this);
   puntklik = Puntklik::Geen;
   voorklik_.geldig = false;
   (this->*commandoVan(knopcommandos(), key))();

@@ -8,8 +8,17 @@ namespace kurvel {
 
 // The inverse of VerhoogGraad: the whole curve, or on the pieces the piece
 // nearest to the mouse, lowered by one degree to the closest curve with the
-// same end points. The measured deviation goes to the status line.
+// same end points (closest by least squares, or by the largest deviation).
+// The measured deviation goes to the status line.
 void Kurvel::mntBewerkenGraadVerlagen_Click() {
+  verlaagGraad(Verlagingsmaat::KleinsteKwadraten);
+}
+
+void Kurvel::mntBewerkenGraadVerlagenMinimax_Click() {
+  verlaagGraad(Verlagingsmaat::KleinsteAfwijking);
+}
+
+void Kurvel::verlaagGraad(Verlagingsmaat maat) {
   std::optional<double> afwijking;
   int graad = 0;
   if (opStukken()) {
@@ -21,10 +30,10 @@ void Kurvel::mntBewerkenGraadVerlagen_Click() {
     cast->index2 = -1;
     cast->orde2 = -1;
     const int stuk = cast->beweegorde;
-    afwijking = c->spline_verlaag(stuk);
+    afwijking = c->spline_verlaag(stuk, maat);
     graad = c->SPGrd(stuk);
   } else {
-    afwijking = c->verlaag();
+    afwijking = c->verlaag(maat);
     graad = c->grd();
   }
   if (!afwijking)

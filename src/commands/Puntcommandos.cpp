@@ -187,6 +187,7 @@ void Kurvel::DblClick(int Button, int Shift, float X, float Y) {
     MouseDown(Button, Shift, X, Y);
     return;
   }
+  const Nawerk nawerk(*this);
   neemKlikTerug();
   bewerkCoordinaten(X, Y);
   toonModus();

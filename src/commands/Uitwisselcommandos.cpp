@@ -2,6 +2,7 @@
 #include "editor/Decimaaltekst.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
+#include "persistence/Bestandsherkenning.h"
 #include "persistence/Csvschrijver.h"
 #include "persistence/Exportpad.h"
 #include "persistence/Ketenvolgorde.h"
@@ -32,12 +33,42 @@ constexpr const char* Importfilter = "SVG-afbeelding (*.svg)|*.svg|alle bestande
 // No SVG file of a curve comes near this; a larger one is refused unread.
 constexpr std::size_t GrootsteSvg = 64u << 20;
 
-// The name with the format's extension when it has none of its own.
-std::string metExtensie(const std::string& pad, const char* ext) {
+std::string naamVan(const std::string& pad) {
   const auto slash = pad.find_last_of('/');
-  const std::string naam = slash == std::string::npos ? pad : pad.substr(slash + 1);
+  return slash == std::string::npos ? pad : pad.substr(slash + 1);
+}
+
+// The extension of the file's name in lower case with its dot, empty when
+// it has none (a leading dot, as in ".kromme", starts no extension).
+std::string extensieVan(const std::string& pad) {
+  const std::string naam = naamVan(pad);
   const auto punt = naam.find_last_of('.');
-  return punt != std::string::npos && punt > 0 ? pad : pad + ext;
+  if (punt == std::string::npos || punt == 0)
+    return {};
+  std::string ext = naam.substr(punt);
+  for (char& ch : ext)
+    if (ch >= 'A' && ch <= 'Z')
+      ch = static_cast<char>(ch - 'A' + 'a');
+  return ext;
+}
+
+// The name without its extension.
+std::string stamVan(const std::string& pad) {
+  const std::string naam = naamVan(pad);
+  return naam.substr(0, naam.size() - extensieVan(naam).size());
+}
+
+// The format of the export to pad, counted from 0 as the filters are: the
+// one its extension names, or the filter's (f) when it has none; nothing
+// for any other extension.
+std::optional<int> exportformaat(const std::string& pad, int f) {
+  const std::string ext = extensieVan(pad);
+  if (ext.empty())
+    return f;
+  for (int i = 0; i < 4; ++i)
+    if (ext == Extensies[i])
+      return i;
+  return std::nullopt;
 }
 
 } // namespace
@@ -67,12 +98,29 @@ void Kurvel::mntBestandExporteren_Click() {
   }
   Bestandsdialoog d;
   d.Filter = Exportfilter;
-  d.FileName = exportpad_;
+  d.InitDir = document.startmap();
+  // The name without an extension, so that the filter chosen gives it one.
+  d.FileName = !document.pad().empty() ? stamVan(document.pad()) : stamVan(exportpad_);
   d.FilterIndex = exportkeuze_.filter;
-  if (!venster.ShowSave(d) || d.FileName.empty())
-    return;
-  const int f = d.FilterIndex >= 1 && d.FilterIndex <= 4 ? d.FilterIndex - 1 : 0;
-  const std::string pad = metExtensie(d.FileName, Extensies[f]);
+  // A typed extension decides the format, whatever the filter shows; a name
+  // without one takes the filter's. Any other extension is refused, and the
+  // dialog opens again on the name.
+  int f = 0;
+  std::string pad;
+  for (;;) {
+    if (!venster.ShowSave(d) || d.FileName.empty())
+      return;
+    const int filter = d.FilterIndex >= 1 && d.FilterIndex <= 4 ? d.FilterIndex - 1 : 0;
+    if (const std::optional<int> formaat = exportformaat(d.FileName, filter)) {
+      f = *formaat;
+      pad = extensieVan(d.FileName).empty() ? d.FileName + Extensies[f] : d.FileName;
+      break;
+    }
+    bericht("De naam " + naamVan(d.FileName) + " eindigt op " + extensieVan(d.FileName) +
+            ". Exporteren kan naar .svg (SVG), .pdf (PDF), .png (PNG) of .csv (CSV).");
+  }
+  d.FilterIndex = f + 1;
+  document.gebruikt(pad);
 
   // The dialog opens again with what was typed until the values are right
   // or it is cancelled.
@@ -127,8 +175,7 @@ void Kurvel::mntBestandExporteren_Click() {
     return;
   }
   // The file's name alone, so that the line stays short enough to read.
-  const auto slash = pad.find_last_of('/');
-  std::string melding = "Geëxporteerd naar " + (slash == std::string::npos ? pad : pad.substr(slash + 1));
+  std::string melding = "Geëxporteerd naar " + naamVan(pad);
   if (benadering && benadering->benaderdeStukken > 0)
     melding += ": " + std::to_string(benadering->kubischeStukken) + " kubische stukken voor " +
                std::to_string(benadering->benaderdeStukken) + " boven graad 3, grootste afwijking " +
@@ -139,10 +186,10 @@ void Kurvel::mntBestandExporteren_Click() {
 void Kurvel::mntBestandImporteren_Click() {
   Bestandsdialoog d;
   d.Filter = Importfilter;
-  d.FileName = importpad_;
+  d.InitDir = document.startmap();
   if (!venster.ShowOpen(d) || d.FileName.empty())
     return;
-  importpad_ = d.FileName;
+  document.gebruikt(d.FileName);
   const std::string teWeinigGeheugen =
       "Er is niet genoeg geheugen om het bestand " + d.FileName + " in te lezen; de kromme blijft zoals ze was.";
   // Everything read is built beside the model, which changes only once the
@@ -157,6 +204,13 @@ void Kurvel::mntBestandImporteren_Click() {
     }
     if (r.status != Leesresultaat::Status::Ok) {
       bericht("Het bestand " + d.FileName + " kan niet gelezen worden.");
+      return;
+    }
+    // Told by its content, not by its name or the filter: a file of another
+    // format is named for what it is.
+    if (const std::string soort = herkende_soort(r.inhoud); !soort.empty() && soort != "een SVG-afbeelding") {
+      bericht("Het bestand " + d.FileName + " is " + soort + ", geen SVG-afbeelding: Importeren leest SVG-bestanden" +
+              (soort == "een kurvelbestand" ? "; een kurvelbestand opent Bestand > Openen." : "."));
       return;
     }
     const std::string tekst(r.inhoud.begin(), r.inhoud.end());

@@ -12,6 +12,7 @@ Werkbalkknoppen::Werkbalkknoppen(Werkbalk& tb)
 
 Menuitems::Menuitems(Menubalk& menu)
     : Mengfuncties(menu.item("mntBewerkenMengfuncties")), Delete(menu.item("mntBewerkenDelete")),
+      Undo(menu.item("mntBewerkenUndo")), Redo(menu.item("mntBewerkenRedo")),
       DetailLow(menu.item("mntOptiesDetailLow")), DetailMedium(menu.item("mntOptiesDetailMedium")),
       DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
       Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
@@ -21,8 +22,8 @@ Menuitems::Menuitems(Menubalk& menu)
       Krommingskam(menu.item("mntAnalyseKrommingskam")), Hodograaf(menu.item("mntAnalyseHodograaf")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
-    : venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem), knop(Tb), item(menu),
-      instellingenvenster_(instellingenvenster), mengluisteraar_(*this) {
+    : document(*this), venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem),
+      knop(Tb), item(menu), instellingenvenster_(instellingenvenster), mengluisteraar_(*this) {
   venster.zetLuisteraar(this);
   Doek.zetLuisteraar(this);
   meng.zetLuisteraar(&mengluisteraar_);
@@ -86,6 +87,9 @@ void Kurvel::Load() {
   Doek.Move(0, 0, venster.Width(), venster.Height());
   maak_undomap();
   ops->save();
+  // The document starts as the empty curve; a state taken up from an
+  // interrupted run differs from it, so it counts as unsaved work.
+  document.begin("");
   // A run that ended without Exit left its history: its last state can be
   // taken up again, as entry 2.
   if (ops->biedHerstelAan()) {
@@ -94,6 +98,7 @@ void Kurvel::Load() {
     else
       cast->Drefresh();
   }
+  naGebeurtenis();
 }
 
 void Kurvel::Resize() {
@@ -142,9 +147,39 @@ void Kurvel::legVast() {
     ops->save();
 }
 
+// Enabled exactly when the step would load another state, for the toolbar
+// and the menu alike.
 void Kurvel::historieknoppen() {
-  knop.undo.setEnabled(ops->versie != 1);
-  knop.redo.setEnabled(ops->versie != ops->maxversie);
+  const bool terug = ops->kanUndo(), vooruit = ops->kanRedo();
+  knop.undo.setEnabled(terug);
+  knop.redo.setEnabled(vooruit);
+  item.Undo.setEnabled(terug);
+  item.Redo.setEnabled(vooruit);
+}
+
+void Kurvel::naGebeurtenis() {
+  if (!ops)
+    return;
+  // Only what differs is set, so that an event that changed nothing sets nothing.
+  if (knop.undo.Enabled() != ops->kanUndo() || item.Undo.Enabled() != ops->kanUndo() ||
+      knop.redo.Enabled() != ops->kanRedo() || item.Redo.Enabled() != ops->kanRedo())
+    historieknoppen();
+  document.werkTitelBij();
+}
+
+std::vector<std::uint8_t> Kurvel::documentinhoud() const {
+  return ops && c ? codeer(ops->beschrijving()) : std::vector<std::uint8_t>{};
+}
+
+bool Kurvel::sessieEinde(bool vragenMag) {
+  // Without leave to ask, nothing is decided for the user: the run's
+  // history stays, and the next start offers to take it up again.
+  if (!vragenMag)
+    return true;
+  if (!document.vraagVoorVerlies())
+    return false;
+  sluitAf();
+  return true;
 }
 
 void Kurvel::krommestanden() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/Analyse.h"
+#include "editor/Document.h"
 #include "editor/Uitlijning.h"
 #include "editor/Verbindingsbeeld.h"
 #include "editor/Verbindingssleep.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,8 @@ struct Menuitems {
   explicit Menuitems(Menubalk& menu);
   MenuItem& Mengfuncties;
   MenuItem& Delete;
+  MenuItem& Undo;
+  MenuItem& Redo;
   MenuItem& DetailLow;
   MenuItem& DetailMedium;
   MenuItem& DetailHigh;
@@ -64,7 +68,8 @@ class Kurvel : public Vensterluisteraar,
                public Oppervlakluisteraar,
                public Modelomgeving,
                public Tekenomgeving,
-               public Opslagomgeving {
+               public Opslagomgeving,
+               public Documentomgeving {
 public:
   Kurvel(Hoofdvenster& venster, Instellingenvenster& instellingenvenster, Bestandssysteem& fs);
   ~Kurvel() override;
@@ -104,6 +109,9 @@ public:
   // The analysis views and the t cursor; the status bar's fields (on at start).
   Analyse analyse;
   bool statusbalk = true;
+  // The curve as a document: its file, its changed state and title, and the
+  // question before unsaved work is lost.
+  Document document;
 
   // The window's controls.
   Hoofdvenster& venster;
@@ -150,6 +158,11 @@ public:
   void krommestanden() override;
   void stukstanden() override;
 
+  // What the document asks of the editor.
+  std::vector<std::uint8_t> documentinhoud() const override;
+  bool bewaarDocument() override { return bewaar(); }
+  void toonTitel(const std::string& titel) override { venster.zetTitel(titel); }
+
   // Start-up (Initialize), then the window events.
   void Initialize();
   void Load() override;
@@ -160,6 +173,7 @@ public:
   // the mode; a name that has none is a programming error (std::logic_error).
   void knopKlik(const std::string& key) override;
   void sluitVerzoek() override { mntBestandExit_Click(); }
+  bool sessieEinde(bool vragenMag) override;
   // A t typed into the status bar.
   void tIngevoerd(const std::string& tekst) override;
 
@@ -252,8 +266,11 @@ public:
   void verwijderPunt(float X, float Y);
   void bewerkCoordinaten(float X, float Y);
   void DblClick(int Button, int Shift, float X, float Y) override;
-  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp).
+  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp), the
+  // closest curve by least squares or by its largest deviation.
   void mntBewerkenGraadVerlagen_Click();
+  void mntBewerkenGraadVerlagenMinimax_Click();
+  void verlaagGraad(Verlagingsmaat maat);
   // Curves out to SVG, PDF, PNG and CSV, and in from SVG
   // (commands/Uitwisselcommandos.cpp).
   void mntBestandExporteren_Click();
@@ -287,6 +304,26 @@ public:
   bool map_bestaat(const std::string& path);
 
 private:
+  // Bewaren's steps: true once the curve is written.
+  bool bewaar();
+  // Exit's steps once nothing unsaved stands in the way.
+  void sluitAf();
+  // After every event that may change the curve or the history: the undo
+  // and redo commands' states and the title follow what it left.
+  void naGebeurtenis();
+  // Runs naGebeurtenis when the event's handler returns, on every path;
+  // not when it ends in an exception, which changed nothing to show.
+  struct Nawerk {
+    explicit Nawerk(Kurvel& k) : kurvel(k), uitzonderingen(std::uncaught_exceptions()) {}
+    ~Nawerk() {
+      if (std::uncaught_exceptions() == uitzonderingen)
+        kurvel.naGebeurtenis();
+    }
+    Nawerk(const Nawerk&) = delete;
+    Nawerk& operator=(const Nawerk&) = delete;
+    Kurvel& kurvel;
+    int uitzonderingen;
+  };
   // A left click does something else than add a point.
   bool modusGewapend() const;
   // A control point's drawn circle covers (X, Y).
@@ -344,7 +381,7 @@ private:
     std::string stap = "0";
   };
   Exportgeheugen exportkeuze_;
-  std::string exportpad_, importpad_;
+  std::string exportpad_;
 
   // The gesture in progress on the canvas, so that a move or release acts
   // only on what a press on the canvas began.

@@ -40,6 +40,7 @@ bool Kurvel::opStukken() const {
 }
 
 void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
+  const Nawerk nawerk(*this);
   voorklik_.geldig = false;
   muispositie_ = Punt(X, Y);
   // The point commands come first: with Ctrl, or armed from the menu.
@@ -214,6 +215,7 @@ void Kurvel::rubberband(float X, float Y) {
 }
 
 void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
+  const Nawerk nawerk(*this);
   if (Button == Links) {
     if (!rechthoekGedrukt_ || !beginpunt || !eindpunt)
       return;

@@ -2,6 +2,7 @@
 
 #include "geometry/Hornerkromme.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kurvel {
@@ -19,12 +20,52 @@ std::vector<double> jacobifout(int n) {
   return e;
 }
 
-std::vector<double> verlaag_graad_coordinaat(std::span<const double> b) {
+std::vector<double> chebyshevfout(int n) {
+  // The product of the factors t - z over the zeros z of the stretched
+  // polynomial, z = (1 + cos((2j - 1) pi / 2n) / cos(pi / 2n)) / 2, one
+  // factor at a time in the Bernstein basis: times (1 - t) (-z) + t (1 - z),
+  // c'_i = ((k + 1 - i) (-z) c_i + i (1 - z) c_(i-1)) / (k + 1). The
+  // coefficients alternate in sign and 0 <= z <= 1, so both terms of every
+  // c'_i have the same sign: nothing cancels, each coefficient is accurate
+  // to a few n ulps of itself. Do not expand it by the three-term
+  // recurrence instead, which subtracts. Rescaled after each factor, since
+  // the monic product falls like 4^-n.
+  std::vector<double> c(static_cast<std::size_t>(n) + 1, 0.0);
+  if (n < 1)
+    return c;
+  c[0] = 1;
+  const double pi = 3.141592653589793238462643383279502884;
+  const double rek = std::cos(pi / (2.0 * n));
+  for (int k = 0; k < n; ++k) {
+    // The zeros in order from t = 1 down to t = 0; the outer two exactly.
+    const int j = k + 1;
+    double z = 0;
+    if (j == 1)
+      z = 1;
+    else if (j == n)
+      z = 0;
+    else
+      z = 0.5 * (1 + std::cos((2.0 * j - 1) * pi / (2.0 * n)) / rek);
+    const double links = -z, rechts = 1 - z;
+    double grootste = 0;
+    for (int i = k + 1; i >= 0; --i) {
+      const double a = i <= k ? static_cast<double>(k + 1 - i) * links * c[static_cast<std::size_t>(i)] : 0.0;
+      const double b = i >= 1 ? static_cast<double>(i) * rechts * c[static_cast<std::size_t>(i - 1)] : 0.0;
+      c[static_cast<std::size_t>(i)] = (a + b) / (k + 1);
+      grootste = std::max(grootste, std::fabs(c[static_cast<std::size_t>(i)]));
+    }
+    for (int i = 0; i <= k + 1; ++i)
+      c[static_cast<std::size_t>(i)] /= grootste;
+  }
+  return c;
+}
+
+std::vector<double> verlaag_graad_coordinaat(std::span<const double> b, Verlagingsmaat maat) {
   const int n = static_cast<int>(b.size()) - 1;
   // Both n-th differences with the same scaled binomials: the ratio, and so
   // c e_j, does not change, and nothing overflows at any degree.
   const std::vector<double> C = genormeerde_binomiaalrij(n);
-  const std::vector<double> e = jacobifout(n);
+  const std::vector<double> e = maat == Verlagingsmaat::KleinsteAfwijking ? chebyshevfout(n) : jacobifout(n);
 
   // The multiple of e that takes away P's degree-n part: the ratio of the
   // n-th differences. Delta^n b cancels (its terms reach C(n, n/2) max|b|),
@@ -60,7 +101,7 @@ std::vector<double> verlaag_graad_coordinaat(std::span<const double> b) {
   return q;
 }
 
-Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> y) {
+Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> y, Verlagingsmaat maat) {
   Graadverlaging r;
   if (x.size() < 3 || y.size() != x.size()) {
     r.fout = Verlagingsfout::GraadTeLaag;
@@ -75,8 +116,8 @@ Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> 
       r.fout = Verlagingsfout::NietEindig;
       return r;
     }
-  r.x = verlaag_graad_coordinaat(x);
-  r.y = verlaag_graad_coordinaat(y);
+  r.x = verlaag_graad_coordinaat(x, maat);
+  r.y = verlaag_graad_coordinaat(y, maat);
 
   // Measured on the difference of the old curve and the new one raised
   // back to degree n: one curve to search instead of two.

@@ -37,11 +37,32 @@ struct Graadverlaging {
   bool ok() const { return fout == Verlagingsfout::Geen; }
 };
 
-Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> y);
+// Which deviation the lowering makes smallest.
+enum class Verlagingsmaat {
+  KleinsteKwadraten, // the integral of |P - Q|^2 over t
+  KleinsteAfwijking, // the largest |P(t) - Q(t)| over t (minimax)
+};
+
+// The minimax lowering: P - Q has degree n, vanishes at both ends and has
+// P's leading coefficient a (a vector). Its projection on a / |a| is a
+// polynomial with leading coefficient |a| that vanishes at the ends, so no
+// Q does better than |a| times the smallest such monic polynomial, and
+// Q = P - a M reaches it. M is the Chebyshev polynomial T_n stretched so that
+// its outer zeros fall on t = 0 and t = 1, T_n(cos(pi / 2n) (2t - 1)): it
+// takes its largest value n - 1 times with alternating signs between them,
+// which no other monic polynomial with the same end zeros does with less.
+Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> y,
+                             Verlagingsmaat maat = Verlagingsmaat::KleinsteKwadraten);
 
 // One coordinate: b has n + 1 >= 3 coefficients, the result n. The end
 // coefficients are kept exactly.
-std::vector<double> verlaag_graad_coordinaat(std::span<const double> b);
+std::vector<double> verlaag_graad_coordinaat(std::span<const double> b,
+                                             Verlagingsmaat maat = Verlagingsmaat::KleinsteKwadraten);
+
+// The Bernstein coefficients of T_n(cos(pi / 2n) (2t - 1)) up to a positive
+// factor (the largest has magnitude 1): zero at both ends, alternating in
+// sign.
+std::vector<double> chebyshevfout(int n);
 
 // The Bernstein coefficients of t(1 - t) P_{n-2}^{(2,2)}(2t - 1) up to a
 // positive factor: zero at both ends, alternating in sign.

@@ -49,46 +49,93 @@ Monsterrij bemonster(const Hornerkromme& k, double t0, double t1) {
   return m;
 }
 
-// The largest |C(s) - P(t0 + s h)| over the piece: the samples, then the
-// highest peaks (within a tenth of the largest) refined by golden-section
-// search between their neighbours.
-double meet(const Hornerkromme& k, const Monsterrij& m, const std::vector<Dpunt>& c) {
-  auto fout = [&](double s) {
-    const Dpunt a = punt_van_stuk(c, s);
-    const Dpunt b = k.punt(std::clamp(m.t0 + s * m.h, 0.0, 1.0));
-    return std::hypot(a.x - b.x, a.y - b.y);
+// A cubic in powers of s, for the many evaluations of the nearest-point
+// searches: C(s) = c0 + c1 s + c2 s^2 + c3 s^3.
+struct Machtvorm {
+  Dpunt c0, c1, c2, c3;
+  explicit Machtvorm(const std::vector<Dpunt>& p)
+      : c0(p[0]), c1{3 * (p[1].x - p[0].x), 3 * (p[1].y - p[0].y)}, c2{3 * (p[2].x - 2 * p[1].x + p[0].x),
+                                                                       3 * (p[2].y - 2 * p[1].y + p[0].y)},
+        c3{p[3].x - 3 * p[2].x + 3 * p[1].x - p[0].x, p[3].y - 3 * p[2].y + 3 * p[1].y - p[0].y}, eind(p[3]) {}
+  Dpunt eind;
+};
+
+// The distance from q to the cubic, with s the parameter of its nearest
+// point: Newton's method on (C(s) - q) . C'(s) from the s given (the
+// previous sample's, so along the chain of samples it starts close), kept
+// inside [0, 1]; the ends are candidates too.
+double afstandTotKubiek(const Machtvorm& c, const Dpunt& q, double& s, int stappen) {
+  auto kwadraat = [&](double v) {
+    const double x = ((c.c3.x * v + c.c2.x) * v + c.c1.x) * v + c.c0.x - q.x;
+    const double y = ((c.c3.y * v + c.c2.y) * v + c.c1.y) * v + c.c0.y - q.y;
+    return x * x + y * y;
   };
-  std::array<double, Monsters + 1> v{};
-  for (int i = 0; i <= Monsters; ++i) {
-    const Dpunt a = punt_van_stuk(c, static_cast<double>(i) / Monsters);
-    const Dpunt& b = m.p[static_cast<std::size_t>(i)];
-    v[static_cast<std::size_t>(i)] = std::hypot(a.x - b.x, a.y - b.y);
+  for (int i = 0; i < stappen; ++i) {
+    const double rx = ((c.c3.x * s + c.c2.x) * s + c.c1.x) * s + c.c0.x - q.x;
+    const double ry = ((c.c3.y * s + c.c2.y) * s + c.c1.y) * s + c.c0.y - q.y;
+    const double dx = (3 * c.c3.x * s + 2 * c.c2.x) * s + c.c1.x, dy = (3 * c.c3.y * s + 2 * c.c2.y) * s + c.c1.y;
+    const double ddx = 6 * c.c3.x * s + 2 * c.c2.x, ddy = 6 * c.c3.y * s + 2 * c.c2.y;
+    const double g = rx * dx + ry * dy, g1 = dx * dx + dy * dy + rx * ddx + ry * ddy;
+    if (!(g1 > 0))
+      break;
+    const double volgende = std::clamp(s - g / g1, 0.0, 1.0);
+    const bool klaar = std::fabs(volgende - s) <= 1e-13;
+    s = volgende;
+    if (klaar)
+      break;
   }
+  double d = kwadraat(s);
+  const double d0 = (c.c0.x - q.x) * (c.c0.x - q.x) + (c.c0.y - q.y) * (c.c0.y - q.y);
+  const double d1 = (c.eind.x - q.x) * (c.eind.x - q.x) + (c.eind.y - q.y) * (c.eind.y - q.y);
+  if (d0 < d) {
+    d = d0;
+    s = 0;
+  }
+  if (d1 < d) {
+    d = d1;
+    s = 1;
+  }
+  return std::sqrt(d);
+}
+
+// The distance from q to the curve's stretch [t0, t1], the nearest point's
+// parameter t: Gauss-Newton steps on (P(t) - q) . P'(t) from the t given.
+double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Dpunt& q, double& t) {
+  for (int i = 0; i < 8; ++i) {
+    const Dpunt p = k.punt(t), d = k.afgeleide(t);
+    const double n = d.x * d.x + d.y * d.y;
+    if (!(n > 0))
+      break;
+    const double volgende = std::clamp(t - ((p.x - q.x) * d.x + (p.y - q.y) * d.y) / n, t0, t1);
+    const bool klaar = std::fabs(volgende - t) <= 1e-13 * (t1 - t0);
+    t = volgende;
+    if (klaar)
+      break;
+  }
+  const Dpunt p = k.punt(t);
+  return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
+}
+
+// The largest f over [0, 1] from f at n + 1 even samples, every sample that
+// is a local peak refined by golden-section search between its neighbours.
+template <class F> double grootsteWaarde(F f, int n) {
+  std::vector<double> v(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i)
+    v[static_cast<std::size_t>(i)] = f(static_cast<double>(i) / n);
   double grootste = *std::max_element(v.begin(), v.end());
-  const double drempel = 0.9 * grootste;
-  for (int i = 0; i <= Monsters; ++i) {
+  for (int i = 0; i <= n; ++i) {
     const double vi = v[static_cast<std::size_t>(i)];
-    if (vi < drempel || (i > 0 && vi < v[static_cast<std::size_t>(i - 1)]) ||
-        (i < Monsters && vi < v[static_cast<std::size_t>(i + 1)]))
+    if ((i > 0 && vi < v[static_cast<std::size_t>(i - 1)]) || (i < n && vi < v[static_cast<std::size_t>(i + 1)]))
       continue;
-    double a = std::max(0, i - 1) / static_cast<double>(Monsters);
-    double b = std::min(Monsters, i + 1) / static_cast<double>(Monsters);
+    double a = std::max(0, i - 1) / static_cast<double>(n), b = std::min(n, i + 1) / static_cast<double>(n);
     const double g = (std::sqrt(5.0) - 1) / 2;
     double x1 = b - g * (b - a), x2 = a + g * (b - a);
-    double f1 = fout(x1), f2 = fout(x2);
+    double f1 = f(x1), f2 = f(x2);
     for (int it = 0; it < 20; ++it) {
       if (f1 > f2) {
-        b = x2;
-        x2 = x1;
-        f2 = f1;
-        x1 = b - g * (b - a);
-        f1 = fout(x1);
+        b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
       } else {
-        a = x1;
-        x1 = x2;
-        f1 = f2;
-        x2 = a + g * (b - a);
-        f2 = fout(x2);
+        a = x1, x1 = x2, f1 = f2, x2 = a + g * (b - a), f2 = f(x2);
       }
     }
     grootste = std::max({grootste, f1, f2});
@@ -96,36 +143,127 @@ double meet(const Hornerkromme& k, const Monsterrij& m, const std::vector<Dpunt>
   return grootste;
 }
 
-std::vector<Dpunt> hermite(const Dpunt& p0, const Dpunt& d0, const Dpunt& p3, const Dpunt& d3, double a, double b) {
-  return {p0, {p0.x + a * d0.x / 3, p0.y + a * d0.y / 3}, {p3.x - b * d3.x / 3, p3.y - b * d3.y / 3}, p3};
+// The distance between a piece and the curve's stretch it stands for, as
+// shapes: the larger of the two one-sided distances (Hausdorff), each over
+// 64 samples with every local peak refined. The searches end a little
+// short of each peak's height; the margin of 1e-4 covers that, so
+// the result is an upper bound of the true distance.
+double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vector<Dpunt>& c) {
+  constexpr int Meetmonsters = 64;
+  const double h = t1 - t0;
+  double sVorig = 0;
+  const Machtvorm kc(c);
+  const double heen = grootsteWaarde(
+      [&](double f) {
+        const Dpunt q = k.punt(f >= 1 ? t1 : t0 + f * h);
+        double s = f;
+        const double d = afstandTotKubiek(kc, q, s, 8);
+        sVorig = s;
+        return d;
+      },
+      Meetmonsters);
+  const double terug = grootsteWaarde(
+      [&](double s) {
+        double t = t0 + s * h;
+        return afstandTotKromme(k, t0, t1, punt_van_stuk(c, s), t);
+      },
+      Meetmonsters);
+  (void)sVorig;
+  const double d = std::max(heen, terug);
+  return d * (1 + 1e-4);
 }
 
-// The cubic over [t0, t1] with the curve's end points and tangent
-// directions. With kleinsteKwadraten the two tangent lengths are those that
-// fit the curve's samples best in the least-squares sense (falling back to
-// the derivatives' own lengths when the tangents are parallel or vanish or
-// the fit turns a tangent round); without, the Hermite cubic of the
-// curve's end derivatives.
-Benaderstuk pas(const Hornerkromme& k, double t0, double t1, bool kleinsteKwadraten) {
+// The Hermite cubic of the curve's end points and derivatives over
+// [t0, t1], for the uniform split; its deviation at equal parameter, every
+// local peak refined.
+Benaderstuk hermitestuk(const Hornerkromme& k, double t0, double t1) {
+  const double h = t1 - t0;
+  const Dpunt p0 = k.punt(t0), p3 = k.punt(t1), d0 = k.afgeleide(t0), d3 = k.afgeleide(t1);
+  Benaderstuk s{
+      t0, t1, {p0, {p0.x + h * d0.x / 3, p0.y + h * d0.y / 3}, {p3.x - h * d3.x / 3, p3.y - h * d3.y / 3}, p3}, 0};
+  s.afwijking = grootsteWaarde(
+      [&](double f) {
+        const Dpunt a = punt_van_stuk(s.punten, f), b = k.punt(f >= 1 ? t1 : t0 + f * h);
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+      },
+      Monsters);
+  return s;
+}
+
+// The unit tangent of the curve at one end of a stretch, from its
+// derivative there, or where that vanishes from the chord to the nearest
+// sample (the direction the curve leaves in).
+Dpunt eenheid(Dpunt d, const Dpunt& van, const Dpunt& naar) {
+  double n = std::hypot(d.x, d.y);
+  if (!(n > 0)) {
+    d = {naar.x - van.x, naar.y - van.y};
+    n = std::hypot(d.x, d.y);
+  }
+  if (!(n > 0))
+    return {0, 0};
+  return {d.x / n, d.y / n};
+}
+
+// The two tangent lengths of a piece as fractions of its chord: the start
+// for the next piece's search, which is mostly like the last.
+struct Verhouding {
+  double a = 0, b = 0;
+};
+
+// The cubic over [t0, t1] through the curve's end points along its tangent
+// directions there (so the chain is smooth where the curve is), the two
+// tangent lengths chosen for the shape: least squares over the curve's
+// samples, each sample paired with its nearest point on the cubic rather
+// than with the cubic at the same parameter, the pairing and the lengths
+// improved in turn. Its afwijking is the largest distance of a sample from
+// the cubic: the one-sided shape distance the length search compares.
+Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& verhouding, bool warm) {
   const Monsterrij m = bemonster(k, t0, t1);
   const Dpunt p0 = m.p.front(), p3 = m.p.back();
-  Dpunt d0 = k.afgeleide(t0), d3 = k.afgeleide(t1);
-  d0 = {d0.x * m.h, d0.y * m.h};
-  d3 = {d3.x * m.h, d3.y * m.h};
-
-  double a = 1, b = 1;
-  if (kleinsteKwadraten) {
-    // C(s) = p0 (B0 + B1) + p3 (B2 + B3) + a B1 d0 / 3 - b B2 d3 / 3 is
-    // linear in a and b: a 2 x 2 least-squares problem.
+  const Dpunt e0 = eenheid(k.afgeleide(t0), p0, m.p[1]);
+  const Dpunt e3d = eenheid(k.afgeleide(t1), m.p[Monsters - 1], p3);
+  const double koorde = std::hypot(p3.x - p0.x, p3.y - p0.y);
+  double a = koorde / 3, b = koorde / 3;
+  // The start: the lengths of the curve's own derivatives, scaled.
+  {
+    const Dpunt d0 = k.afgeleide(t0), d3 = k.afgeleide(t1);
+    const double l0 = std::hypot(d0.x, d0.y) * m.h / 3, l3 = std::hypot(d3.x, d3.y) * m.h / 3;
+    if (l0 > 0 && l3 > 0 && l0 < 3 * koorde && l3 < 3 * koorde) {
+      a = l0;
+      b = l3;
+    }
+  }
+  auto kubiek = [&](double la, double lb) {
+    return std::vector<Dpunt>{p0, {p0.x + la * e0.x, p0.y + la * e0.y}, {p3.x - lb * e3d.x, p3.y - lb * e3d.y}, p3};
+  };
+  std::array<double, Monsters + 1> s{};
+  for (int i = 0; i <= Monsters; ++i)
+    s[static_cast<std::size_t>(i)] = static_cast<double>(i) / Monsters;
+  std::vector<Dpunt> c = kubiek(a, b);
+  if (warm && verhouding.a > 0 && verhouding.b > 0) {
+    a = verhouding.a * koorde;
+    b = verhouding.b * koorde;
+    c = kubiek(a, b);
+  }
+  for (int ronde = 0; ronde < (warm ? 0 : 3); ++ronde) {
+    // The nearest point of every sample on the present cubic.
+    double vorige = 0;
+    for (int i = 1; i < Monsters; ++i) {
+      double si = std::max(s[static_cast<std::size_t>(i)], vorige);
+      afstandTotKubiek(Machtvorm(c), m.p[static_cast<std::size_t>(i)], si, 4);
+      s[static_cast<std::size_t>(i)] = si;
+      vorige = si;
+    }
+    // C(s) = p0 (B0 + B1) + p3 (B2 + B3) + a B1 e0 - b B2 e3: linear in a
+    // and b, a 2 x 2 least-squares problem.
     double uu = 0, uv = 0, vv = 0, ur = 0, vr = 0;
     for (int i = 1; i < Monsters; ++i) {
-      const double s = static_cast<double>(i) / Monsters, u = 1 - s;
-      const double B0 = u * u * u, B1 = 3 * u * u * s, B2 = 3 * u * s * s, B3 = s * s * s;
+      const double si = s[static_cast<std::size_t>(i)], u = 1 - si;
+      const double B0 = u * u * u, B1 = 3 * u * u * si, B2 = 3 * u * si * si, B3 = si * si * si;
       const Dpunt& p = m.p[static_cast<std::size_t>(i)];
       const double rx = p.x - (p0.x * (B0 + B1) + p3.x * (B2 + B3));
       const double ry = p.y - (p0.y * (B0 + B1) + p3.y * (B2 + B3));
-      const double ux = B1 * d0.x / 3, uy = B1 * d0.y / 3;
-      const double vx = -B2 * d3.x / 3, vy = -B2 * d3.y / 3;
+      const double ux = B1 * e0.x, uy = B1 * e0.y, vx = -B2 * e3d.x, vy = -B2 * e3d.y;
       uu += ux * ux + uy * uy;
       uv += ux * vx + uy * vy;
       vv += vx * vx + vy * vy;
@@ -133,45 +271,113 @@ Benaderstuk pas(const Hornerkromme& k, double t0, double t1, bool kleinsteKwadra
       vr += vx * rx + vy * ry;
     }
     const double det = uu * vv - uv * uv;
-    if (det > 1e-12 * uu * vv) {
-      const double la = (ur * vv - vr * uv) / det, lb = (vr * uu - ur * uv) / det;
-      if (la > 0 && lb > 0 && la < 3 && lb < 3) {
-        a = la;
-        b = lb;
+    if (!(det > 1e-12 * uu * vv))
+      break;
+    const double la = (ur * vv - vr * uv) / det, lb = (vr * uu - ur * uv) / det;
+    if (!(la > 0 && lb > 0 && la < 3 * koorde + 1e-300 && lb < 3 * koorde + 1e-300))
+      break;
+    const bool klaar = std::fabs(la - a) + std::fabs(lb - b) <= 1e-9 * koorde;
+    a = la;
+    b = lb;
+    c = kubiek(a, b);
+    if (klaar)
+      break;
+  }
+  // The largest distance of a sample from the cubic of lengths (la, lb),
+  // each sample's nearest point followed from the last evaluation's.
+  auto afstand = [&](double la, double lb, int elke) {
+    const Machtvorm kc(kubiek(la, lb));
+    double vorige = 0, grootste = 0;
+    for (int i = elke; i < Monsters; i += elke) {
+      double si = std::max(s[static_cast<std::size_t>(i)], vorige);
+      grootste = std::max(grootste, afstandTotKubiek(kc, m.p[static_cast<std::size_t>(i)], si, 3));
+      s[static_cast<std::size_t>(i)] = si;
+      vorige = si;
+    }
+    return grootste;
+  };
+  // Then the largest distance itself made smallest: Nelder and Mead's
+  // simplex over the logarithms of the two lengths (which stay positive),
+  // from the least-squares lengths.
+  struct Hoek {
+    double u, v, f;
+  };
+  // The search itself looks at every other sample: the peaks of the error
+  // are wide enough for them, and the piece's own measure takes them all.
+  auto f = [&](double u, double v) { return afstand(std::exp(u), std::exp(v), 2); };
+  const double u0 = std::log(a), v0 = std::log(b);
+  std::array<Hoek, 3> h{Hoek{u0, v0, f(u0, v0)}, Hoek{u0 + 0.1, v0, f(u0 + 0.1, v0)},
+                        Hoek{u0, v0 + 0.1, f(u0, v0 + 0.1)}};
+  for (int stap = 0; stap < 50; ++stap) {
+    std::sort(h.begin(), h.end(), [](const Hoek& p, const Hoek& q) { return p.f < q.f; });
+    // Lengths to 1e-3 of themselves: far finer than the deviation needs.
+    if (std::fabs(h[2].u - h[0].u) + std::fabs(h[2].v - h[0].v) < 1e-3)
+      break;
+    const double mu = 0.5 * (h[0].u + h[1].u), mv = 0.5 * (h[0].v + h[1].v);
+    const Hoek r{2 * mu - h[2].u, 2 * mv - h[2].v, f(2 * mu - h[2].u, 2 * mv - h[2].v)};
+    if (r.f < h[0].f) {
+      const Hoek e{3 * mu - 2 * h[2].u, 3 * mv - 2 * h[2].v, f(3 * mu - 2 * h[2].u, 3 * mv - 2 * h[2].v)};
+      h[2] = e.f < r.f ? e : r;
+    } else if (r.f < h[1].f) {
+      h[2] = r;
+    } else {
+      const Hoek k2{0.5 * (mu + h[2].u), 0.5 * (mv + h[2].v), f(0.5 * (mu + h[2].u), 0.5 * (mv + h[2].v))};
+      if (k2.f < h[2].f) {
+        h[2] = k2;
+      } else {
+        for (int i = 1; i < 3; ++i) {
+          h[static_cast<std::size_t>(i)].u = 0.5 * (h[0].u + h[static_cast<std::size_t>(i)].u);
+          h[static_cast<std::size_t>(i)].v = 0.5 * (h[0].v + h[static_cast<std::size_t>(i)].v);
+          h[static_cast<std::size_t>(i)].f = f(h[static_cast<std::size_t>(i)].u, h[static_cast<std::size_t>(i)].v);
+        }
       }
     }
   }
-  Benaderstuk s{t0, t1, hermite(p0, d0, p3, d3, a, b), 0};
-  s.afwijking = meet(k, m, s.punten);
-  return s;
+  std::sort(h.begin(), h.end(), [](const Hoek& p, const Hoek& q) { return p.f < q.f; });
+  if (koorde > 0) {
+    verhouding.a = std::exp(h[0].u) / koorde;
+    verhouding.b = std::exp(h[0].v) / koorde;
+  }
+  Benaderstuk st{t0, t1, kubiek(std::exp(h[0].u), std::exp(h[0].v)), 0};
+  st.afwijking = afstand(std::exp(h[0].u), std::exp(h[0].v), 1);
+  return st;
 }
 
 // The longest stretch from t0 whose fit stays within the tolerance, to a
-// few percent: the deviation grows about like the fourth power of the
-// length, which predicts the next length to try; the prediction is kept
+// percent: the deviation's growth with the length predicts the next length
+// to try; the prediction is kept
 // inside the bracket of the longest length that held and the shortest that
 // failed, and halves the bracket where it would not.
-Benaderstuk langsteStuk(const Hornerkromme& k, double t0, double gok, double tolerantie) {
+Benaderstuk langsteStuk(const Hornerkromme& k, double t0, double gok, double tolerantie, Verhouding& vorige) {
+  // The search compares the samples' distance; the dense measurement of
+  // the piece chosen may find a little more, so the search aims a little
+  // lower.
+  const double doel = 0.97 * tolerantie;
   const double rest = 1 - t0;
   double onder = 0, boven = 0; // held; failed (0: none yet)
   Benaderstuk beste;
   double h = std::min(gok, rest);
+  Verhouding verhouding = vorige;
   for (int poging = 0; poging < 40; ++poging) {
-    Benaderstuk s = pas(k, t0, h == rest ? 1.0 : t0 + h, true);
+    Benaderstuk s = pasVorm(k, t0, h == rest ? 1.0 : t0 + h, verhouding, false);
     const double e = s.afwijking;
-    if (e <= tolerantie) {
+    if (e <= doel) {
       onder = h;
       beste = std::move(s);
-      if (h == rest || e >= 0.85 * tolerantie)
+      vorige = verhouding;
+      if (h == rest || e >= 0.9 * doel)
         break;
     } else {
       boven = h;
     }
-    if (boven > 0 && (boven - onder) <= 0.02 * boven)
+    if (boven > 0 && (boven - onder) <= 0.01 * boven)
       break;
     if (boven > 0 && boven <= KleinsteStuk)
       break;
-    double volgende = e > 0 ? h * std::pow(0.92 * tolerantie / e, 0.25) : 2 * h;
+    // The shape distance of a G1 cubic grows about like the sixth power of
+    // the length (the fourth for a badly turned piece): the prediction uses
+    // the fifth.
+    double volgende = e > 0 ? h * std::pow(0.95 * doel / e, 0.2) : 2 * h;
     volgende = std::min(volgende, rest);
     const double links = onder, rechts = boven > 0 ? boven : rest;
     if (!(volgende > links && volgende < rechts) || (boven == 0 && volgende == h))
@@ -183,9 +389,20 @@ Benaderstuk langsteStuk(const Hornerkromme& k, double t0, double gok, double tol
   if (onder == 0) {
     // Nothing held down to the smallest stretch (a tolerance below the
     // rounding): take that stretch as it is, its deviation reported.
-    beste = pas(k, t0, std::min(1.0, t0 + std::max(boven, KleinsteStuk)), true);
+    beste = pasVorm(k, t0, std::min(1.0, t0 + std::max(boven, KleinsteStuk)), verhouding, false);
+    beste.afwijking = vormafwijking(k, beste.t0, beste.t1, beste.punten);
+    return beste;
   }
-  return beste;
+  // The piece's deviation as reported: measured densely both ways; a piece
+  // that fails there is shortened until it holds.
+  for (int poging = 0;; ++poging) {
+    const double d = vormafwijking(k, beste.t0, beste.t1, beste.punten);
+    if (d <= tolerantie || poging >= 30 || beste.t1 - t0 <= KleinsteStuk) {
+      beste.afwijking = d;
+      return beste;
+    }
+    beste = pasVorm(k, t0, t0 + 0.9 * (beste.t1 - t0), verhouding, false);
+  }
 }
 
 // A tolerance below what double precision can measure at the curve's size
@@ -219,8 +436,15 @@ Kubischebenadering benader_kubisch(const Hornerkromme& k, double tolerantie) {
   tolerantie = kleinsteTolerantie(k, tolerantie);
   r.tolerantie = tolerantie;
   double t0 = 0, gok = 0.25;
+  Verhouding vorige;
   while (t0 < 1) {
-    Benaderstuk s = r.stukken.size() + 1 < MeesteStukken ? langsteStuk(k, t0, gok, tolerantie) : pas(k, t0, 1, true);
+    Benaderstuk s;
+    if (r.stukken.size() + 1 < MeesteStukken) {
+      s = langsteStuk(k, t0, gok, tolerantie, vorige);
+    } else {
+      s = pasVorm(k, t0, 1, vorige, false);
+      s.afwijking = vormafwijking(k, t0, 1, s.punten);
+    }
     gok = (s.t1 - t0) * 1.1;
     r.afwijking = std::max(r.afwijking, s.afwijking);
     t0 = s.t1;
@@ -242,7 +466,7 @@ Kubischebenadering benader_kubisch_uniform(const Hornerkromme& k, double toleran
     for (std::size_t i = 0; i < N; ++i) {
       const double t0 = static_cast<double>(i) / static_cast<double>(N);
       const double t1 = (i + 1 == N) ? 1.0 : static_cast<double>(i + 1) / static_cast<double>(N);
-      Benaderstuk s = pas(k, t0, t1, false);
+      Benaderstuk s = hermitestuk(k, t0, t1);
       r.afwijking = std::max(r.afwijking, s.afwijking);
       r.stukken.push_back(std::move(s));
       if (r.afwijking > tolerantie)

@@ -48,7 +48,7 @@ __attribute__((target_clones("avx", "default"))) void halveer(const double* c, i
 } // namespace
 
 void Nabijstepunt::kwadraatcoefficienten(std::span<const Vlakvector> P, Vlakvector q) {
-  // d(t) = |A(t)|^2 with A = P - q. In Bernstein form
+  // d(t) = |A(t)|^2 with A = (P - q) / schaal_. In Bernstein form
   // d_k = sum_{i+j=k} C(n,i) C(n,j) / C(2n,k) A_i . A_j; the weights of each
   // k sum to 1, so every d_k lies within the range of the products.
   const int n = static_cast<int>(P.size()) - 1, N = 2 * n;
@@ -68,7 +68,7 @@ void Nabijstepunt::kwadraatcoefficienten(std::span<const Vlakvector> P, Vlakvect
       binom2N_[static_cast<std::size_t>(k)] =
           binom2N_[static_cast<std::size_t>(k - 1)] * static_cast<double>(N - k + 1) / static_cast<double>(k);
     for (std::size_t i = 0; i < m; ++i)
-      geschaald_[i] = binomN_[i] * (P[i] - q);
+      geschaald_[i] = binomN_[i] * (omgekeerdeSchaal_ * (P[i] - q));
     std::fill(d, d + M, 0.0);
     for (std::size_t i = 0; i < m; ++i)
       for (std::size_t j = 0; j < m; ++j)
@@ -87,7 +87,7 @@ void Nabijstepunt::kwadraatcoefficienten(std::span<const Vlakvector> P, Vlakvect
     return logfaculteit_[a] - logfaculteit_[b] - logfaculteit_[a - b];
   };
   for (std::size_t i = 0; i < m; ++i)
-    geschaald_[i] = P[i] - q;
+    geschaald_[i] = omgekeerdeSchaal_ * (P[i] - q);
   const auto nn = static_cast<std::size_t>(n), NN = static_cast<std::size_t>(N);
   for (std::size_t k = 0; k < M; ++k) {
     double som = 0;
@@ -102,7 +102,7 @@ void Nabijstepunt::kwadraatcoefficienten(std::span<const Vlakvector> P, Vlakvect
 // A candidate parameter: its squared distance from the curve itself, which
 // is accurate even where the coefficients of d are not.
 void Nabijstepunt::overweeg(std::span<const Vlakvector> P, Vlakvector q, double t) {
-  const Vlakvector a = krommepunt(P, t) - q;
+  const Vlakvector a = omgekeerdeSchaal_ * (krommepunt(P, t) - q);
   const double d = inproduct(a, a);
   if (d < besteD_ || (d == besteD_ && t < besteT_)) {
     besteD_ = d;
@@ -178,14 +178,28 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
   links_.resize(M);
   rechts_.resize(M);
   werk_.resize(2 * M);
+  // Distances are squared in units of a power of two near the largest
+  // |P_i - q|, so that neither the squares nor the binomial weights they
+  // are multiplied by overflow or underflow anywhere in the Single range
+  // (at degree 450 and coordinates near 1e34 the weighted squares would
+  // reach 1e336). A power of two keeps the scaling itself exact.
+  double grootste = 0;
+  for (const Vlakvector& p : P)
+    grootste = std::max({grootste, std::fabs(p.x - q.x), std::fabs(p.y - q.y)});
+  int exponent = 0;
+  if (grootste > 0 && std::isfinite(grootste))
+    std::frexp(grootste, &exponent);
+  omgekeerdeSchaal_ = std::ldexp(1.0, -exponent);
   kwadraatcoefficienten(P, q);
 
   // The largest |A_i|^2 sets the scale of the rounding errors of the
   // coefficients: forming them costs a few ulps of it per term, each halving
   // one more per level.
   double schaal = 0;
-  for (const Vlakvector& p : P)
-    schaal = std::max(schaal, inproduct(p - q, p - q));
+  for (const Vlakvector& p : P) {
+    const Vlakvector a = omgekeerdeSchaal_ * (p - q);
+    schaal = std::max(schaal, inproduct(a, a));
+  }
   auto fout = [&](int diepte) { return (8.0 + diepte) * static_cast<double>(N + 2) * eps * schaal; };
 
   // The end points, then a few samples, so the bound that prunes intervals
@@ -201,7 +215,8 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
     ts[k] = static_cast<double>(k + 1) / (monsters + 1);
   krommepunten(P, std::span(ts, static_cast<std::size_t>(monsters)), punten);
   for (int k = 0; k < monsters; ++k) {
-    const double d = inproduct(punten[k] - q, punten[k] - q);
+    const Vlakvector a = omgekeerdeSchaal_ * (punten[k] - q);
+    const double d = inproduct(a, a);
     if (d < besteD_) {
       besteD_ = d;
       besteT_ = ts[k];
@@ -293,7 +308,7 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
   }
 
   const Vlakvector p = krommepunt(P, besteT_);
-  return {besteT_, std::sqrt(besteD_), p};
+  return {besteT_, std::sqrt(besteD_) / omgekeerdeSchaal_, p};
 }
 
 Nabijheid nabijstepunt(std::span<const Vlakvector> P, Vlakvector q) {

@@ -60,6 +60,9 @@ private:
   std::vector<Interval> intervallen_;
   std::vector<double> links_, rechts_, werk_;
   double besteT_ = 0, besteD_ = 0;
+  // 2^-k for the power of two 2^k just above the largest |P_i - q|: the
+  // unit in which the search squares its distances.
+  double omgekeerdeSchaal_ = 1;
   std::size_t halveringen_ = 0;
 };
 

@@ -3,38 +3,139 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kurvel {
 
 namespace {
 
+constexpr double eps = std::numeric_limits<double>::epsilon();
+
+// Error-free transformations: a + b = s + e and a b = p + e exactly, in
+// plain double arithmetic (Dekker's product with Veltkamp's split, no fused
+// multiply-add). Keep the order of every operation: each is exact only as
+// written.
+inline void tweeSom(double a, double b, double& s, double& e) {
+  s = a + b;
+  const double z = s - a;
+  e = (a - (s - z)) + (b - z);
+}
+
+inline void splits(double a, double& hoog, double& laag) {
+  const double c = 134217729.0 * a; // 2^27 + 1
+  hoog = c - (c - a);
+  laag = a - hoog;
+}
+
+inline void tweeProduct(double a, double b, double& p, double& e) {
+  p = a * b;
+  double ah = 0, al = 0, bh = 0, bl = 0;
+  splits(a, ah, al);
+  splits(b, bh, bl);
+  e = al * bl - (((p - ah * bh) - al * bh) - ah * bl);
+}
+
+// The value at t of one coordinate in Bernstein form by the compensated de
+// Casteljau algorithm (Graillat, Langlois and Louvet): every step's rounding
+// error is carried along and added once at the end, as if the steps were
+// done in twice the precision and the result rounded once. At an extreme the
+// curve is flat, so this is the value to within an ulp.
+double gecompenseerdeWaarde(std::span<const double> b, double t, double* w, double* dw) {
+  const std::size_t m = b.size();
+  std::copy(b.begin(), b.end(), w);
+  std::fill(dw, dw + m, 0.0);
+  double r = 0, rho = 0;
+  tweeSom(1.0, -t, r, rho);
+  for (std::size_t j = 1; j < m; ++j)
+    for (std::size_t i = 0; i + j < m; ++i) {
+      double s = 0, ps = 0, v = 0, pv = 0, som = 0, sigma = 0;
+      tweeProduct(r, w[i], s, ps);
+      tweeProduct(t, w[i + 1], v, pv);
+      tweeSom(s, v, som, sigma);
+      const double fout = ((ps + pv) + sigma) + rho * w[i];
+      dw[i] = (r * dw[i] + t * dw[i + 1]) + fout;
+      w[i] = som;
+    }
+  return w[0] + dw[0];
+}
+
 // Halves coefficients b at t = 1/2 into links and rechts (de Casteljau).
-void halveer(std::span<const double> b, std::vector<double>& links, std::vector<double>& rechts) {
-  std::vector<double> w(b.begin(), b.end());
-  const std::size_t m = w.size();
+void halveer(std::span<const double> b, std::vector<double>& werk, std::vector<double>& links,
+             std::vector<double>& rechts) {
+  werk.assign(b.begin(), b.end());
+  const std::size_t m = werk.size();
   links.resize(m);
   rechts.resize(m);
   for (std::size_t r = 0; r < m; ++r) {
-    links[r] = w[0];
-    rechts[m - 1 - r] = w[m - 1 - r];
+    links[r] = werk[0];
+    rechts[m - 1 - r] = werk[m - 1 - r];
     for (std::size_t i = 0; i + 1 + r < m; ++i)
-      w[i] = (w[i] + w[i + 1]) / 2;
+      werk[i] = (werk[i] + werk[i + 1]) / 2;
   }
 }
 
-void verken(std::span<const double> b, Bereik& r, double marge, int diepte, int& budget) {
-  r.min = std::min({r.min, b.front(), b.back()});
-  r.max = std::max({r.max, b.front(), b.back()});
-  const auto [lo, hi] = std::minmax_element(b.begin(), b.end());
-  const bool onder = *lo<r.min - marge, boven = *hi> r.max + marge;
-  if ((!onder && !boven) || diepte == 0 || budget <= 0)
-    return;
-  --budget;
-  std::vector<double> links, rechts;
-  halveer(b, links, rechts);
-  verken(links, r, marge, diepte - 1, budget);
-  verken(rechts, r, marge, diepte - 1, budget);
+// Where the derivative of b changes sign once between a and b (its signs at
+// the ends given): bisection with Newton steps inside the bracket, on the
+// derivative's coefficients d (weighted form, O(n) an evaluation).
+double wortel(std::span<const double> d, std::span<const double> dd, double a, double b, double tekenA) {
+  double lo = a, hi = b, t = 0.5 * (a + b);
+  for (int stap = 0; stap < 200 && hi - lo > 2 * eps * std::max(1.0, hi); ++stap) {
+    const double v = bernstein_som(d, t);
+    if (v == 0)
+      return t;
+    if ((v > 0) == (tekenA > 0))
+      lo = t;
+    else
+      hi = t;
+    const double afgeleide = dd.empty() ? 0 : bernstein_som(dd, t);
+    // d has the factor n of the derivative divided out, dd (n - 1) too:
+    // the Newton step is v / (dd (n - 1)).
+    const double n1 = static_cast<double>(d.size() - 1);
+    double volgende = afgeleide != 0 ? t - v / (n1 * afgeleide) : 0.5 * (lo + hi);
+    if (!(volgende > lo && volgende < hi))
+      volgende = 0.5 * (lo + hi);
+    if (std::fabs(volgende - t) <= 4 * eps * std::max(t, 1e-300)) {
+      t = volgende;
+      break;
+    }
+    t = volgende;
+  }
+  return t;
+}
+
+// The interior roots of the derivative of a coordinate of degree 2 or 3,
+// in closed form, into t; their number.
+int kleineGraad(std::span<const double> b, double* t) {
+  int aantal = 0;
+  auto neem = [&](double s) {
+    if (s > 0 && s < 1)
+      t[aantal++] = s;
+  };
+  if (b.size() == 3) {
+    const double d0 = b[1] - b[0], d1 = b[2] - b[1];
+    if ((d0 > 0 && d1 < 0) || (d0 < 0 && d1 > 0))
+      neem(d0 / (d0 - d1));
+    return aantal;
+  }
+  // Degree 3: d0 (1-t)^2 + 2 d1 t (1-t) + d2 t^2 = A t^2 + B t + C.
+  const double d0 = b[1] - b[0], d1 = b[2] - b[1], d2 = b[3] - b[2];
+  const double A = (d0 - 2 * d1) + d2, B = 2 * (d1 - d0), C = d0;
+  if (A == 0) {
+    if (B != 0)
+      neem(-C / B);
+    return aantal;
+  }
+  const double D = B * B - 4 * A * C;
+  if (D < 0)
+    return aantal;
+  // The root of larger magnitude without cancellation, the other from the
+  // product of the roots.
+  const double q = -0.5 * (B + std::copysign(std::sqrt(D), B));
+  neem(q / A);
+  if (q != 0)
+    neem(C / q);
+  return aantal;
 }
 
 } // namespace
@@ -80,6 +181,83 @@ Bereik bemonsterdBereik(std::span<const double> b) {
   return r;
 }
 
+// The parameters where the derivative of b vanishes inside (0, 1), as far
+// as they can lie beyond the range so far: stretches are halved (de
+// Casteljau at 1/2) until their derivative's coefficients change sign at
+// most once; one change brackets exactly one root, refined on the curve
+// itself. A stretch whose coefficients lie within the values found so far
+// holds nothing beyond them (the curve lies in their hull) and is dropped.
+void extremen(std::span<const double> b, std::vector<double>& kandidaten, Bereik& ruw) {
+  const std::size_t m = b.size(), n = m - 1;
+  std::vector<double> d(n), dd(n > 1 ? n - 1 : 0);
+  for (std::size_t i = 0; i < n; ++i)
+    d[i] = b[i + 1] - b[i];
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    dd[i] = d[i + 1] - d[i];
+  double schaal = 0;
+  for (double v : b)
+    schaal = std::max(schaal, std::fabs(v));
+  struct Stuk {
+    double a, b;
+    int diepte;
+    std::vector<double> c;
+  };
+  std::vector<Stuk> wachtend;
+  wachtend.push_back({0.0, 1.0, 0, std::vector<double>(b.begin(), b.end())});
+  std::vector<double> werk, links, rechts;
+  int budget = 20000;
+  while (!wachtend.empty()) {
+    Stuk s = std::move(wachtend.back());
+    wachtend.pop_back();
+    // The coefficients of a stretch carry a few ulps of the largest per
+    // halving.
+    const double fout = (8.0 + s.diepte) * static_cast<double>(n + 2) * eps * schaal;
+    const auto [lo, hi] = std::minmax_element(s.c.begin(), s.c.end());
+    if (*hi + fout<ruw.max&& * lo - fout> ruw.min)
+      continue;
+    int wissels = 0, teken = 0, eersteTeken = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const double v = s.c[k + 1] - s.c[k];
+      const int t = v > 0 ? 1 : (v < 0 ? -1 : 0);
+      if (t == 0)
+        continue;
+      if (teken != 0 && t != teken)
+        ++wissels;
+      if (eersteTeken == 0)
+        eersteTeken = t;
+      teken = t;
+    }
+    if (wissels == 0) {
+      // Monotone: its extremes are its ends, the curve's values there.
+      for (const double t : {s.a, s.b})
+        if (t > 0 && t < 1)
+          kandidaten.push_back(t);
+      ruw.min = std::min({ruw.min, s.c.front(), s.c.back()});
+      ruw.max = std::max({ruw.max, s.c.front(), s.c.back()});
+      continue;
+    }
+    if (wissels == 1) {
+      const double t = wortel(d, dd, s.a, s.b, eersteTeken);
+      kandidaten.push_back(t);
+      const double v = bernstein_som(b, t);
+      ruw.min = std::min(ruw.min, v);
+      ruw.max = std::max(ruw.max, v);
+      continue;
+    }
+    if (s.b - s.a < 1e-12 || --budget <= 0) {
+      // As narrow as it gets: its ends and middle stand for it.
+      for (const double t : {s.a, 0.5 * (s.a + s.b), s.b})
+        if (t > 0 && t < 1)
+          kandidaten.push_back(t);
+      continue;
+    }
+    halveer(s.c, werk, links, rechts);
+    const double midden = 0.5 * (s.a + s.b);
+    wachtend.push_back({midden, s.b, s.diepte + 1, rechts});
+    wachtend.push_back({s.a, midden, s.diepte + 1, links});
+  }
+}
+
 } // namespace
 
 Bereik waardebereik(std::span<const double> b) {
@@ -87,15 +265,47 @@ Bereik waardebereik(std::span<const double> b) {
     return {};
   if (b.size() > GrootsteHalveergraad + 1)
     return bemonsterdBereik(b);
-  Bereik r{b.front(), b.front()};
+  Bereik r{std::min(b.front(), b.back()), std::max(b.front(), b.back())};
+  if (b.size() <= 2)
+    return r;
+  if (b.size() <= 4) {
+    // Degree 2 and 3 in closed form, nothing allocated.
+    double kandidaten[2], w[4], dw[4];
+    const int aantal = kleineGraad(b, kandidaten);
+    for (int i = 0; i < aantal; ++i) {
+      const double v = gecompenseerdeWaarde(b, kandidaten[i], w, dw);
+      r.min = std::min(r.min, v);
+      r.max = std::max(r.max, v);
+    }
+    return r;
+  }
+  // Every coefficient within the end values: so is the whole curve.
+  const auto [lo, hi] = std::minmax_element(b.begin(), b.end());
+  if (*lo >= r.min && *hi <= r.max)
+    return r;
+  std::vector<double> kandidaten;
+  Bereik ruw = r;
+  extremen(b, kandidaten, ruw);
+  // Each candidate by the fast sum first; only those that come within its
+  // error of the extremes so found are evaluated compensated, at O(n^2).
   double schaal = 0;
   for (double v : b)
     schaal = std::max(schaal, std::fabs(v));
-  // Near an interior extreme the coefficients approach the value
-  // quadratically with each halving; 60 halvings reach far below the margin.
-  // The budget bounds the work on curves with many near-equal extremes.
-  int budget = 20000;
-  verken(b, r, 1e-13 * schaal, 60, budget);
+  const double fout = 16 * static_cast<double>(b.size()) * eps * schaal;
+  std::vector<double> waarden(kandidaten.size());
+  for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+    waarden[i] = bernstein_som(b, kandidaten[i]);
+    ruw.min = std::min(ruw.min, waarden[i]);
+    ruw.max = std::max(ruw.max, waarden[i]);
+  }
+  std::vector<double> w(b.size()), dw(b.size());
+  for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+    if (waarden[i] > ruw.min + fout && waarden[i] < ruw.max - fout)
+      continue;
+    const double v = gecompenseerdeWaarde(b, kandidaten[i], w.data(), dw.data());
+    r.min = std::min(r.min, v);
+    r.max = std::max(r.max, v);
+  }
   return r;
 }
 
@@ -104,43 +314,6 @@ Rechthoek omsluitende_rechthoek(const Hornerkromme& k) {
     return {};
   const Bereik x = waardebereik(k.x()), y = waardebereik(k.y());
   return {x.min, y.min, x.max, y.max};
-}
-
-namespace {
-
-// Nodes and weights of 8-point Gauss-Legendre quadrature on [-1, 1].
-constexpr std::array<double, 4> Knopen{0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
-constexpr std::array<double, 4> Gewichten{0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
-                                          0.1012285362903763};
-
-double gauss(const Hornerkromme& k, double a, double b) {
-  const double m = (a + b) / 2, h = (b - a) / 2;
-  double som = 0;
-  for (std::size_t i = 0; i < Knopen.size(); ++i)
-    for (double teken : {-1.0, 1.0}) {
-      const Dpunt d = k.afgeleide(m + teken * h * Knopen[i]);
-      som += Gewichten[i] * std::hypot(d.x, d.y);
-    }
-  return som * h;
-}
-
-double adaptief(const Hornerkromme& k, double a, double b, double geheel, double grens, int diepte) {
-  const double m = (a + b) / 2;
-  const double links = gauss(k, a, m), rechts = gauss(k, m, b);
-  if (diepte == 0 || std::fabs(links + rechts - geheel) <= grens)
-    return links + rechts;
-  return adaptief(k, a, m, links, grens, diepte - 1) + adaptief(k, m, b, rechts, grens, diepte - 1);
-}
-
-} // namespace
-
-double booglengte(const Hornerkromme& k) {
-  if (k.graad() < 1)
-    return 0;
-  // The bound is absolute, from the first estimate: where |P'| has a kink
-  // (a cusp) only the stretches at the kink go on halving.
-  const double geheel = gauss(k, 0, 1);
-  return adaptief(k, 0, 1, geheel, 1e-12 * geheel, 30);
 }
 
 } // namespace kurvel

@@ -25,9 +25,4 @@ struct Rechthoek {
 // The bounding box of the curve itself (not of its control points).
 Rechthoek omsluitende_rechthoek(const Hornerkromme& k);
 
-// The length of the curve: adaptive Gauss-Legendre quadrature (8 points) of
-// |P'(t)|, each stretch halved until its two halves agree with it to
-// 1e-12 of the length.
-double booglengte(const Hornerkromme& k);
-
 } // namespace kurvel

@@ -1,5 +1,6 @@
 #pragma once
 #include "geometry/Bernstein.h"
+#include "geometry/Graadverlaging.h"
 #include "geometry/Punt.h"
 #include "model/Modelomgeving.h"
 #include "model/Verbindingen.h"
@@ -82,9 +83,10 @@ public:
   // of one degree less with the same end points, rounded once to Single.
   // The deviation measured between the curve before and after, or nothing
   // after the model's message (degree 1 or less, a degree beyond what can be
-  // lowered, points beyond the Single range). The whole curve, or piece spl.
-  std::optional<double> verlaag();
-  std::optional<double> spline_verlaag(int spl);
+  // lowered, points beyond the Single range). The whole curve, or piece spl;
+  // maat says which deviation is made smallest.
+  std::optional<double> verlaag(Verlagingsmaat maat = Verlagingsmaat::KleinsteKwadraten);
+  std::optional<double> spline_verlaag(int spl, Verlagingsmaat maat = Verlagingsmaat::KleinsteKwadraten);
 
   // Piece j as the canvas shows it while the curve is split; before the
   // first cut that is the whole curve.

@@ -25,7 +25,8 @@ struct Verlaagd {
 // The control points of degree n lowered to n - 1 and rounded once to
 // Single, the end points kept bit for bit; or nothing after a message. wat
 // names the curve in the messages.
-std::optional<Verlaagd> verlaag_punten(const std::vector<Punt>& p, Modelomgeving& omgeving, const std::string& wat) {
+std::optional<Verlaagd> verlaag_punten(const std::vector<Punt>& p, Verlagingsmaat maat, Modelomgeving& omgeving,
+                                       const std::string& wat) {
   const int n = static_cast<int>(p.size()) - 1;
   if (n <= 1) {
     omgeving.bericht("Een " + wat + " van graad 1 of minder kan niet verlaagd worden.");
@@ -36,7 +37,7 @@ std::optional<Verlaagd> verlaag_punten(const std::vector<Punt>& p, Modelomgeving
     x[z(i)] = p[z(i)].X;
     y[z(i)] = p[z(i)].Y;
   }
-  const Graadverlaging g = verlaag_graad(x, y);
+  const Graadverlaging g = verlaag_graad(x, y, maat);
   if (g.fout == Verlagingsfout::GraadTeHoog) {
     omgeving.bericht("De graad kan verlaagd worden tot graad " + std::to_string(GrootsteVerlaagbareGraad) + "; deze " +
                      wat + " heeft graad " + std::to_string(n) + ".");
@@ -79,11 +80,11 @@ std::optional<Verlaagd> verlaag_punten(const std::vector<Punt>& p, Modelomgeving
 
 } // namespace
 
-std::optional<double> Coord::verlaag() {
+std::optional<double> Coord::verlaag(Verlagingsmaat maat) {
   std::vector<Punt> p;
   for (int i = 0; i <= grd_; ++i)
     p.push_back(*punten_[z(i)]);
-  const std::optional<Verlaagd> v = verlaag_punten(p, omgeving_, "kromme");
+  const std::optional<Verlaagd> v = verlaag_punten(p, maat, omgeving_, "kromme");
   if (!v)
     return std::nullopt;
   const int n = grd_;
@@ -97,12 +98,12 @@ std::optional<double> Coord::verlaag() {
   return v->afwijking;
 }
 
-std::optional<double> Coord::spline_verlaag(int spl) {
+std::optional<double> Coord::spline_verlaag(int spl, Verlagingsmaat maat) {
   const int g = SPGrd(spl);
   for (int k = 0; k <= g; ++k)
     if (!bezet(k, spl))
       return std::nullopt;
-  const std::optional<Verlaagd> v = verlaag_punten(stuk(spl).punten, omgeving_, "spline");
+  const std::optional<Verlaagd> v = verlaag_punten(stuk(spl).punten, maat, omgeving_, "spline");
   if (!v)
     return std::nullopt;
   auto& kolom = stukken_[z(spl)].punten;

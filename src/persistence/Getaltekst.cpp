@@ -1,7 +1,6 @@
 #include "persistence/Getaltekst.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace kurvel {
 
@@ -11,7 +10,7 @@ template <typename T> std::string vast(T v) {
   if (v == 0)
     return "0";
   // Shortest round trip in fixed notation: at most the integer digits of
-  // 3.4e38 (or 1.8e308) plus the fraction of the smallest subnormal.
+  // 1.8e308 plus the fraction of the smallest subnormal.
   char buf[1100];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   return std::string(buf, r.ptr);
@@ -20,7 +19,7 @@ template <typename T> std::string vast(T v) {
 } // namespace
 
 std::string tekst_single(float v) {
-  return vast(v);
+  return vast(static_cast<double>(v));
 }
 
 std::string tekst_double(double v) {
@@ -28,9 +27,6 @@ std::string tekst_double(double v) {
 }
 
 std::string tekst_getal(double v) {
-  const float f = static_cast<float>(v);
-  if (std::isfinite(v) && static_cast<double>(f) == v)
-    return vast(f);
   return vast(v);
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "geometry/Booglengte.h"
 #include "geometry/Hornerkromme.h"
 #include "persistence/Exportpad.h"
 #include "persistence/Getaltekst.h"
@@ -21,9 +22,11 @@ Krommeinfo krommeinfo(const Kurvelbestand& k, int rest) {
     if (stuk.empty())
       continue;
     std::vector<double> x, y;
+    std::vector<Vlakvector> P;
     for (const Punt& p : stuk) {
       x.push_back(p.X);
       y.push_back(p.Y);
+      P.push_back({p.X, p.Y});
     }
     const Hornerkromme h(std::move(x), std::move(y));
     const Rechthoek r = omsluitende_rechthoek(h);
@@ -36,7 +39,8 @@ Krommeinfo krommeinfo(const Kurvelbestand& k, int rest) {
       info.omvang.xmax = std::max(info.omvang.xmax, r.xmax);
       info.omvang.ymax = std::max(info.omvang.ymax, r.ymax);
     }
-    info.booglengte += booglengte(h);
+    // The status bar's own arc length, so both show the same figure.
+    info.booglengte += booglengte(P);
   }
   return info;
 }

@@ -1,5 +1,7 @@
 #include "persistence/Opslag.h"
 
+#include "persistence/Bestandsherkenning.h"
+
 #include <algorithm>
 #include <functional>
 #include <new>
@@ -114,11 +116,19 @@ std::string Opslag::laad(const std::string& file, bool eigen) {
     // Checked as a whole into a description of its own; the model changes
     // only when every record passed.
     d = decodeer(r.inhoud);
+    if (!d.ok()) {
+      // A file of another format says what it is, and where it belongs.
+      const std::string soort = herkende_soort(r.inhoud);
+      if (soort == "een SVG-afbeelding")
+        return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort +
+               "; die leest Bestand > Importeren... in.";
+      if (!soort.empty())
+        return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort + ".";
+      return "Het bestand " + file + " is geen geldig kurvelbestand.";
+    }
   } catch (const std::bad_alloc&) {
     return teWeinigGeheugen;
   }
-  if (!d.ok())
-    return "Het bestand " + file + " is geen geldig kurvelbestand.";
   if (!vervangModel(d.inhoud))
     return teWeinigGeheugen;
   return {};
@@ -135,6 +145,7 @@ bool Opslag::vervangModel(const Kurvelbestand& k) {
     Coord& c = omgeving_.model();
     if (k.gesplitst) {
       c.zet_orde(0);
+      c.verbindingen.wis();
       c.dimensioneer_segmenten(0);
     } else {
       c.zet_graad(-1);

@@ -35,6 +35,9 @@ public:
   // when there is none the model and versie stay as they were.
   void undo();
   void redo();
+  // Whether undo and redo would load another state than the one shown.
+  bool kanUndo() const { return versie > 1 || (nietVastgelegd_ && versie >= 1); }
+  bool kanRedo() const { return versie < maxversie; }
   // Records the current model as the next history entry. A model that the
   // reader would refuse (a coordinate that is not finite) is not recorded:
   // it is set back to the last recorded state, and the user is told.

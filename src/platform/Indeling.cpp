@@ -45,6 +45,8 @@ const std::vector<MenuDef>& menuIndeling() {
       {"mntBewerkenLijn", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false, false, ""},
       {"mntBewerkenGraadVerlagen", "Graad ver&lagen", "F5", "mntBewerken", false, false, ""},
+      {"mntBewerkenGraadVerlagenMinimax", "Graad verlagen (&kleinste afwijking)", "", "mntBewerken", false, false,
+       "Shift+F5"},
       {"mntbewerkenlijn2", "-", "", "mntBewerken", false, false, ""},
       {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, false, "Ctrl+Shift+Z; Ctrl+Y"},
       {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, false, "Ctrl+Z"},

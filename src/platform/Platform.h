@@ -9,9 +9,10 @@
 //   Hoofdvenster (Venster.h)     the main window: two surfaces (Doek, meng),
 //                                toolbar and menu bar (Bediening.h, built from
 //                                Indeling.h), sizes in twips, Refresh, MsgBox,
-//                                ShowOpen/ShowSave, decimal separator, close;
-//                                it reports Load, Resize, menu and toolbar
-//                                clicks and close requests
+//                                ShowOpen/ShowSave, decimal separator, title,
+//                                close; it reports Load, Resize, menu and
+//                                toolbar clicks, close requests and the end
+//                                of the desktop session
 //   Instellingenvenster          the settings dialog: two text boxes, modal
 //                                and modeless showing, the colour dialog; it
 //                                reports Load, button clicks, KeyPress and

@@ -17,6 +17,12 @@ struct Bestandsdialoog {
   std::string DefaultExt;
   std::string Filter;
   std::string FileName;
+  // The directory the dialog opens in when FileName names none; empty: the
+  // user's home directory.
+  std::string InitDir;
+  // A file that a save dialog replaces without asking first: the document's
+  // own, which saving in place means to replace.
+  std::string VervangZonderVraag;
   // The filter chosen, counted from 1: shown first, and the one the user
   // left the dialog with.
   int FilterIndex = 1;
@@ -51,6 +57,9 @@ public:
   virtual void knopKlik(const std::string& /*key*/) {}
   // The window manager asks to close the window.
   virtual void sluitVerzoek() {}
+  // The desktop session is about to end. vragenMag: the user may be asked
+  // something first. False cancels the end of the session.
+  virtual bool sessieEinde(bool /*vragenMag*/) { return true; }
   // The user typed a parameter into the status bar's t box and pressed Enter.
   virtual void tIngevoerd(const std::string& /*tekst*/) {}
 };
@@ -110,6 +119,9 @@ public:
 
   // Unload the window; the program ends when no window is left.
   virtual void sluit() = 0;
+
+  // The window's title. A window without one ignores it.
+  virtual void zetTitel(const std::string& /*titel*/) {}
 
   // A passing message in the status line, beside the mode's hint: what a
   // command did (a measured deviation, say). A window without one drops it.

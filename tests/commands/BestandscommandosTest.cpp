@@ -73,16 +73,18 @@ TEST(Nieuw, VerseKrommeEnAlleStandenTerug) {
     EXPECT_NE(o.soort, Tekenopdracht::Soort::Cirkel);
 }
 
-TEST(Nieuw, UndoknopUitMaarMenuUndoBereiktDeVorigeKromme) {
+// The history still holds the curve before New, so Undo is enabled on the
+// toolbar and in the menu, and brings it back.
+TEST(Nieuw, UndoBlijftAanEnBereiktDeVorigeKromme) {
   Testeditor t;
   t.start();
   zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
   t.venster.kiesMenu("mntBestandNieuw");
   ASSERT_GT(t.ops().versie, 1);
-  EXPECT_FALSE(t.k->Tb.Buttons("undo").Enabled());
-  // Disabling "undo" is the last thing New does.
-  ASSERT_FALSE(t.venster.bedieningslog.empty());
-  EXPECT_EQ(t.venster.bedieningslog.back().rfind("Tb[undo] E=0", 0), 0u) << t.venster.bedieningslog.back();
+  EXPECT_TRUE(t.k->Tb.Buttons("undo").Enabled());
+  EXPECT_TRUE(t.k->mnt("mntBewerkenUndo").Enabled());
+  EXPECT_FALSE(t.k->Tb.Buttons("redo").Enabled());
+  EXPECT_FALSE(t.k->mnt("mntBewerkenRedo").Enabled());
 
   t.venster.kiesMenu("mntBewerkenUndo");
   EXPECT_EQ(t.c().grd(), 2);
@@ -119,10 +121,15 @@ TEST(Nieuw, StappenInVolgorde) {
   EXPECT_LT(hertekend, static_cast<long>(log.size()) - 3);
   // High's mark was not touched: the Low test succeeded.
   EXPECT_EQ(plaats("mntOptiesDetailHigh"), -1);
-  ASSERT_GE(log.size(), 3u);
-  EXPECT_EQ(log[log.size() - 3], "Tb[SplinePunt] E=1 V=0 Z=1");
-  EXPECT_EQ(log[log.size() - 2], "Tb[SplinePunt] E=1 V=0 Z=1");
-  EXPECT_EQ(log[log.size() - 1].rfind("Tb[undo] E=0", 0), 0u);
+  // Last, the toolbar's split button, then the history's commands as the
+  // new entry leaves them.
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(log[log.size() - 6], "Tb[SplinePunt] E=1 V=0 Z=1");
+  EXPECT_EQ(log[log.size() - 5], "Tb[SplinePunt] E=1 V=0 Z=1");
+  EXPECT_EQ(log[log.size() - 4], "Tb[undo] E=1 V=0 Z=1");
+  EXPECT_EQ(log[log.size() - 3], "Tb[redo] E=0 V=0 Z=1");
+  EXPECT_EQ(log[log.size() - 2], "mntBewerkenUndo C=0 E=1");
+  EXPECT_EQ(log[log.size() - 1], "mntBewerkenRedo C=0 E=0");
 }
 
 TEST(Nieuw, LaatOptiesEnPaneelvinkjeStaan) {
@@ -177,6 +184,7 @@ TEST(Openen, GeannuleerdZetHetBeeldTerugEnLaatDeKrommeStaan) {
   t.venster.kiesMenu("mntBeeldInzoemen");
   ASSERT_EQ(t.k->Straal, 2);
   const int versie = t.ops().versie;
+  t.venster.keuzeAntwoorden.push_back(1); // the unsaved curve: Niet bewaren
   t.venster.openAntwoorden.push_back(std::nullopt);
 
   t.venster.kiesMenu("mntBestandOpenen");
@@ -188,7 +196,8 @@ TEST(Openen, GeannuleerdZetHetBeeldTerugEnLaatDeKrommeStaan) {
   EXPECT_EQ(t.c().grd(), 2);
   EXPECT_EQ(t.ops().versie, versie);
   EXPECT_EQ(t.ops().maxversie, versie);
-  EXPECT_TRUE(t.venster.berichten.empty());
+  ASSERT_EQ(t.venster.berichten.size(), 1u); // only the question
+  EXPECT_EQ(t.venster.berichten[0].tekst, Document::Vraag);
 }
 
 TEST(Openen, GeannuleerdNaEenEerdereKeuzeOpentNietsOpnieuw) {
@@ -204,6 +213,7 @@ TEST(Openen, GeannuleerdNaEenEerdereKeuzeOpentNietsOpnieuw) {
   const int versie = t.ops().versie;
 
   for (auto antwoord : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+    t.venster.keuzeAntwoorden.push_back(1);
     t.venster.openAntwoorden.push_back(antwoord);
     t.venster.kiesMenu("mntBestandOpenen");
     EXPECT_EQ(t.c().grd(), 2);
@@ -275,12 +285,14 @@ TEST(Openen, BeschadigdBestandLaatKrommeEnGeschiedenisOngemoeid) {
     const int versie = t.ops().versie, maxversie = t.ops().maxversie;
     const std::string pad = t.xdg.config() + "/kapot.kvl";
     schrijfBytes(pad, inhoud);
+    t.venster.keuzeAntwoorden.push_back(1);
     t.venster.openAntwoorden.push_back(pad);
 
     t.venster.kiesMenu("mntBestandOpenen");
 
-    ASSERT_EQ(t.venster.berichten.size(), 1u);
-    EXPECT_NE(t.venster.berichten[0].tekst.find("kapot.kvl"), std::string::npos);
+    // The question about the changed curve, then the reader's message.
+    ASSERT_EQ(t.venster.berichten.size(), 2u);
+    EXPECT_NE(t.venster.berichten[1].tekst.find("kapot.kvl"), std::string::npos);
     EXPECT_EQ(t.c().grd(), 1);
     EXPECT_EQ(t.c().Punten(1)->Y, 3000);
     EXPECT_FALSE(t.k->segment);
@@ -302,6 +314,34 @@ TEST(Openen, OntbrekendBestandMeldtHetEnVerandertNiets) {
   EXPECT_EQ(t.venster.berichten.size(), 1u);
   EXPECT_EQ(t.c().grd(), 1);
   EXPECT_EQ(t.ops().versie, versie);
+}
+
+// A file of another format, whatever its name, is refused by what it holds,
+// and the message says what that is.
+TEST(Openen, EenBestandVanEenAndereSoortWordtGenoemd) {
+  struct Geval {
+    std::string inhoud;
+    const char* melding;
+  };
+  const Geval gevallen[] = {
+      {"<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0L1 1\"/></svg>\n",
+       " is geen geldig kurvelbestand maar een SVG-afbeelding; die leest Bestand > Importeren... in."},
+      {"%PDF-1.4\n%\xE2\xE3\n", " is geen geldig kurvelbestand maar een PDF-document."},
+      {"stuk,index,X,Y\n0,0,1,2\n", " is geen geldig kurvelbestand."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.melding);
+    Testeditor t;
+    t.start();
+    const std::string pad = t.xdg.config() + "/kromme.kvl";
+    schrijfBytes(pad, std::vector<std::uint8_t>(g.inhoud.begin(), g.inhoud.end()));
+    t.venster.openAntwoorden.push_back(pad);
+    t.venster.kiesMenu("mntBestandOpenen");
+    ASSERT_EQ(t.venster.berichten.size(), 1u);
+    EXPECT_EQ(t.venster.berichten[0].tekst, "Het bestand " + pad + g.melding);
+    EXPECT_EQ(t.c().grd(), -1);
+    EXPECT_EQ(t.venster.titel, "Kurvel");
+  }
 }
 
 TEST(Bewaren, SchrijftAlleenHetBestand) {
@@ -407,6 +447,7 @@ TEST(Afsluiten, SluitBeideVensters) {
     t.venster.kiesMenu("mntOptiesKleuren");
     ASSERT_TRUE(t.instellingen.getoond);
     const int versie = t.ops().versie;
+    t.venster.keuzeAntwoorden.push_back(1); // Niet bewaren
     if (viaVensterbeheer)
       t.venster.vraagSluiten();
     else
@@ -414,7 +455,8 @@ TEST(Afsluiten, SluitBeideVensters) {
     EXPECT_TRUE(t.venster.gesloten);
     EXPECT_FALSE(t.instellingen.getoond);
     EXPECT_EQ(t.ops().versie, versie);
-    EXPECT_TRUE(t.venster.berichten.empty());
+    ASSERT_EQ(t.venster.berichten.size(), 1u);
+    EXPECT_EQ(t.venster.berichten[0].tekst, Document::Vraag);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace kurvel::test {
 namespace {
 
@@ -61,26 +64,63 @@ TEST(UndoRedo, HertekentInDeVormVanDeGeladenToestand) {
   EXPECT_EQ(krommelijnen(t.venster.doek), 202);
 }
 
-TEST(Delete, VerwijdertHetLaatstePuntZonderGeschiedenis) {
+// Delete is one undo step like every other change: it records the curve
+// without the point, so Undo brings back exactly the curve before it and
+// Redo the one after, and both commands are enabled when they would step.
+TEST(Delete, IsEenStapInDeGeschiedenis) {
   Testeditor t;
   t.start();
   zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
   const int versie = t.ops().versie;
+  const std::vector<std::uint8_t> voor = leesBytes(t.ops().entryPad(versie));
   t.venster.kiesMenu("mntBewerkenDelete");
   EXPECT_EQ(t.c().grd(), 1);
-  EXPECT_EQ(t.ops().versie, versie);
+  EXPECT_EQ(t.ops().versie, versie + 1);
+  EXPECT_EQ(leesBytes(t.ops().entryPad(versie + 1)), codeer(t.ops().beschrijving()));
   int schijven = 0;
   for (const auto& o : t.venster.doek.sindsCls())
     schijven += o.soort == Tekenopdracht::Soort::Cirkel;
   EXPECT_EQ(schijven, 2);
   EXPECT_EQ(krommelijnen(t.venster.doek), 0);
-  // The current entry still holds the removed point: Undo goes to the state
-  // before it, Redo brings the point back.
+  EXPECT_TRUE(t.k->mnt("mntBewerkenUndo").Enabled());
+  EXPECT_FALSE(t.k->mnt("mntBewerkenRedo").Enabled());
+
   t.venster.kiesMenu("mntBewerkenUndo");
-  EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_EQ(codeer(t.ops().beschrijving()), voor);
+  EXPECT_TRUE(t.k->Tb.Buttons("redo").Enabled());
+  EXPECT_TRUE(t.k->mnt("mntBewerkenRedo").Enabled());
   t.venster.kiesMenu("mntBewerkenRedo");
-  EXPECT_EQ(t.c().grd(), 2);
-  EXPECT_EQ(t.c().Punten(2)->X, 4000);
+  EXPECT_EQ(t.c().grd(), 1);
+  EXPECT_TRUE(t.venster.berichten.empty());
+}
+
+// Four clicks, Delete, F8, F8, then undo all the way back: every state the
+// user saw comes back in turn, byte for byte as it was shown and recorded,
+// the three points after Delete among them.
+TEST(Delete, UndoBereiktElkeToestandNaDelete) {
+  Testeditor t;
+  t.start();
+  std::vector<std::vector<std::uint8_t>> gezien = {codeer(t.ops().beschrijving())};
+  auto stap = [&](const std::function<void()>& doe) {
+    doe();
+    gezien.push_back(codeer(t.ops().beschrijving()));
+    EXPECT_EQ(leesBytes(t.ops().entryPad(t.ops().versie)), gezien.back());
+  };
+  for (const Punt& p : std::vector<Punt>{{1000, 4000}, {2000, 1000}, {4000, 1000}, {5000, 4000}})
+    stap([&] { t.klik(p.X, p.Y); });
+  stap([&] { t.venster.kiesMenu("mntBewerkenDelete"); });
+  stap([&] { t.venster.kiesMenu("mntBewerkenSplineHelft"); });
+  stap([&] { t.venster.kiesMenu("mntBewerkenSplineHelft"); });
+  ASSERT_EQ(t.ops().versie, 8);
+  for (int i = static_cast<int>(gezien.size()) - 2; i >= 0; --i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(t.k->mnt("mntBewerkenUndo").Enabled());
+    t.venster.kiesMenu("mntBewerkenUndo");
+    EXPECT_EQ(codeer(t.ops().beschrijving()), gezien[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_FALSE(t.k->mnt("mntBewerkenUndo").Enabled());
+  EXPECT_FALSE(t.k->Tb.Buttons("undo").Enabled());
+  EXPECT_TRUE(t.venster.berichten.empty());
 }
 
 TEST(Delete, HetLaatstePuntLaatEenLeegDoek) {
@@ -99,6 +139,7 @@ TEST(Delete, ZonderPuntenMeldtHetModelEnTekentToch) {
   t.venster.kiesMenu("mntBewerkenDelete");
   ASSERT_EQ(t.venster.berichten.size(), 1u);
   EXPECT_EQ(t.venster.berichten[0].tekst, "Er zijn geen knooppunten meer");
+  EXPECT_EQ(t.ops().versie, 1); // nothing changed, nothing recorded
   EXPECT_FALSE(t.venster.doek.opdrachten.empty());
 }
 

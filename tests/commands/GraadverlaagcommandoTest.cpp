@@ -54,6 +54,44 @@ TEST(GraadVerlagen, NaVerhogenDeOorspronkelijkePunten) {
   }
 }
 
+// Beside F5's least squares, the lowering by the largest deviation: on a
+// quintic it reaches the smallest deviation any quartic with the same end
+// points can have, 303.72969912650939704 (worked out in 50 digits from the
+// leading coefficient), where least squares stays about 15 % above; one
+// history entry, the deviation on the status line as F5 shows it.
+TEST(GraadVerlagen, KleinsteAfwijkingBereiktHetMinimum) {
+  std::vector<Punt> quintiek;
+  for (int i = 0; i <= 5; ++i)
+    quintiek.push_back(
+        {static_cast<float>((i * 7919 + 13) % 20011), static_cast<float>((i * 104729 + 7) % 15013 - 5000)});
+  double afwijkingen[2] = {};
+  const char* commandos[2] = {"mntBewerkenGraadVerlagenMinimax", "mntBewerkenGraadVerlagen"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(commandos[k]);
+    Testeditor t;
+    t.start();
+    zetPunten(t, quintiek);
+    const int versie = t.ops().versie;
+    t.venster.kiesMenu(commandos[k]);
+    EXPECT_EQ(t.c().grd(), 4);
+    EXPECT_EQ(t.ops().versie, versie + 1);
+    EXPECT_EQ(punten(t).front(), quintiek.front());
+    EXPECT_EQ(punten(t).back(), quintiek.back());
+    ASSERT_EQ(t.venster.meldingen.size(), 1u);
+    const std::string& m = t.venster.meldingen[0];
+    const std::string begin = "Graad verlaagd tot 4; de grootste afwijking is ";
+    ASSERT_EQ(m.rfind(begin, 0), 0u) << m;
+    std::string getal = m.substr(begin.size(), m.find(' ', begin.size()) - begin.size());
+    for (char& ch : getal)
+      if (ch == ',')
+        ch = '.';
+    afwijkingen[k] = std::stod(getal);
+  }
+  // The status line shows four digits.
+  EXPECT_NEAR(afwijkingen[0], 303.72969912650939704, 0.05);
+  EXPECT_GT(afwijkingen[1], 1.1 * afwijkingen[0]);
+}
+
 TEST(GraadVerlagen, HetStukOnderDeMuis) {
   Testeditor t;
   t.start();

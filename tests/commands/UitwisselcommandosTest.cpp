@@ -56,6 +56,67 @@ TEST(Exporteren, ElkeSoortNaarHaarFilter) {
   }
 }
 
+// A typed extension, in any case, decides the format and the options dialog
+// that follows, whatever the filter shows; a name without one takes the
+// filter's.
+TEST(Exporteren, DeGetypteExtensieBeslistOverHetFilter) {
+  struct Soort {
+    const char* naam;
+    const char* begin;
+  };
+  const Soort soorten[] = {{"SVG", "<?xml"}, {"PDF", "%PDF-1.4"}, {"PNG", "\x89PNG"}, {"CSV", "stuk,index,X,Y"}};
+  struct Naam {
+    const char* getypt;
+    int soort; // counted from 0 as the filters are; -1: the filter's
+    const char* geschreven;
+  };
+  const Naam namen[] = {{"a.svg", 0, "a.svg"}, {"b.PDF", 1, "b.PDF"},           {"c.Png", 2, "c.Png"},
+                        {"d.csv", 3, "d.csv"}, {"kromme.pdf", 1, "kromme.pdf"}, {"e", -1, nullptr}};
+  for (int filter = 1; filter <= 4; ++filter) {
+    for (const Naam& n : namen) {
+      SCOPED_TRACE(std::to_string(filter) + " " + n.getypt);
+      Testeditor t;
+      t.start();
+      zetPunten(t, Kubiek);
+      const int soort = n.soort >= 0 ? n.soort : filter - 1;
+      std::string ext = soorten[soort].naam;
+      for (char& ch : ext)
+        ch = static_cast<char>(ch - 'A' + 'a');
+      const std::string geschreven = n.geschreven ? std::string(n.geschreven) : std::string(n.getypt) + "." + ext;
+      t.venster.bewaarAntwoorden.push_back(t.xdg.state() + "/" + n.getypt);
+      t.venster.filterAntwoorden.push_back(filter);
+      t.venster.kiesMenu("mntBestandExporteren");
+      ASSERT_EQ(t.venster.exportVragen.size(), 1u);
+      EXPECT_EQ(t.venster.exportVragen[0].soort, soorten[soort].naam);
+      const std::string bestand = tekstVan(t.xdg.state() + "/" + geschreven);
+      EXPECT_EQ(bestand.rfind(soorten[soort].begin, 0), 0u) << bestand.substr(0, 40);
+      // The next export opens with the format written.
+      t.venster.kiesMenu("mntBestandExporteren");
+      EXPECT_EQ(t.venster.bestandsdialogen.back().FilterIndex, soort + 1);
+    }
+  }
+}
+
+// Any other extension is refused with a message that names the four, and
+// the dialog opens again on the name; nothing is written.
+TEST(Exporteren, EenAndereExtensieWordtGeweigerd) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, Kubiek);
+  const std::string pad = t.xdg.state() + "/kromme.txt";
+  t.venster.bewaarAntwoorden.push_back(pad);
+  t.venster.bewaarAntwoorden.push_back(std::nullopt);
+  t.venster.kiesMenu("mntBestandExporteren");
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(
+      t.venster.berichten[0].tekst,
+      "De naam kromme.txt eindigt op .txt. Exporteren kan naar .svg (SVG), .pdf (PDF), .png (PNG) of .csv (CSV).");
+  EXPECT_EQ(t.venster.bestandsdialogen.size(), 2u);
+  EXPECT_EQ(t.venster.bestandsdialogen[1].FileName, pad);
+  EXPECT_TRUE(t.venster.exportVragen.empty());
+  EXPECT_TRUE(leesBytes(pad).empty());
+}
+
 TEST(Exporteren, DeKeuzesGaanMeeEnDeBenaderingWordtGemeld) {
   Testeditor t;
   t.start();
@@ -212,6 +273,38 @@ TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
         << t.venster.berichten[0].tekst;
     EXPECT_EQ(Modeltoestand::van(*t.k), voor);
     EXPECT_EQ(t.ops().versie, versie);
+  }
+}
+
+// Told by content, whatever the name: a curve file, a PDF or a PNG named
+// .svg is named for what it is, and changes nothing.
+TEST(Importeren, EenBestandVanEenAndereSoortWordtGenoemd) {
+  struct Geval {
+    std::vector<std::uint8_t> inhoud;
+    const char* melding;
+  };
+  const Geval gevallen[] = {
+      {leesBytes(std::string(KURVEL_TESTDATA) + "/drie_klikken.kvl"),
+       " is een kurvelbestand, geen SVG-afbeelding: Importeren leest SVG-bestanden; een kurvelbestand opent "
+       "Bestand > Openen."},
+      {{'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n'},
+       " is een PDF-document, geen SVG-afbeelding: Importeren leest SVG-bestanden."},
+      {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13},
+       " is een PNG-afbeelding, geen SVG-afbeelding: Importeren leest SVG-bestanden."},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.melding);
+    Testeditor t;
+    t.start();
+    zetPunten(t, Kubiek);
+    const Modeltoestand voor = Modeltoestand::van(*t.k);
+    const std::string bestand = t.xdg.state() + "/kromme.svg";
+    schrijfBytes(bestand, g.inhoud);
+    t.venster.openAntwoorden.push_back(bestand);
+    t.venster.kiesMenu("mntBestandImporteren");
+    ASSERT_EQ(t.venster.berichten.size(), 1u);
+    EXPECT_EQ(t.venster.berichten[0].tekst, "Het bestand " + bestand + g.melding);
+    EXPECT_EQ(Modeltoestand::van(*t.k), voor);
   }
 }
 

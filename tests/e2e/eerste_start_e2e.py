@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kurvel_e2e import Fout, controleer, stabiel_bestand, wacht_op, xdotool  # noqa: E402
+from kurvel_e2e import Fout, controleer, niet_bewaren, stabiel_bestand, wacht_op, xdotool  # noqa: E402
 
 # What the button fills in (0x00BBGGRR; radius and panel size in 1/1440 inch).
 STANDAARD = [0xC85A00, 0x281EC8, 0x0082E6, 0xF5FAFA, 0x786E6E, 60, 2400, 0x509600]
@@ -101,7 +101,11 @@ def main():
         x, y, w, h = geometrie(venster)
         controleer(w > 0 and h > 0, "geen hoofdvenster")
 
+        voor = set(vensters("."))
         xdotool("key", "--clearmodifiers", "ctrl+q")
+        # The clicked curve was never saved: the question first.
+        vraag = wacht_op("de vraag of de wijzigingen bewaard moeten worden", lambda: sorted(set(vensters(".")) - voor))
+        niet_bewaren(vraag[0])
         code = proces.wait(timeout=20)
         controleer(code == 0, "kurvel eindigde met %s" % code)
         print("ok")

@@ -19,6 +19,8 @@ import tempfile
 import time
 
 WACHTTIJD = 20.0
+# The main window's title: "Kurvel", or "Kurvel – naam.kvl" with " *" while changed.
+HOOFDVENSTER = "^Kurvel( .*)?$"
 
 
 class Fout(Exception):
@@ -108,7 +110,8 @@ class Kurvel:
         return max(ids, key=lambda i: oppervlakte(i))
 
     def vensters_kurvel(self):
-        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurvel$"],
+        # The title names the document once there is one or it changed.
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", HOOFDVENSTER],
                            capture_output=True, text=True)
         return r.stdout.split()
 
@@ -186,15 +189,38 @@ class Kurvel:
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True)
         return set(r.stdout.split())
 
-    def stop(self):
+    def stop(self, gewijzigd=None):
+        """Bestand > Exit (Ctrl+C). Over a changed curve the editor asks
+        whether to save: the run ends without saving (Niet bewaren, the
+        second button). gewijzigd True or False makes the question required
+        or forbidden; None takes whichever comes."""
+        oud = self.zichtbare_vensters()
         self.toets("ctrl+c")
         try:
+            try:
+                code = self.proces.wait(timeout=2 if gewijzigd is not False else WACHTTIJD)
+                controleer(not gewijzigd, "kurvel stopte zonder te vragen of de wijzigingen bewaard moeten worden")
+                return code
+            except subprocess.TimeoutExpired:
+                controleer(gewijzigd is not False, "kurvel stopte niet na Bestand > Exit (Ctrl+C)")
+            vraag = self.wacht_op_dialoog(oud)
+            niet_bewaren(vraag)
             return self.proces.wait(timeout=WACHTTIJD)
         except subprocess.TimeoutExpired:
             self.proces.kill()
-            raise Fout("kurvel stopte niet na Bestand > Exit (Ctrl+C)")
+            raise Fout("kurvel stopte niet na Bestand > Exit (Ctrl+C) en Niet bewaren")
         finally:
             self.log.close()
+
+
+def niet_bewaren(vraag):
+    """Answers the question whether to save with its second button: the
+    first, Bewaren, has the focus, and Tab moves it on."""
+    xdotool("windowfocus", "--sync", vraag, check=False)
+    xdotool("key", "Tab")
+    time.sleep(0.1)
+    xdotool("key", "space")
+    time.sleep(0.2)
 
 
 def controleer(waar, tekst):
@@ -307,7 +333,8 @@ def main():
         klikken_en_slepen(k)
         if a.bestanden:
             bewaren_nieuw_openen(k, werkmap)
-        code = k.stop()
+        # The clicked curve was never saved; the opened one is unchanged.
+        code = k.stop(gewijzigd=not a.bestanden)
         controleer(code == 0, "kurvel eindigde met code %s" % code)
         print("ok")
         return 0

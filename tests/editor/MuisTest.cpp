@@ -705,14 +705,8 @@ TEST(SleepOverEenGeschiedenisstap, VerplaatstNietsEnTekentWatErIs) {
       t.klik(static_cast<float>(1000 + 500 * i), i % 2 == 0 ? 1000.0f : 3000.0f);
     t.venster.kiesMenu("mntBewerkenSplineHelft"); // an entry in two pieces of degree 12
     t.venster.kiesMenu("mntBewerkenUndo");        // the thirteen points again
-    if (!g.vanStukken) {
-      // Two points fewer without an entry: the pieces' entry holds a curve of
-      // more control points than the list now has.
-      t.venster.kiesMenu("mntBewerkenDelete");
-      t.venster.kiesMenu("mntBewerkenDelete");
-    } else {
+    if (g.vanStukken)
       t.venster.kiesMenu("mntBewerkenRedo");
-    }
     ASSERT_EQ(t.k->segment, g.vanStukken);
 
     t.venster.doek.meldMouseDown(2, 0, 1000, 1000);

@@ -87,7 +87,7 @@ TEST_F(Weergave, EmptyModelClearsDrawsNothingAndStillSetsEveryState) {
   EXPECT_EQ(doek.opdrachten[0].soort, Soort::Cls);
   EXPECT_FALSE(t.k->VerhoogGraad);
   EXPECT_FALSE(t.venster.mengpaneel.zichtbaar());
-  EXPECT_EQ(t.venster.bedieningslog.size(), 10u);
+  EXPECT_EQ(t.venster.bedieningslog.size(), 12u);
 }
 
 TEST_F(Weergave, OneTwoAndThreePointsDrawDiscsPolygonAndCurveInThatOrder) {
@@ -229,7 +229,8 @@ TEST_F(Weergave, CommandStatesInTheirOrderInBothModes) {
     tb.Buttons("Graad").setValue(graad);
     t.venster.bedieningslog.clear();
   };
-  const std::vector<std::string> undoRedo = {"Tb[undo] E=0 V=0 Z=1", "Tb[redo] E=0 V=0 Z=1"};
+  const std::vector<std::string> undoRedo = {"Tb[undo] E=0 V=0 Z=1", "Tb[redo] E=0 V=0 Z=1", "mntBewerkenUndo C=0 E=0",
+                                             "mntBewerkenRedo C=0 E=0"};
   auto verwacht = [&](std::vector<std::string> menu, std::vector<std::string> knoppen) {
     menu.insert(menu.end(), undoRedo.begin(), undoRedo.end());
     menu.insert(menu.end(), knoppen.begin(), knoppen.end());

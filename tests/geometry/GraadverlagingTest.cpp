@@ -190,5 +190,74 @@ TEST(Graadverlaging, ReportedDeviationAndOrthogonalityAgainstIndependentMeasurem
   }
 }
 
+// The minimax lowering reaches the smallest largest deviation any curve of
+// degree n - 1 with the same end points can have: |a| / (2^(2n-1)
+// cos^n(pi / 2n)), with a the leading coefficient sum (-1)^(n-i) C(n,i) P_i.
+// The optima were computed once in 50 digits (mpmath) from the integer
+// control points below; the deviation is measured densely in long double.
+// Least squares stays above it by the factor that grows with the degree.
+TEST(Graadverlaging, MinimaxReachesTheConstrainedOptimum) {
+  const struct Geval {
+    int n;
+    double optimum;
+    double kleinsteKwadratenTenMinste; // the least-squares deviation over the optimum
+  } gevallen[] = {
+      {2, 3753.25, 1.0},
+      {3, 1203.6117425697756343, 1.0}, // t (1 - t) (1 - 2t) both
+      {5, 303.72969912650939704, 1.1},
+      {10, 5.4434952370894750578, 1.3},
+      {20, 0.0029764287768182380499, 1.6},
+      {30, 1.7237994328378430869e-6, 2.0},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.n);
+    std::vector<double> x, y;
+    for (int i = 0; i <= g.n; ++i) {
+      x.push_back((i * 7919 + 13) % 20011);
+      y.push_back((i * 104729 + 7) % 15013 - 5000);
+    }
+    const Graadverlaging m = verlaag_graad(x, y, Verlagingsmaat::KleinsteAfwijking);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(m.x.front(), x.front());
+    EXPECT_EQ(m.y.back(), y.back());
+    // Rounding of the new points: about 1e-16 of the error curve's
+    // coefficients, which are near 2^n times its largest value.
+    const double vloer = 1e-10;
+    const double dicht = dichteAfwijking(x, y, m.x, m.y, 20000);
+    EXPECT_GE(dicht, g.optimum * (1 - 1e-6) - vloer); // samples miss a peak by that much
+    EXPECT_LE(dicht, g.optimum * 1.0001 + vloer);
+    EXPECT_NEAR(m.afwijking, dicht, 1e-4 * dicht + vloer);
+    const Graadverlaging k = verlaag_graad(x, y);
+    EXPECT_GE(dichteAfwijking(x, y, k.x, k.y, 20000), g.kleinsteKwadratenTenMinste * g.optimum * (1 - 1e-6));
+  }
+}
+
+// High degrees: the optimum falls like 4^-n below the rounding of the
+// coordinates, so all that can be asked is a finite curve with its ends
+// kept whose deviation is at that rounding; a raised curve comes back.
+TEST(Graadverlaging, MinimaxAtHighDegrees) {
+  std::mt19937 gen(2718);
+  for (int n : {100, 1000}) {
+    SCOPED_TRACE(n);
+    const std::vector<double> x = test::willekeurigeCoordinaten(gen, n + 1, 0, 20000);
+    const std::vector<double> y = test::willekeurigeCoordinaten(gen, n + 1, 0, 15000);
+    const Graadverlaging m = verlaag_graad(x, y, Verlagingsmaat::KleinsteAfwijking);
+    ASSERT_TRUE(m.ok());
+    for (std::size_t i = 0; i < m.x.size(); ++i)
+      ASSERT_TRUE(std::isfinite(m.x[i]) && std::isfinite(m.y[i])) << i;
+    EXPECT_EQ(m.x.front(), x.front());
+    EXPECT_EQ(m.y.back(), y.back());
+    EXPECT_LT(dichteAfwijking(x, y, m.x, m.y, 4000), 1e-8);
+  }
+  std::vector<double> x{0, 3000, -2000, 9000}, y{500, 8000, 9000, -3000};
+  while (x.size() < 1001) {
+    x = verhoog_graad(x);
+    y = verhoog_graad(y);
+  }
+  const Graadverlaging m = verlaag_graad(x, y, Verlagingsmaat::KleinsteAfwijking);
+  ASSERT_TRUE(m.ok());
+  EXPECT_LT(m.afwijking, 1e-8);
+}
+
 } // namespace
 } // namespace kurvel

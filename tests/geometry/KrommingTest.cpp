@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +39,50 @@ TEST(Kromming, WaardenMetDeHandUitgerekend) {
   // Mirrored, the curve turns left: the sign flips.
   const std::vector<Vlakvector> gespiegeld = {{0, 0}, {50, -100}, {100, 0}};
   EXPECT_NEAR(*kromming(gespiegeld, 0.5), 0.04, 1e-15);
+}
+
+// Close to a cusp and on a raised cubic, where the speed is a small
+// difference of large terms. The references were computed once in 50 digits
+// (mpmath, de Casteljau on the hodographs in exact arithmetic at the double
+// t given); the bound is ten times the error of plain double de Casteljau on
+// the hodographs at the same t (computed then too), at least 1e-14: an
+// exact cusp leaves nothing better to ask. The same curves scaled by 2^100
+// and 2^-100 have the curvature divided by the scale.
+TEST(Kromming, BijEenKeerpuntZoNauwkeurigAlsDeCasteljau) {
+  const std::vector<Vlakvector> spits = {{0, 0}, {3000, 3000}, {0, 3000}, {3000, 0}};
+  // A cusp at t = 0.3 (in reals): 42 d1 = -(49 d0 + 9 d2).
+  const std::vector<Vlakvector> scheef = {{0, 0}, {4200, 0}, {-700, -900}, {-700, 3300}};
+  // spits raised to degree 10, exactly.
+  const std::vector<Vlakvector> verhoogd = {{0, 0},       {900, 900},   {1400, 1600}, {1600, 2100},
+                                            {1600, 2400}, {1500, 2500}, {1400, 2400}, {1400, 2100},
+                                            {1600, 1600}, {2100, 900},  {3000, 0}};
+  struct Geval {
+    const char* wat;
+    const std::vector<Vlakvector>& P;
+    double t;
+    double kromming;
+    double casteljaufout; // relative
+  } gevallen[] = {
+      {"spits", spits, 0.5000001, 1111.1111116958842756, 3.96e-10},
+      {"spits", spits, 0.50000001, 11111.11105528044611, 6.07e-10},
+      {"spits", spits, 0.5 + 1e-5, 11.111111104495011406, 4.78e-13},
+      {"scheef", scheef, 0.3 + 1e-7, -283.05155461577956344, 2.73e-04},
+      {"scheef", scheef, 0.3 - 1e-6, -28.305036537272372998, 3.23e-06},
+      {"verhoogd", verhoogd, 0.5000001, 1111.1111116958842756, 6.9e-05},
+      {"verhoogd", verhoogd, 0.5 + 1e-5, 11.111111104495011406, 1.5e-08},
+      {"verhoogd", verhoogd, 0.25, 0.00031801855679997009016, 5.3e-17},
+  };
+  for (const Geval& g : gevallen) {
+    const double grens = std::max(10 * g.casteljaufout, 1e-14) * std::abs(g.kromming);
+    for (int macht : {0, 100, -100}) {
+      std::vector<Vlakvector> S;
+      for (const Vlakvector& p : g.P)
+        S.push_back({std::ldexp(p.x, macht), std::ldexp(p.y, macht)});
+      const std::optional<double> k = kromming(S, g.t);
+      ASSERT_TRUE(k.has_value()) << g.wat << " " << g.t;
+      EXPECT_NEAR(std::ldexp(*k, macht), g.kromming, grens) << g.wat << " t " << g.t << " schaal 2^" << macht;
+    }
+  }
 }
 
 TEST(Kromming, OnbepaaldWaarDeAfgeleideVerdwijnt) {

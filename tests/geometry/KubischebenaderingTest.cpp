@@ -47,9 +47,8 @@ TEST(Kubischebenadering, DegreeThreeOrLessIsItsOwnSinglePiece) {
 
 // The chain covers the parameter from 0 to 1 without gaps, its pieces meet
 // exactly and with the same tangent direction, and every piece stays within
-// the tolerance and within its reported deviation, measured against the
-// curve by de Casteljau in long double at many more points than the
-// approximation looked at.
+// the tolerance and within its reported deviation, the distance as shapes
+// measured against the curve by de Casteljau in long double.
 TEST(Kubischebenadering, ChainStaysWithinToleranceAgainstIndependentMeasurement) {
   struct Geval {
     const char* naam;
@@ -82,16 +81,16 @@ TEST(Kubischebenadering, ChainStaysWithinToleranceAgainstIndependentMeasurement)
         EXPECT_NEAR((ax * by - ay * bx) / (std::hypot(ax, ay) * std::hypot(bx, by)), 0, 1e-9) << s;
         EXPECT_GT(ax * bx + ay * by, 0) << s;
       }
-      double stukmax = 0;
-      for (int i = 0; i <= 200; ++i) {
-        const double sp = i / 200.0;
-        const long double t = st.t0 + static_cast<long double>(sp) * (st.t1 - st.t0);
-        const Dpunt c = punt_van_stuk(st.punten, sp);
-        stukmax =
-            std::max(stukmax, static_cast<double>(std::hypot(c.x - casteljauL(g.k.x, t), c.y - casteljauL(g.k.y, t))));
+      // The deviation is the distance as shapes: an upper bound of the
+      // measured one, and within a tenth of it.
+      std::vector<double> cx, cy;
+      for (const Dpunt& p : st.punten) {
+        cx.push_back(p.x);
+        cy.push_back(p.y);
       }
-      EXPECT_LE(stukmax, st.afwijking * (1 + 1e-6) + 1e-9) << "stuk " << s;
-      EXPECT_GE(stukmax, st.afwijking * 0.99) << "stuk " << s; // the measurement finds the real peak
+      const double vorm = test::vormafstandL(cx, cy, g.k.x, g.k.y, st.t0, st.t1, 40);
+      EXPECT_LE(vorm, st.afwijking * (1 + 1e-6) + 1e-9) << "stuk " << s;
+      EXPECT_GE(vorm, st.afwijking / 1.1) << "stuk " << s;
       grootste = std::max(grootste, st.afwijking);
     }
     EXPECT_EQ(b.afwijking, grootste);

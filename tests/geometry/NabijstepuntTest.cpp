@@ -1,4 +1,5 @@
 #include "geometry/Nabijstepunt.h"
+#include "Krommehulp.h"
 #include "Referentiekromme.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,43 @@ TEST(Nabijstepunt, GraadVoorbijVijfhonderd) {
   Nabijstepunt zoeker;
   for (const Vlakvector& q : {Vlakvector{omgeving(toeval), omgeving(toeval)}, kromme.punt(parameter(toeval))})
     verwachtZelfde(P, q, zoeker.zoek(P, q), "graad 600");
+}
+
+// Over the whole Single range: the same curves scaled by 2^100 and 2^-100
+// (coordinates up to 2e34 and down to 1e-26; scaling by a power of two is
+// exact) have the same nearest point, the distance scaled with them. At
+// degree 450 and 2e34 the squared distance's binomially weighted
+// coefficients would overflow without a scale of their own. A query on the
+// curve is found within 1e-13 of the scale.
+TEST(Nabijstepunt, OverHetHeleBereikVanSingle) {
+  std::mt19937 toeval(450);
+  std::uniform_real_distribution<double> naast(-5, 5);
+  Nabijstepunt zoeker;
+  for (int n : {3, 100, 450}) {
+    const std::vector<Vlakvector> P = willekeurigeKromme(toeval, n);
+    // The point at 0.37 by de Casteljau in long double, rounded once.
+    std::vector<double> x, y;
+    for (const Vlakvector& p : P) {
+      x.push_back(p.x);
+      y.push_back(p.y);
+    }
+    const Vlakvector op{static_cast<double>(casteljauL(x, 0.37L)), static_cast<double>(casteljauL(y, 0.37L))};
+    for (const Vlakvector& q : {op, op + Vlakvector{naast(toeval), naast(toeval)}, Vlakvector{-3000, 20000}}) {
+      const Nabijheid gewoon = zoeker.zoek(P, q);
+      for (int macht : {100, -100}) {
+        const std::string wat = "graad " + std::to_string(n) + ", schaal 2^" + std::to_string(macht);
+        std::vector<Vlakvector> S;
+        for (const Vlakvector& p : P)
+          S.push_back({std::ldexp(p.x, macht), std::ldexp(p.y, macht)});
+        const Nabijheid geschaald = zoeker.zoek(S, {std::ldexp(q.x, macht), std::ldexp(q.y, macht)});
+        EXPECT_NEAR(geschaald.t, gewoon.t, 1e-12) << wat;
+        EXPECT_NEAR(std::ldexp(geschaald.afstand, -macht), gewoon.afstand, 1e-13 * 15000) << wat;
+      }
+    }
+    const Nabijheid n37 = zoeker.zoek(P, op);
+    EXPECT_LT(n37.afstand, 1e-13 * 15000) << n;
+    EXPECT_NEAR(n37.t, 0.37, 1e-9) << n;
+  }
 }
 
 TEST(Nabijstepunt, EenPuntOfGeen) {

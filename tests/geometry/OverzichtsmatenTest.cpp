@@ -1,4 +1,5 @@
 #include "geometry/Overzichtsmaten.h"
+#include "geometry/Booglengte.h"
 #include "geometry/Hornerkromme.h"
 
 #include "Krommehulp.h"
@@ -7,11 +8,20 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 namespace kurvel {
 namespace {
 
 using test::casteljauL;
+
+// The arc length the summaries print: the one adaptive quadrature.
+double booglengte(const Hornerkromme& k) {
+  std::vector<Vlakvector> P;
+  for (std::size_t i = 0; i < k.x().size(); ++i)
+    P.push_back({k.x()[i], k.y()[i]});
+  return kurvel::booglengte(P);
+}
 
 TEST(Overzichtsmaten, HandWorkedParabola) {
   // P(t) = (100 t, 200 t (1 - t)): y peaks at 50 for t = 1/2, and the
@@ -73,6 +83,67 @@ TEST(Overzichtsmaten, BoxAndLengthAgainstDenseSampling) {
     EXPECT_LE(r.ymax, ymax + 1e-3);
     EXPECT_NEAR(booglengte(k), static_cast<double>(lengte), 1e-6 * static_cast<double>(lengte));
   }
+}
+
+// Every edge of the box within one ulp of the true extreme, against
+// references found once in 120 digits (mpmath: the derivative's roots on
+// the exact monomial form, bisected, the curve evaluated there, rounded to
+// the nearest double). The control points are integers from the formulas
+// below; "lus" is a loop through points on nine tenths of a circle. Scaled
+// by 2^100 and 2^-100 every edge scales exactly.
+TEST(Overzichtsmaten, BoxWithinAnUlpOfTheTrueExtremes) {
+  auto formule = [](int n, std::vector<double>& x, std::vector<double>& y) {
+    for (int i = 0; i <= n; ++i) {
+      x.push_back((i * 7919 + 13) % 20011);
+      y.push_back((i * 104729 + 7) % 15013 - 5000);
+    }
+  };
+  auto lus = [](int n, std::vector<double>& x, std::vector<double>& y) {
+    for (int i = 0; i <= n; ++i) {
+      const double hoek = 2 * 3.141592653589793 * i / n * 0.9;
+      x.push_back(std::nearbyint(10000 * std::cos(hoek)));
+      y.push_back(std::nearbyint(10000 * std::sin(hoek)));
+    }
+  };
+  struct Geval {
+    const char* naam;
+    std::vector<double> x, y;
+    Rechthoek verwacht;
+  };
+  std::vector<Geval> gevallen = {
+      {"parabool", {0, 7919, 313}, {0, 100, 1}, {0.0, 0.0, 4039.3276006441224, 50.25125628140704}},
+      {"kubisch",
+       {0, 20011, -9000, 3001},
+       {500, 8000, 9000, -3000},
+       {-18.96960767544241, -3000.0, 7260.258095860481, 6092.765599499197}},
+      {"graad 5", {}, {}, {13.0, -4993.0, 19597.0, 8780.59614519327}},
+      {"graad 30", {}, {}, {13.0, -4993.0, 17462.0, 8392.552338201936}},
+      {"graad 100", {}, {}, {13.0, -4993.0, 11788.86121466046, 8334.593754519736}},
+      {"lus 5", {}, {}, {-4344.316310681381, -6808.336447435975, 10000.0, 5244.66640937473}},
+      {"lus 30", {}, {}, {-8765.655912513985, -9304.140674394004, 10000.0, 8992.35410678196}},
+      {"lus 100", {}, {}, {-9613.007931815035, -9782.226374583943, 10000.0, 9684.96553316028}},
+  };
+  formule(5, gevallen[2].x, gevallen[2].y);
+  formule(30, gevallen[3].x, gevallen[3].y);
+  formule(100, gevallen[4].x, gevallen[4].y);
+  lus(5, gevallen[5].x, gevallen[5].y);
+  lus(30, gevallen[6].x, gevallen[6].y);
+  lus(100, gevallen[7].x, gevallen[7].y);
+  auto binnenUlp = [](double a, double b) { return a == b || std::nextafter(a, b) == b; };
+  for (const Geval& g : gevallen)
+    for (int macht : {0, 100, -100}) {
+      SCOPED_TRACE(std::string(g.naam) + " schaal 2^" + std::to_string(macht));
+      std::vector<double> x, y;
+      for (std::size_t i = 0; i < g.x.size(); ++i) {
+        x.push_back(std::ldexp(g.x[i], macht));
+        y.push_back(std::ldexp(g.y[i], macht));
+      }
+      const Rechthoek r = omsluitende_rechthoek(Hornerkromme(x, y));
+      EXPECT_PRED2(binnenUlp, r.xmin, std::ldexp(g.verwacht.xmin, macht));
+      EXPECT_PRED2(binnenUlp, r.ymin, std::ldexp(g.verwacht.ymin, macht));
+      EXPECT_PRED2(binnenUlp, r.xmax, std::ldexp(g.verwacht.xmax, macht));
+      EXPECT_PRED2(binnenUlp, r.ymax, std::ldexp(g.verwacht.ymax, macht));
+    }
 }
 
 // Far above the degree where the binomial weights overflow: a quintic raised

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kurvel {
 namespace {
 
@@ -47,6 +49,27 @@ TEST(Krommeinfo, UnsplitSplitAndEmptyCurves) {
                                                           "Controlepunten: 0\n"
                                                           "Omsluitende rechthoek: geen\n"
                                                           "Booglengte: 0\n");
+}
+
+// A curve that runs back and forth along a line, its speed kinked at every
+// turn: the length is 5 times the total variation of s(t) for the points
+// s_i (3, 4), here from the five turns of s found and summed in 60 digits
+// (mpmath), a figure kept from that. The same curve scaled by 2^100 and
+// 2^-100 (coordinates near 1e34 and 1e-27) has the length scaled exactly.
+TEST(Krommeinfo, ArcLengthOfACurveRunningBackAndForthAlongALine) {
+  const long double referentie = 29903.23550476512049064258L;
+  for (int macht : {0, 100, -100}) {
+    SCOPED_TRACE(macht);
+    Kurvelbestand k;
+    k.grd = 60;
+    for (int i = 0; i <= 60; ++i) {
+      const float s = std::ldexp(static_cast<float>((i * 37) % 61 * 100 - 3000), macht);
+      k.punten.push_back({3 * s, 4 * s});
+    }
+    const double lengte = krommeinfo(k, Rest).booglengte;
+    const long double verwacht = std::ldexp(referentie, macht);
+    EXPECT_NEAR(lengte / verwacht, 1.0L, 1e-12L);
+  }
 }
 
 } // namespace

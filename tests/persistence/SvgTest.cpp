@@ -1,9 +1,13 @@
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
 
+#include "../geometry/Krommehulp.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 namespace kurvel {
@@ -72,24 +76,10 @@ TEST(Svgschrijver, PiecesUpToDegreeThreeReadBackExactly) {
   }
 }
 
-std::pair<double, double> casteljau(const std::vector<Punt>& p, double t) {
-  std::vector<double> x, y;
-  for (const Punt& q : p) {
-    x.push_back(q.X);
-    y.push_back(q.Y);
-  }
-  for (std::size_t r = 1; r < p.size(); ++r)
-    for (std::size_t i = 0; i + r < p.size(); ++i) {
-      x[i] += (x[i + 1] - x[i]) * t;
-      y[i] += (y[i + 1] - y[i]) * t;
-    }
-  return {x[0], y[0]};
-}
-
 // Exports the chain, reads the path data back and samples every piece read
-// against the curve, at the same relative parameter as the approximation's
-// pieces, by a de Casteljau evaluation of its own; the largest distance.
-double teruggelezenAfwijking(const Stukken& stukken, double tolerantie, int monsters) {
+// against the curve's stretch each piece stands for, as shapes (see
+// vormafstandL); the largest distance.
+double teruggelezenAfwijking(const Stukken& stukken, double tolerantie, int monsters, bool beideKanten = true) {
   Exportopties o;
   o.tolerantie = tolerantie;
   const Svgexport e = schrijf_svg(stukken, o);
@@ -112,12 +102,12 @@ double teruggelezenAfwijking(const Stukken& stukken, double tolerantie, int mons
         return 1e30;
       const std::vector<Punt>& terug = r.stukken[gelezen++];
       EXPECT_EQ(terug.size(), std::min<std::size_t>(stuk.size(), 4));
-      for (int i = 0; i <= monsters; ++i) {
-        const double s = static_cast<double>(i) / monsters;
-        const auto [cx, cy] = casteljau(terug, s);
-        const auto [px, py] = casteljau(stuk, bs.t0 + s * (bs.t1 - bs.t0));
-        grootste = std::max(grootste, std::hypot(cx - px, cy - py));
+      std::vector<double> cx, cy;
+      for (const Punt& p : terug) {
+        cx.push_back(p.X);
+        cy.push_back(p.Y);
       }
+      grootste = std::max(grootste, test::vormafstandL(cx, cy, x, y, bs.t0, bs.t1, monsters, beideKanten));
     }
   }
   EXPECT_EQ(gelezen, r.stukken.size());
@@ -140,12 +130,81 @@ TEST(Svgschrijver, HigherDegreesAsCubicsWithinTheTolerance) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    EXPECT_LE(teruggelezenAfwijking(g.stukken, g.tolerantie, 100), g.tolerantie + 0.002);
+    EXPECT_LE(teruggelezenAfwijking(g.stukken, g.tolerantie, 30), g.tolerantie + 0.002);
   }
-  // Every degree from 1 to 100, more coarsely sampled.
+  // Every degree from 1 to 100, more coarsely sampled, from the curve to
+  // the pieces.
   for (int graad = 1; graad <= 100; ++graad) {
     SCOPED_TRACE(graad);
-    EXPECT_LE(teruggelezenAfwijking(kettingVanGraden({graad}, 100 + graad), 0.01, 12), 0.012);
+    EXPECT_LE(teruggelezenAfwijking(kettingVanGraden({graad}, 100 + graad), 0.01, 12, false), 0.012);
+  }
+}
+
+// The numbers of the curve's path as a double-precision reader reads them
+// (strtod), the commands dropped.
+std::vector<double> padgetallen(const std::string& svg) {
+  const std::string begin = "class=\"kromme\" d=\"";
+  const std::size_t a = svg.find(begin) + begin.size();
+  const std::string d = svg.substr(a, svg.find('"', a) - a);
+  std::vector<double> getallen;
+  std::size_t i = 0;
+  while (i < d.size()) {
+    if (d[i] == ' ' || std::isalpha(static_cast<unsigned char>(d[i]))) {
+      ++i;
+      continue;
+    }
+    char* eind = nullptr;
+    getallen.push_back(std::strtod(d.c_str() + i, &eind));
+    i = static_cast<std::size_t>(eind - d.c_str());
+  }
+  return getallen;
+}
+
+// Read in double precision, the exported path stays within the tolerance
+// also at small tolerances (a stored Single written as its shortest Single
+// text is 2.2e-4 off as a Double at 5396.67578125), and the deviation the
+// export reports is an upper bound of the measured one, within a tenth of
+// it. At a coarse tolerance the approximation's numbers carry only the few
+// decimals it needs.
+TEST(Svgschrijver, ReadInDoublePrecisionWithinTheToleranceAndTheReportedDeviation) {
+  for (double tolerantie : {1e-4, 0.01, 1.0}) {
+    SCOPED_TRACE(tolerantie);
+    Stukken stukken = kettingVanGraden({10}, 77);
+    stukken[0].back() = Punt(5396.67578125f, 812.5f);
+    Exportopties o;
+    o.tolerantie = tolerantie;
+    const Svgexport e = schrijf_svg(stukken, o);
+    EXPECT_NE(e.tekst.find("5396.67578125 812.5\""), std::string::npos);
+    const std::vector<double> g = padgetallen(e.tekst);
+    std::vector<double> x, y;
+    for (const Punt& p : stukken[0]) {
+      x.push_back(p.X);
+      y.push_back(p.Y);
+    }
+    const Kubischebenadering b = benader_kubisch({x, y}, tolerantie);
+    ASSERT_EQ(g.size(), 2 + 6 * b.stukken.size());
+    double grootste = 0;
+    for (std::size_t i = 0; i < b.stukken.size(); ++i) {
+      std::vector<double> cx, cy;
+      for (std::size_t j = 0; j < 4; ++j) {
+        cx.push_back(g[6 * i + 2 * j]);
+        cy.push_back(g[6 * i + 2 * j + 1]);
+      }
+      grootste = std::max(grootste, test::vormafstandL(cx, cy, x, y, b.stukken[i].t0, b.stukken[i].t1, 30));
+    }
+    EXPECT_LE(grootste, tolerantie);
+    EXPECT_LE(e.pad.afwijking, tolerantie);
+    EXPECT_GE(e.pad.afwijking, grootste * (1 - 1e-6));
+    EXPECT_LE(e.pad.afwijking, 1.1 * grootste);
+    if (tolerantie == 1.0) {
+      const std::string d = e.tekst.substr(e.tekst.find(" C") + 2, e.tekst.find("5396.67578125") - e.tekst.find(" C"));
+      std::size_t punt = d.find('.');
+      while (punt != std::string::npos) {
+        const std::size_t einde = d.find_first_of(" \"", punt);
+        EXPECT_LE(einde - punt - 1, 2u) << d.substr(0, einde);
+        punt = d.find('.', einde);
+      }
+    }
   }
 }
 

@@ -75,6 +75,7 @@ const std::vector<MenuVerwacht> ontwerpMenu = {
     {"mntBewerkenLijn", "-", "", "mntBewerken", false},
     {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false},
     {"mntBewerkenGraadVerlagen", "Graad ver&lagen", "F5", "mntBewerken", false},
+    {"mntBewerkenGraadVerlagenMinimax", "Graad verlagen (&kleinste afwijking)", "", "mntBewerken", false, "Shift+F5"},
     {"mntbewerkenlijn2", "-", "", "mntBewerken", false},
     {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, "Ctrl+Shift+Z; Ctrl+Y"},
     {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, "Ctrl+Z"},

@@ -19,6 +19,9 @@ public:
   std::function<std::optional<std::string>(bool opslaan, const Bestandsdialoog& cd)> bestandAntwoord;
   std::function<std::optional<Coordinaatteksten>(const Coordinaatteksten& huidig)> coordinaatAntwoord;
   std::function<std::optional<Exportkeuze>(const Exportkeuze& k)> exportAntwoord;
+  // The filter the answered file dialog is left with (counted from 1); 0
+  // leaves the one it opened with.
+  int filterAntwoord = 0;
   // A question box: the index of the button chosen.
   std::function<int(const std::string& tekst, const std::vector<std::string>& knoppen)> keuzeAntwoord;
 
@@ -33,7 +36,11 @@ protected:
     return keuzeAntwoord ? keuzeAntwoord(tekst, knoppen) : QtHoofdvenster::kiesKnop(tekst, titel, knoppen);
   }
   std::optional<std::string> kiesBestand(bool opslaan, const Bestandsdialoog& cd) override {
-    return bestandAntwoord ? bestandAntwoord(opslaan, cd) : QtHoofdvenster::kiesBestand(opslaan, cd);
+    if (!bestandAntwoord)
+      return QtHoofdvenster::kiesBestand(opslaan, cd);
+    if (filterAntwoord)
+      gekozenFilter_ = filterAntwoord;
+    return bestandAntwoord(opslaan, cd);
   }
   std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig) override {
     return coordinaatAntwoord ? coordinaatAntwoord(huidig) : QtHoofdvenster::toonCoordinaten(huidig);

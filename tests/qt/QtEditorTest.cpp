@@ -285,20 +285,22 @@ TEST_F(QtEditor, ResizeRedrawsAndTheDrawingStretches) {
 
 TEST_F(QtEditor, ShortcutsAndToolbarButtonsRunTheirCommands) {
   start();
-  // F1 and F2 at the first entry: nothing to undo or redo.
+  // F1 and F2 at the first entry: nothing to undo or redo, so both are
+  // disabled, in the menu and on the toolbar, and their keys do nothing.
+  for (const char* naam : {"mntBewerkenUndo", "mntBewerkenRedo"})
+    EXPECT_FALSE(venster.menuActie(naam)->isEnabled()) << naam;
+  EXPECT_FALSE(venster.knopActie("undo")->isEnabled());
   QTest::keyClick(&venster, Qt::Key_F1);
   QTest::keyClick(&venster, Qt::Key_F2);
-  EXPECT_EQ(berichten, (std::vector<Bericht>{{"Er is niets anders meer opgeslagen...", "Kurvel"},
-                                             {"Er is niets anders meer opgeslagen...", "Kurvel"}}));
-  berichten.clear();
+  EXPECT_TRUE(berichten.empty());
 
   klik({100, 300});
   klik({300, 100});
   klik({500, 300});
-  // Shift+Del takes the last point off, without a history entry.
+  // Shift+Del takes the last point off, as a history entry of its own.
   QTest::keyClick(&venster, Qt::Key_Delete, Qt::ShiftModifier);
   EXPECT_EQ(k->c->grd(), 1);
-  EXPECT_FALSE(std::filesystem::exists(entry(5)));
+  EXPECT_TRUE(std::filesystem::exists(entry(5)));
   klik({500, 300});
   // F3: the blending panel on, in the top right corner; F3 again: off.
   QTest::keyClick(&venster, Qt::Key_F3);
@@ -334,11 +336,13 @@ TEST_F(QtEditor, ShortcutsAndToolbarButtonsRunTheirCommands) {
   EXPECT_TRUE(berichten.empty());
   EXPECT_EQ(k->c->grd(), 3);
 
-  // Del: a new, empty curve; the toolbar's undo starts disabled.
+  // Del: a new, empty curve; undo still reaches the split one, so it
+  // stays enabled on the toolbar and in the menu.
   QTest::keyClick(&venster, Qt::Key_Delete);
   EXPECT_FALSE(k->segment);
   EXPECT_EQ(k->c->grd(), -1);
-  EXPECT_FALSE(venster.knopActie("undo")->isEnabled());
+  EXPECT_TRUE(venster.knopActie("undo")->isEnabled());
+  EXPECT_TRUE(venster.menuActie("mntBewerkenUndo")->isEnabled());
   EXPECT_TRUE(venster.knopActie("MengFuncties")->isVisible());
 
   // Options from the menu: the mark follows the core's field.

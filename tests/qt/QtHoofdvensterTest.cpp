@@ -3,11 +3,14 @@
 // Load and Resize, closing, and the dialogs' scripted answers.
 #include "platform/qt/QtHoofdvenster.h"
 #include "qt/Antwoordvenster.h"
+#include "support/Testeditor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -398,8 +402,9 @@ TEST_F(Venster, RealSaveDialogShowsTheTwoFiltersAndAppendsTheExtension) {
   });
   ASSERT_TRUE(venster.ShowSave(cd));
   EXPECT_EQ(filters, (QStringList{"kurvelbestanden (*.kvl)", "alle bestanden (*.*)"}));
-  // Nothing chosen yet: the working directory, not one remembered by Qt.
-  EXPECT_EQ(beginmap, QDir::current().absolutePath());
+  // No directory named: the home directory (the root where it does not
+  // exist), not the working directory nor one remembered by Qt.
+  EXPECT_EQ(beginmap, QDir::home().exists() ? QDir::home().absolutePath() : QDir::rootPath());
   EXPECT_EQ(cd.FileName, (map + "/kurvel-dialoogtest.kvl").toStdString());
 
   QTimer::singleShot(0, [&] {
@@ -409,6 +414,102 @@ TEST_F(Venster, RealSaveDialogShowsTheTwoFiltersAndAppendsTheExtension) {
   });
   EXPECT_FALSE(venster.ShowOpen(cd));
   EXPECT_EQ(cd.FileName, (map + "/kurvel-dialoogtest.kvl").toStdString());
+}
+
+// The real save dialog opens in InitDir on FileName; Enter over the
+// document's own file (VervangZonderVraag) saves it without Qt's question
+// whether to replace it, while any other existing file is still asked about.
+TEST_F(Venster, RealSaveDialogReplacesTheOwnFileWithoutAQuestion) {
+  test::TijdelijkeMap map;
+  const QString eigen = QString::fromStdString(map.pad() + "/kromme.kvl");
+  const QString ander = QString::fromStdString(map.pad() + "/ander.kvl");
+  for (const QString& f : {eigen, ander}) {
+    QFile bestand(f);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("oud");
+  }
+  Bestandsdialoog cd;
+  cd.DefaultExt = ".kvl";
+  cd.InitDir = map.pad();
+  cd.FileName = eigen.toStdString();
+  cd.VervangZonderVraag = eigen.toStdString();
+  for (const QString& keuze : {eigen, ander}) {
+    SCOPED_TRACE(keuze.toStdString());
+    QString beginmap, naam;
+    bool gevraagd = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      beginmap = d->directory().absolutePath();
+      if (auto* vak = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        naam = vak->text();
+      d->selectFile(keuze);
+      // Qt's question, if it comes, is answered Yes.
+      QTimer::singleShot(200, [&] {
+        if (auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          gevraagd = true;
+          vraag->button(QMessageBox::Yes)->click();
+        }
+      });
+      QTest::keyClick(d, Qt::Key_Return);
+    });
+    ASSERT_TRUE(venster.ShowSave(cd));
+    EXPECT_EQ(beginmap, QString::fromStdString(map.pad()));
+    EXPECT_EQ(naam, QStringLiteral("kromme.kvl"));
+    EXPECT_EQ(cd.FileName, keuze.toStdString());
+    EXPECT_EQ(gevraagd, keuze == ander);
+    cd.FileName = eigen.toStdString();
+  }
+}
+
+// The title as the core sets it, a file named with Qt's placeholder "[*]"
+// included.
+TEST_F(Venster, TitleIsTheOneTheCoreSets) {
+  for (const char* titel : {"Kurvel \u2013 naamloos *", "Kurvel \u2013 kromme.kvl", "Kurvel \u2013 a[*].kvl *"}) {
+    venster.zetTitel(titel);
+    // As the window system shows it, Qt's placeholder resolved.
+    venster.winId();
+    ASSERT_NE(venster.windowHandle(), nullptr);
+    EXPECT_EQ(venster.windowHandle()->title().toStdString(), titel);
+  }
+}
+
+// A passing message the status line shows whole stays there; one it would
+// cut off (a measured deviation at its end) goes into a box, which wraps it.
+TEST_F(Venster, AMessageTooLongForTheStatusLineGoesIntoABox) {
+  venster.show();
+  QApplication::processEvents();
+  std::vector<std::string> berichten;
+  venster.berichtAntwoord = [&](const std::string& tekst, const std::string&) { berichten.push_back(tekst); };
+  const std::string kort = "Geëxporteerd naar kromme.svg.";
+  const std::string lang = "Geëxporteerd naar een-bestand-met-een-lange-naam.svg: 12 kubische stukken voor 3 boven "
+                           "graad 3, grootste afwijking 0,0042 eenheden.";
+  ASSERT_TRUE(venster.pastInStatusregel(kort));
+  ASSERT_FALSE(venster.pastInStatusregel(lang));
+  venster.toonMelding(kort);
+  EXPECT_EQ(venster.statusBar()->currentMessage().toStdString(), kort);
+  EXPECT_TRUE(berichten.empty());
+  venster.toonMelding(lang);
+  EXPECT_EQ(berichten, std::vector<std::string>{lang});
+}
+
+// The session manager's question before a logout reaches the core, which
+// may keep the session.
+TEST_F(Venster, TheEndOfTheSessionAsksTheCore) {
+  struct Sessieluisteraar : Vensterluisteraar {
+    bool sessieEinde(bool vragenMag) override {
+      gevraagd.push_back(vragenMag);
+      return antwoord;
+    }
+    std::vector<bool> gevraagd;
+    bool antwoord = false;
+  } sessie;
+  venster.zetLuisteraar(&sessie);
+  EXPECT_FALSE(venster.sessieMagEindigen(true));
+  sessie.antwoord = true;
+  EXPECT_TRUE(venster.sessieMagEindigen(false));
+  EXPECT_EQ(sessie.gevraagd, (std::vector<bool>{true, false}));
+  venster.zetLuisteraar(&luisteraar);
 }
 
 TEST(Bestandsnamen, DefaultExtensionOnlyWhenTheNameHasNone) {

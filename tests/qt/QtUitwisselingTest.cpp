@@ -9,9 +9,13 @@
 #include "support/Testeditor.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +27,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +169,73 @@ TEST_F(QtUitwisseling, EenGeexporteerdeSvgLigtOpHetBeeldVanHetCanvas) {
     const int r = static_cast<int>(std::ceil(6 * dpr));
     EXPECT_LT(zonderBuur(punten(canvas, krommeOpDoek), gelezen, inktInSvg, r), 0.01);
     EXPECT_LT(zonderBuur(punten(gelezen, inktInSvg), canvas, krommeOpDoek, r), 0.01);
+  }
+}
+
+// Exported from the window under every filter with every typed extension:
+// the file is what its name says, read back by a real reader of that format
+// (an XML parser, Qt's PNG decoder, poppler's pdftoppm, the table's lines).
+TEST_F(QtUitwisseling, ElkFilterEnElkeExtensieGevenHetFormaatVanDeNaam) {
+  const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (pdftoppm.isEmpty())
+    GTEST_SKIP()
+        << "pdftoppm (poppler-utils, in scripts/packages.txt) is not installed: no PDF reader to read back with";
+  klik({80, 400});
+  klik({150, 80});
+  klik({520, 380});
+  auto leesSvg = [](const QString& f) {
+    QFile bestand(f);
+    if (!bestand.open(QIODevice::ReadOnly))
+      return false;
+    QXmlStreamReader xml(&bestand);
+    bool svg = false;
+    while (!xml.atEnd())
+      if (xml.readNext() == QXmlStreamReader::StartElement && !svg)
+        svg = xml.name() == QLatin1String("svg");
+    return svg && !xml.hasError();
+  };
+  auto leesPng = [](const QString& f) {
+    QImage beeld;
+    return beeld.load(f, "PNG") && beeld.width() > 0;
+  };
+  auto leesPdf = [&](const QString& f) {
+    QProcess p;
+    p.start(pdftoppm,
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("10"), f, f + QStringLiteral("-p")});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+           QFile::exists(f + QStringLiteral("-p-1.png"));
+  };
+  auto leesCsv = [](const QString& f) {
+    QFile bestand(f);
+    return bestand.open(QIODevice::ReadOnly) && bestand.readLine().trimmed() == "stuk,index,X,Y";
+  };
+  struct Formaat {
+    const char* ext;
+    std::function<bool(const QString&)> lees;
+  };
+  const Formaat formaten[] = {{"svg", leesSvg}, {"pdf", leesPdf}, {"png", leesPng}, {"csv", leesCsv}};
+  int n = 0;
+  for (int filter = 1; filter <= 4; ++filter) {
+    for (const char* getypt : {"", ".svg", ".PDF", ".Png", ".csv"}) {
+      SCOPED_TRACE(std::to_string(filter) + " '" + getypt + "'");
+      venster.filterAntwoord = filter;
+      const std::string stam = xdg.state() + "/kromme" + std::to_string(++n);
+      pad = stam + getypt;
+      k->menuKlik("mntBestandExporteren");
+      int soort = filter - 1;
+      for (int i = 0; i < 4 && *getypt; ++i)
+        if (QString::fromLatin1(getypt + 1).compare(QLatin1String(formaten[i].ext), Qt::CaseInsensitive) == 0)
+          soort = i;
+      const QString geschreven = QString::fromStdString(*getypt ? pad : stam + "." + formaten[soort].ext);
+      ASSERT_TRUE(QFile::exists(geschreven)) << geschreven.toStdString();
+      EXPECT_TRUE(formaten[soort].lees(geschreven)) << geschreven.toStdString();
+      // Read as any other format, it is not one.
+      for (int i = 0; i < 4; ++i) {
+        if (i != soort && i != 3) {
+          EXPECT_FALSE(formaten[i].lees(geschreven)) << formaten[i].ext;
+        }
+      }
+    }
   }
 }
 

@@ -20,6 +20,7 @@ TEST(SplitsbestandGeopend, SwitchingThePanelOffRedrawsThePiecesForEverySplitting
     t.klik(500, 500);
     t.venster.kiesMenu("mntBewerkenMengfuncties");
     ASSERT_TRUE(t.k->mengstat);
+    t.venster.keuzeAntwoorden.push_back(1); // the click is not saved
     t.venster.openAntwoorden.push_back(std::string(KURVEL_TESTDATA) + "/kubisch_eenmaal_gesneden.kvl");
     t.venster.kiesMenu("mntBestandOpenen");
     ASSERT_TRUE(t.k->segment);

@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from kurvel_e2e import Fout, Kurvel, controleer, stabiel_bestand, wacht_op, xdotool  # noqa: E402
+from kurvel_e2e import HOOFDVENSTER, Fout, Kurvel, controleer, niet_bewaren, stabiel_bestand, wacht_op, xdotool  # noqa: E402
 
 
 def main():
@@ -69,13 +69,19 @@ def main():
         controleer(sorted(os.listdir(eerder)) == ["1.kvl", "2.kvl", "3.kvl", "4.kvl", "lopend"],
                    "de geschiedenis van de gedode sessie: %s" % sorted(os.listdir(eerder)))
         time.sleep(0.5)
-        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Kurvel$"], capture_output=True, text=True)
+        # The restored work is unsaved: the title says so.
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", HOOFDVENSTER], capture_output=True, text=True)
         hoofd = r.stdout.split()
         controleer(hoofd, "geen hoofdvenster na Herstellen")
         xdotool("windowfocus", "--sync", hoofd[0], check=False)
         subprocess.run(["import", "-window", hoofd[0], os.path.join(args.uitvoer, "na_herstellen.png")],
                        check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        voor = set(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True,
+                                  text=True).stdout.split())
         xdotool("key", "--clearmodifiers", "ctrl+c")
+        vraag = wacht_op("de vraag of de herstelde kromme bewaard moet worden", lambda: sorted(set(subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "."], capture_output=True, text=True).stdout.split()) - voor))
+        niet_bewaren(vraag[0])
         controleer(tweede.wait(timeout=20) == 0, "kurvel eindigde niet netjes na Exit")
         log.close()
         controleer(not os.path.exists(os.path.join(k.undomap, "lopend")), "na Exit staat er nog een sessie open")

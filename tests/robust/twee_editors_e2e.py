@@ -20,7 +20,7 @@ import time
 # The helpers for driving the program under Xvfb are those of the editor's
 # own end-to-end test.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
-from kurvel_e2e import WACHTTIJD, Fout, wacht_op, xdotool  # noqa: E402,F401
+from kurvel_e2e import WACHTTIJD, Fout, niet_bewaren, wacht_op, xdotool  # noqa: E402,F401
 
 
 def omgeving(werk):
@@ -79,6 +79,11 @@ class Editor:
         ids = r.stdout.split()
         return ids[0] if ids else None
 
+    def vensters(self):
+        r = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.proces.pid), "--onlyvisible", "--name", "."],
+                           capture_output=True, text=True)
+        return set(r.stdout.split())
+
     def entry(self, n):
         return os.path.join(self.undomap, "%d.kvl" % n)
 
@@ -99,9 +104,17 @@ class Editor:
         time.sleep(0.3)
 
     def stop(self):
+        voor = self.vensters()
         self.toets("ctrl+c")
         try:
-            code = self.proces.wait(timeout=WACHTTIJD)
+            try:
+                code = self.proces.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                # The clicked curve was never saved: the question, then Niet bewaren.
+                vraag = wacht_op("%s: de vraag of de wijzigingen bewaard moeten worden" % self.naam,
+                                 lambda: sorted(self.vensters() - voor))
+                niet_bewaren(vraag[0])
+                code = self.proces.wait(timeout=WACHTTIJD)
         except subprocess.TimeoutExpired:
             self.proces.kill()
             raise Fout("%s stopte niet na Bestand > Exit" % self.naam)

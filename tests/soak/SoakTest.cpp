@@ -1,7 +1,7 @@
 // A long random session on the headless editor: gestures on the canvas and
 // commands from the menus and the toolbar, from a fixed seed. After every
 // step the model must be consistent, the state shown must be the history
-// entry it claims to be (unless a Delete made it newer), and one undo
+// entry it claims to be, and one undo
 // followed by one redo must bring back the same file bytes. Saves into a
 // directory, damaged files opened, and now and then a history entry that
 // cannot be written are part of the session.
@@ -144,16 +144,19 @@ public:
     } else if (w < 87) {
       const std::string& pad = bestanden_[static_cast<std::size_t>(kies(3))];
       t_.venster.openAntwoorden.push_back(pad);
+      nietBewaren();
       doe("mntBestandOpenen");
       laatste_ += " " + pad;
     } else if (w < 89) {
       const std::string& pad = beschadigd_[static_cast<std::size_t>(kies(5))];
       t_.venster.openAntwoorden.push_back(pad);
+      nietBewaren();
       doe("mntBestandOpenen");
       laatste_ += " " + pad;
     } else if (w < 90) {
       if (kies(2)) {
         t_.venster.openAntwoorden.push_back(std::nullopt);
+        nietBewaren();
         doe("mntBestandOpenen");
         laatste_ += " (cancelled)";
       } else {
@@ -184,7 +187,9 @@ public:
   // stands in its place) for one step.
   void hindernis(bool aan) {
     std::error_code ec;
-    if (aan) {
+    // Only past the end of the history: an entry redo can still reach is
+    // not left over from an earlier, longer history, and must stay.
+    if (aan && t_.k->ops->versie == t_.k->ops->maxversie) {
       hindernis_ = t_.k->ops->entryPad(t_.k->ops->versie + 1);
       fsys::remove(hindernis_, ec); // an entry of an earlier, longer history
       fsys::create_directories(hindernis_ + "/inhoud", ec);
@@ -210,6 +215,12 @@ private:
   float xw() { return static_cast<float>(kies(8760)); }
   float yw() { return static_cast<float>(kies(7290)); }
 
+  // Opening a file over a changed curve asks first: the session goes on
+  // without saving, as a user who means to open would.
+  void nietBewaren() {
+    if (t_.k->document.gewijzigd())
+      t_.venster.keuzeAntwoorden.push_back(1);
+  }
   // Nor choose a menu item that is disabled.
   void doe(const char* menu) {
     laatste_ = menu;
@@ -310,13 +321,6 @@ TEST(Duurproef, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) 
     if (k.segment && k.c->ord() > 0)
       ++gesplitsteStappen;
 
-    // Delete alone changes what is shown without recording it; every
-    // other change is the entry versie. Compared whenever the step did not
-    // delete and nothing is pending.
-    if (s.laatste() == "mntBewerkenDelete") {
-      s.vergeet();
-      continue;
-    }
     // A history entry that could not be written (the obstacle): the state
     // shown is newer than entry versie until the history moves on.
     bool geschiedenisFout = false;

@@ -52,6 +52,10 @@ void HeadlessHoofdvenster::vraagSluiten() {
     luisteraar_->sluitVerzoek();
 }
 
+bool HeadlessHoofdvenster::beeindigSessie(bool vragenMag) {
+  return !luisteraar_ || luisteraar_->sessieEinde(vragenMag);
+}
+
 void HeadlessHoofdvenster::Refresh() {
   ++vensterRefreshes;
   doek.Refresh();
@@ -92,6 +96,7 @@ bool antwoord(std::deque<std::optional<std::string>>& script, Bestandsdialoog& c
 } // namespace
 
 bool HeadlessHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
+  bestandsdialogen.push_back(cd);
   const bool gekozen = antwoord(openAntwoorden, cd);
   if (gekozen && !filterAntwoorden.empty()) {
     cd.FilterIndex = filterAntwoorden.front();
@@ -100,6 +105,7 @@ bool HeadlessHoofdvenster::ShowOpen(Bestandsdialoog& cd) {
   return gekozen;
 }
 bool HeadlessHoofdvenster::ShowSave(Bestandsdialoog& cd) {
+  bestandsdialogen.push_back(cd);
   const bool gekozen = antwoord(bewaarAntwoorden, cd);
   if (gekozen && !filterAntwoorden.empty()) {
     cd.FilterIndex = filterAntwoorden.front();

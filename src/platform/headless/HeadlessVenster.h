@@ -65,6 +65,9 @@ public:
   std::vector<std::string> bedieningslog;
   int vensterRefreshes = 0;
   bool gesloten = false;
+  // The window's title as last set, and every file dialog as it opened.
+  std::string titel = "Kurvel";
+  std::vector<Bestandsdialoog> bestandsdialogen;
   // The hint of the armed canvas mode as last shown.
   std::string modus;
   // The status bar's fields and its t box as last shown, and whether they show.
@@ -82,6 +85,8 @@ public:
   void laad();
   void wijzigGrootte(double nieuweBreedte, double nieuweHoogte);
   void vraagSluiten();
+  // The session ends; false when the editor cancelled that.
+  bool beeindigSessie(bool vragenMag);
 
   void zetLuisteraar(Vensterluisteraar* l) override { luisteraar_ = l; }
   Oppervlak& Doek() override { return doek; }
@@ -104,6 +109,7 @@ public:
   void toonT(std::string_view tekst) override { tTekst = tekst; }
   void toonStatusvelden(bool aan) override { statusvelden = aan; }
   void sluit() override { gesloten = true; }
+  void zetTitel(const std::string& t) override { titel = t; }
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override { meldingen.push_back(tekst); }
   std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;

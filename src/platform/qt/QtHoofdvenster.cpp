@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -24,8 +25,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSessionManager>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -124,6 +127,17 @@ QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
     toonMenuItem(menubalk_.item(def.naam));
 
   bouwStatusvelden();
+
+#ifndef QT_NO_SESSIONMANAGER
+  // A logout asks first, like Exit; a cancel there keeps the session.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sessie) {
+    const bool vragenMag = sessie.allowsInteraction();
+    if (!sessieMagEindigen(vragenMag))
+      sessie.cancel();
+    if (vragenMag)
+      sessie.release();
+  });
+#endif
 
   // The hint line and the status fields take room of their own: the window
   // grows by them, so that the client area, and with it the canvas scale,
@@ -405,19 +419,41 @@ int QtHoofdvenster::kiesKnop(const std::string& tekst, const std::string& titel,
 
 namespace {
 
-// The dialog starts at the last chosen file, or else in the working
-// directory: never in a place Qt remembered from an earlier run.
+// The dialog starts in the directory the core names, else in the home
+// directory: never in a place Qt remembered from an earlier run, nor in the
+// process's working directory. A file name given is selected there.
 void toonBestand(QFileDialog& d, const Bestandsdialoog& cd) {
-  if (cd.FileName.empty())
-    d.setDirectory(QDir::currentPath());
-  else
+  // A home directory that does not exist (a system user's) gives the root.
+  const QString thuis = QDir(QDir::homePath()).exists() ? QDir::homePath() : QDir::rootPath();
+  d.setDirectory(cd.InitDir.empty() ? thuis : vanPad(cd.InitDir));
+  if (!cd.FileName.empty())
     d.selectFile(vanPad(cd.FileName));
 }
+
+bool zelfdeBestand(const QString& a, const QString& b) {
+  return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// A save dialog that replaces one named file without Qt's question whether
+// to: the document's own, which saving in place means to replace. Every
+// other existing file is still asked about.
+class Bestandskiezer : public QFileDialog {
+public:
+  Bestandskiezer(QWidget* ouder, QString vrij) : QFileDialog(ouder), vrij_(std::move(vrij)) {}
+  void accept() override {
+    const QStringList gekozen = selectedFiles();
+    setOption(QFileDialog::DontConfirmOverwrite, !gekozen.isEmpty() && zelfdeBestand(gekozen.constFirst(), vrij_));
+    QFileDialog::accept();
+  }
+
+private:
+  QString vrij_;
+};
 
 } // namespace
 
 std::optional<std::string> QtHoofdvenster::kiesBestand(bool opslaan, const Bestandsdialoog& cd) {
-  QFileDialog d(this);
+  Bestandskiezer d(this, opslaan ? vanPad(cd.VervangZonderVraag) : QString());
   d.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = naarNaamfilters(cd.Filter);
@@ -472,7 +508,19 @@ bool QtHoofdvenster::ShowSave(Bestandsdialoog& cd) {
   return true;
 }
 
+bool QtHoofdvenster::pastInStatusregel(const std::string& tekst) const {
+  // The room the status bar gives its message, less a margin for its frame.
+  const int ruimte = statusBar()->width() - 2 * statusBar()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8;
+  return statusBar()->fontMetrics().horizontalAdvance(qs(tekst)) <= ruimte;
+}
+
 void QtHoofdvenster::toonMelding(const std::string& tekst) {
+  // A message the line cannot show whole (its figures would be cut off at
+  // the window's edge) goes into a box, which wraps it.
+  if (!pastInStatusregel(tekst)) {
+    toonBericht(tekst, VensterTitel);
+    return;
+  }
   // For a while over the hint line, which shows again afterwards.
   statusBar()->showMessage(qs(tekst), 10000);
 }
@@ -569,6 +617,16 @@ char QtHoofdvenster::decimaalteken() const {
 void QtHoofdvenster::sluit() {
   sluiten_ = true;
   close();
+}
+
+void QtHoofdvenster::zetTitel(const std::string& titel) {
+  // Qt reads "[*]" in a title as the modified mark's place; doubled it
+  // stands for itself, so a file of that name shows as it is called.
+  setWindowTitle(qs(titel).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+bool QtHoofdvenster::sessieMagEindigen(bool vragenMag) {
+  return !luisteraar_ || luisteraar_->sessieEinde(vragenMag);
 }
 
 void QtHoofdvenster::zorgVoorLoad() {

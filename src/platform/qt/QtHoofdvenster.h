@@ -61,6 +61,7 @@ public:
   void toonT(std::string_view tekst) override;
   void toonStatusvelden(bool aan) override;
   void sluit() override;
+  void zetTitel(const std::string& titel) override;
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override;
   std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
@@ -72,6 +73,12 @@ public:
   QLabel& statusWidget(Statusveld veld) { return *velden_[static_cast<std::size_t>(veld)]; }
   QLineEdit& tWidget() { return *tVak_; }
   QToolBar& statusveldenWidget() { return *veldenbalk_; }
+
+  // The session manager asks before the desktop session ends: false when
+  // the core wants it cancelled. vragenMag: the user may be asked.
+  bool sessieMagEindigen(bool vragenMag);
+  // Whether a passing message fits the status line whole.
+  bool pastInStatusregel(const std::string& tekst) const;
 
 protected:
   // The modal dialogs themselves: a message box with its title as it
