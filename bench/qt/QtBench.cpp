@@ -3,8 +3,10 @@
 // the canvas image, one drag step from the mouse event to the painted
 // picture, the start-up of the whole program to its first painted frame and
 // its peak memory with a long chain of pieces opened.
+#include "../Golf.h"
 #include "editor/Kurvel.h"
 #include "geometry/Constructie.h"
+#include "persistence/Kurvelbestand.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtInstellingenvenster.h"
@@ -18,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -46,6 +50,11 @@ std::vector<std::int32_t> instellingen() {
 // A 100-point zigzag over most of a 1024 x 768 window, in twips.
 Punt controlepunt(int i) {
   return {600.0f + static_cast<float>(i) * 120.0f, 600.0f + static_cast<float>((i * 37) % 100) * 80.0f};
+}
+
+// The 1,001-point zigzag of the degree-1,000 cases, in the same window.
+Punt duizendpunt(int i) {
+  return {600.0f + static_cast<float>(i) * 14.0f, 600.0f + static_cast<float>((i * 37) % 100) * 80.0f};
 }
 
 // The whole editor in a shown Qt window, with its own XDG directories.
@@ -84,6 +93,19 @@ struct QtEditor {
     QApplication::processEvents();
   }
 
+  // A 1,001-point zigzag (degree 1,000) over most of the canvas as the file
+  // reader leaves it, at High detail.
+  void graadDuizendHigh() {
+    Coord& c = *k->c;
+    c.zet_graad(1000);
+    c.dimensioneer_punten();
+    for (int i = 0; i <= 1000; ++i)
+      c.zet_punt(duizendpunt(i), i);
+    k->menuKlik("mntOptiesDetailHigh");
+    k->cast->Drefresh();
+    QApplication::processEvents();
+  }
+
   // A cubic over most of the canvas, halved until it has this many pieces
   // (a power of two), shown split at the start-up detail.
   void keten(int stukken) {
@@ -113,6 +135,33 @@ struct QtEditor {
     QMouseEvent e(soort, p, doek().mapToGlobal(p), knop, knoppen, Qt::NoModifier);
     QApplication::sendEvent(&doek(), &e);
   }
+
+  // The analysis views on: 1 construction, 2 weights, 4 comb.
+  void zetViews(std::int64_t views) {
+    const char* const menus[] = {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"};
+    for (int i = 0; i < 3; ++i)
+      if (views & (1 << i))
+        k->menuKlik(menus[i]);
+  }
+
+  // A right-button drag of the point at p, one mouse move per round: the
+  // event into the canvas widget, the core moves the point and redraws, and
+  // the widget paints the new picture.
+  void sleepstappen(benchmark::State& state, Punt p) {
+    const QPointF begin = pixel(p.X, p.Y);
+    muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
+    state.counters["STAP"] = k->cast->STAP;
+    int n = 0;
+    for (auto _ : state) {
+      // To and fro, so the curve keeps its shape on average.
+      const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
+      ++n;
+      muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
+      doek().toonNu();
+    }
+    muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
+    QApplication::processEvents();
+  }
 };
 
 // One full Drefresh of the 100-point curve at High (200 samples of 4950
@@ -137,19 +186,7 @@ void QtSleepstapHonderdPunten(benchmark::State& state) {
   if (e.k->slependetail != (state.range(0) != 0))
     e.k->menuKlik("mntOptiesSlepenDetail");
   const Punt p = controlepunt(50);
-  const QPointF begin = e.pixel(p.X, p.Y);
-  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
-  state.counters["STAP"] = e.k->cast->STAP;
-  int n = 0;
-  for (auto _ : state) {
-    // To and fro, so the curve keeps its shape on average.
-    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
-    ++n;
-    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().toonNu();
-  }
-  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  e.sleepstappen(state, p);
   state.SetLabel("target <= 1.2 ms");
 }
 BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
@@ -160,22 +197,9 @@ BENCHMARK(QtSleepstapHonderdPunten)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 void QtSleepstapAnalyse(benchmark::State& state) {
   QtEditor e;
   e.honderdPuntenHigh();
-  const char* const menus[] = {"mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam"};
-  for (int i = 0; i < 3; ++i)
-    if (state.range(0) & (1 << i))
-      e.k->menuKlik(menus[i]);
+  e.zetViews(state.range(0));
   const Punt p = controlepunt(50);
-  const QPointF begin = e.pixel(p.X, p.Y);
-  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
-  int n = 0;
-  for (auto _ : state) {
-    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
-    ++n;
-    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().toonNu();
-  }
-  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  e.sleepstappen(state, p);
   state.SetLabel(state.range(0) == 7 ? "target <= 2 ms median" : "one view (information)");
 }
 // Argument: the views on, 1 construction, 2 weights, 4 comb; 7 all three.
@@ -311,21 +335,89 @@ void QtSleepstapKetenDuizendStukken(benchmark::State& state) {
   const Coord& c = *e.k->c;
   const int j = 511;
   const Punt p = c.stukpunt(c.SPGrd(j), j);
-  const QPointF begin = e.pixel(p.X, p.Y);
-  e.muis(QEvent::MouseButtonPress, begin, Qt::RightButton, Qt::RightButton);
-  int n = 0;
-  for (auto _ : state) {
-    const QPointF naar = begin + QPointF(n % 2 ? 0.0 : 7.0, (n % 3) * 3.0);
-    ++n;
-    e.muis(QEvent::MouseMove, naar, Qt::NoButton, Qt::RightButton);
-    e.doek().toonNu();
-  }
-  e.muis(QEvent::MouseButtonRelease, begin, Qt::RightButton, Qt::NoButton);
-  QApplication::processEvents();
+  e.sleepstappen(state, p);
   state.counters["stukken"] = c.ord() + 1;
   state.SetLabel("target <= 8 ms");
 }
 BENCHMARK(QtSleepstapKetenDuizendStukken)->Unit(benchmark::kMillisecond);
+
+// A drag step of point 500 of the 1,001-point curve, High detail, smooth
+// lines on, from the mouse event to the painted picture. Argument: the
+// views on as in QtSleepstapAnalyse (0 none; 7 construction, weights and
+// comb), the status bar on as at start-up.
+void QtSleepstapGraadDuizend(benchmark::State& state) {
+  QtEditor e;
+  e.graadDuizendHigh();
+  e.zetViews(state.range(0));
+  const Punt p = duizendpunt(500);
+  e.sleepstappen(state, p);
+  state.SetLabel(state.range(0) == 0   ? "target <= 16 ms"
+                 : state.range(0) == 7 ? "target <= 25 ms"
+                                       : "one view (information)");
+}
+BENCHMARK(QtSleepstapGraadDuizend)->Arg(0)->Arg(7)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A mouse move without a button over the 1,001-point curve: the status
+// bar's position, nearest control point and exact nearest point.
+void QtStatusbalkGraadDuizend(benchmark::State& state) {
+  QtEditor e;
+  e.graadDuizendHigh();
+  int n = 0;
+  for (auto _ : state) {
+    const Punt p = duizendpunt((n * 37) % 1001);
+    ++n;
+    e.muis(QEvent::MouseMove, e.pixel(p.X + 150, p.Y - 90), Qt::NoButton, Qt::NoButton);
+  }
+  QApplication::processEvents();
+  state.SetLabel("target <= 2 ms");
+}
+BENCHMARK(QtStatusbalkGraadDuizend)->Unit(benchmark::kMillisecond);
+
+// The blending panel switched on over the 1,001-point curve (Bewerken >
+// Mengfuncties): the 1,001 basis polynomials plotted and shown. It is
+// switched off again outside the time.
+void QtMengpaneelGraadDuizend(benchmark::State& state) {
+  QtEditor e;
+  e.graadDuizendHigh();
+  for (auto _ : state) {
+    e.k->menuKlik("mntBewerkenMengfuncties");
+    QApplication::processEvents();
+    state.PauseTiming();
+    e.k->menuKlik("mntBewerkenMengfuncties");
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetLabel("target <= 100 ms");
+}
+BENCHMARK(QtMengpaneelGraadDuizend)->Unit(benchmark::kMillisecond);
+
+// The piecewise redraw of the chain at 2^16 .. 2^20 pieces, and the
+// exponent of its growth from 2^14 to 2^20.
+void QtSplinerefreshGroot(benchmark::State& state) {
+  QtEditor e;
+  const int stukken = static_cast<int>(state.range(0));
+  e.keten(stukken);
+  for (auto _ : state) {
+    e.k->cast->Splinerefresh();
+    e.doek().toonNu();
+  }
+  state.counters["stukken"] = e.k->c->ord() + 1;
+  state.SetLabel(stukken == 1 << 20 ? "target <= 1 s" : "exponent target: see QtSplinerefreshMiljoenExponent");
+}
+BENCHMARK(QtSplinerefreshGroot)->RangeMultiplier(4)->Range(1 << 16, 1 << 20)->Unit(benchmark::kMillisecond);
+
+void QtSplinerefreshMiljoenExponent(benchmark::State& state) {
+  double klein = 0, groot = 0;
+  for (auto _ : state) {
+    klein = msSplinerefresh(1 << 14, 9);
+    groot = msSplinerefresh(1 << 20, 3);
+  }
+  state.counters["ms_16384"] = klein;
+  state.counters["ms_1048576"] = groot;
+  state.counters["exponent"] = std::log(groot / klein) / std::log(64.0);
+  state.SetLabel("target exponent <= 1.1");
+}
+BENCHMARK(QtSplinerefreshMiljoenExponent)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The environment for a kurvel started from here: its own XDG directories,
 // the offscreen platform unless another is set.
@@ -361,10 +453,13 @@ double piekKiB(pid_t pid) {
   return kib;
 }
 
-// Runs kurvel with these arguments to its end (killed after 10 s); the
-// empty string when it closed by itself without error, else what went wrong.
-// With piek, the highest peak memory read while it ran, in KiB.
-std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> omgeving, double* piek = nullptr) {
+// Runs a program (looked up on PATH unless the name holds a slash) with
+// these arguments to its end, killed after grens; the empty string when it
+// ended by itself with status 0, else what went wrong. Its standard output
+// and error go to /dev/null. With piek, the highest peak memory read while
+// it ran, in KiB (the polling takes processor time: no timing with it).
+std::string draai(std::vector<std::string> args, std::vector<std::string> omgeving, double* piek = nullptr,
+                  std::chrono::seconds grens = std::chrono::seconds(10)) {
   std::vector<char*> envp;
   for (std::string& v : omgeving)
     envp.push_back(v.data());
@@ -376,30 +471,50 @@ std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> 
   // Qt's notes on standard error would only clutter the report.
   posix_spawn_file_actions_t acties;
   posix_spawn_file_actions_init(&acties);
+  posix_spawn_file_actions_addopen(&acties, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&acties, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int fout = posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), envp.data());
+  const int fout = posix_spawnp(&pid, argv[0], &acties, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&acties);
   if (fout != 0)
-    return "kurvel could not be started";
-  // A program without the option would never end: give up after 10 s.
-  const auto begin = std::chrono::steady_clock::now();
+    return args[0] + " could not be started";
   int status = 0;
   pid_t klaar = 0;
-  while ((klaar = waitpid(pid, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() - begin < std::chrono::seconds(10)) {
-    if (piek)
+  if (!piek) {
+    // Blocking, so that the wait costs the child nothing; the time limit
+    // is then only the kill below, from a second thread.
+    std::atomic<bool> gedaan{false};
+    std::thread bewaker([&] {
+      const auto begin = std::chrono::steady_clock::now();
+      while (!gedaan.load() && std::chrono::steady_clock::now() - begin < grens)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (!gedaan.load())
+        kill(pid, SIGKILL);
+    });
+    klaar = waitpid(pid, &status, 0);
+    gedaan.store(true);
+    bewaker.join();
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      return args[0] + " did not end within its time";
+  } else {
+    const auto begin = std::chrono::steady_clock::now();
+    while ((klaar = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() - begin < grens) {
       *piek = std::max(*piek, piekKiB(pid));
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-  }
-  if (klaar == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return "kurvel did not close after its first frame";
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    if (klaar == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return args[0] + " did not end within its time";
+    }
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "kurvel ended with an error";
+    return args[0] + " ended with an error";
   return "";
+}
+
+std::string draaiKurvel(std::vector<std::string> args, std::vector<std::string> omgeving, double* piek = nullptr) {
+  return draai(std::move(args), std::move(omgeving), piek);
 }
 
 // Peak memory (maximum resident set) of the kurvel program started on a
@@ -454,6 +569,204 @@ void QtOpstartTotEersteBeeld(benchmark::State& state) {
   state.SetLabel("target <= 300 ms");
 }
 BENCHMARK(QtOpstartTotEersteBeeld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Curve files for the whole-program cases, written without an editor.
+// Unsplit: a zigzag of grd + 1 points within the PNG's 592 x 504 pixels.
+Kurvelbestand zigzagbestand(int grd) {
+  Kurvelbestand k;
+  k.grd = grd;
+  for (int i = 0; i <= grd; ++i)
+    k.punten.emplace_back(600.0f + 7600.0f * static_cast<float>(i) / static_cast<float>(grd),
+                          600.0f + static_cast<float>((i * 37) % 100) * 64.0f);
+  return k;
+}
+
+// Split: a wave of n cubic pieces joined end to end across the same area.
+Kurvelbestand golfbestandOpDoek(int n) {
+  return golfbestand(n, 600, 7600.0f / static_cast<float>(n), 1000, 7000);
+}
+
+// A curve file in its own XDG directories with a settings file.
+struct Programmabestand {
+  explicit Programmabestand(const Kurvelbestand& k) {
+    xdg.schrijfInstellingen(instellingen());
+    pad = xdg.state() + "/kromme.kvl";
+    test::schrijfBytes(pad, codeer(k));
+  }
+  std::string uit(const std::string& naam) const { return xdg.state() + "/" + naam; }
+  test::TijdelijkeXdg xdg;
+  std::string pad;
+};
+
+// Pins this process, and so the programs it starts, to one processor (the
+// last one it may use) for as long as it lives.
+class Vastgepind {
+public:
+  Vastgepind() {
+    sched_getaffinity(0, sizeof oud_, &oud_);
+    int laatste = -1;
+    for (int i = 0; i < CPU_SETSIZE; ++i)
+      if (CPU_ISSET(i, &oud_))
+        laatste = i;
+    cpu_set_t een;
+    CPU_ZERO(&een);
+    CPU_SET(laatste, &een);
+    sched_setaffinity(0, sizeof een, &een);
+  }
+  ~Vastgepind() { sched_setaffinity(0, sizeof oud_, &oud_); }
+  Vastgepind(const Vastgepind&) = delete;
+  Vastgepind& operator=(const Vastgepind&) = delete;
+
+private:
+  cpu_set_t oud_;
+};
+
+// Milliseconds of whole runs of a program, the median of keer; the empty
+// string in fout unless a run failed.
+double medianProgrammaMs(const std::vector<std::string>& args, const std::vector<std::string>& omgeving, int keer,
+                         std::string& fout, std::chrono::seconds grens = std::chrono::seconds(10)) {
+  std::vector<double> tijden;
+  for (int i = 0; i < keer && fout.empty(); ++i) {
+    const auto begin = std::chrono::steady_clock::now();
+    fout = draai(args, omgeving, nullptr, grens);
+    tijden.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
+  std::sort(tijden.begin(), tijden.end());
+  return tijden[tijden.size() / 2];
+}
+
+bool opPad(const char* programma) {
+  const char* pad = std::getenv("PATH");
+  std::string rest = pad ? pad : "";
+  while (!rest.empty()) {
+    const std::size_t d = rest.find(':');
+    const std::string map = rest.substr(0, d);
+    if (access((map + "/" + programma).c_str(), X_OK) == 0)
+      return true;
+    rest = d == std::string::npos ? "" : rest.substr(d + 1);
+  }
+  return false;
+}
+
+// kurvel --export x.png of a curve side by side with rsvg-convert drawing
+// kurvel's own SVG export of the same curve at the same size (592 x 504
+// pixels), both whole processes pinned to one processor, turn about, the
+// median of 5 each; then their peak memory. Argument: the degree of an
+// unsplit zigzag (3, 99, 1000), or 16384 for a wave of that many cubic
+// pieces.
+void QtOpdrachtregelPngTegenRsvg(benchmark::State& state) {
+  if (!opPad("rsvg-convert")) {
+    state.SkipWithError("rsvg-convert is not installed (Debian librsvg2-bin): no side-by-side figure");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));
+  Programmabestand b(n == 16384 ? golfbestandOpDoek(n) : zigzagbestand(n));
+  const std::vector<std::string> omgeving = programmaomgeving(b.xdg);
+  const std::string svg = b.uit("kromme.svg");
+  std::string fout = draai({KURVEL_PROGRAMMA, "--export", svg, b.pad}, omgeving);
+  if (!fout.empty()) {
+    state.SkipWithError(("the SVG export failed: " + fout).c_str());
+    return;
+  }
+  const std::vector<std::string> kurvel = {KURVEL_PROGRAMMA, "--export", b.uit("kurvel.png"), b.pad};
+  const std::vector<std::string> rsvg = {"rsvg-convert", "-w", "592", "-h", "504", "-o", b.uit("rsvg.png"), svg};
+  double msKurvel = 0, msRsvg = 0;
+  for (auto _ : state) {
+    Vastgepind vast;
+    std::vector<double> k, r;
+    for (int i = 0; i < 5 && fout.empty(); ++i) {
+      k.push_back(medianProgrammaMs(kurvel, omgeving, 1, fout));
+      r.push_back(medianProgrammaMs(rsvg, omgeving, 1, fout));
+    }
+    if (!fout.empty())
+      break;
+    std::sort(k.begin(), k.end());
+    std::sort(r.begin(), r.end());
+    msKurvel = k[k.size() / 2];
+    msRsvg = r[r.size() / 2];
+  }
+  if (!fout.empty()) {
+    state.SkipWithError(fout.c_str());
+    return;
+  }
+  double kibKurvel = 0, kibRsvg = 0;
+  draai(kurvel, omgeving, &kibKurvel);
+  draai(rsvg, omgeving, &kibRsvg);
+  state.counters["ms_kurvel"] = msKurvel;
+  state.counters["ms_rsvg"] = msRsvg;
+  state.counters["verhouding"] = msKurvel / msRsvg;
+  state.counters["MiB_kurvel"] = kibKurvel / 1024;
+  state.counters["MiB_rsvg"] = kibRsvg / 1024;
+  state.SetLabel("target verhouding <= 1 (kurvel no slower than rsvg-convert)");
+}
+BENCHMARK(QtOpdrachtregelPngTegenRsvg)
+    ->Arg(3)
+    ->Arg(99)
+    ->Arg(1000)
+    ->Arg(16384)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// kurvel --export x.svg (argument 0) and --info (1) of a file of 2^20 cubic
+// pieces, whole processes pinned to one processor, the median of 3.
+void QtOpdrachtregelMiljoen(benchmark::State& state) {
+  Programmabestand b(golfbestandOpDoek(1 << 20));
+  const std::vector<std::string> omgeving = programmaomgeving(b.xdg);
+  const std::vector<std::string> args =
+      state.range(0) == 0 ? std::vector<std::string>{KURVEL_PROGRAMMA, "--export", b.uit("keten.svg"), b.pad}
+                          : std::vector<std::string>{KURVEL_PROGRAMMA, "--info", b.pad};
+  std::string fout;
+  double ms = 0;
+  for (auto _ : state) {
+    Vastgepind vast;
+    ms = medianProgrammaMs(args, omgeving, 3, fout, std::chrono::seconds(120));
+  }
+  if (!fout.empty()) {
+    state.SkipWithError(fout.c_str());
+    return;
+  }
+  state.counters["ms"] = ms;
+  state.SetLabel(state.range(0) == 0 ? "--export svg, target <= 2 s" : "--info, target <= 2 s");
+}
+BENCHMARK(QtOpdrachtregelMiljoen)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The kurvel program started on a file of 2^14 and of 2^20 cubic pieces:
+// its time to the first painted frame (pinned, the median of 3) and its
+// peak memory (read from /proc while it runs), with the exponent of the
+// growth of both.
+void QtProgrammaMiljoenStukken(benchmark::State& state) {
+  double ms[2] = {0, 0}, mib[2] = {0, 0};
+  std::string fout;
+  for (auto _ : state) {
+    int i = 0;
+    for (int n : {1 << 14, 1 << 20}) {
+      Programmabestand b(golfbestandOpDoek(n));
+      const std::vector<std::string> omgeving = programmaomgeving(b.xdg);
+      const std::vector<std::string> args = {KURVEL_PROGRAMMA, "--stop-na-eerste-beeld", b.pad};
+      {
+        Vastgepind vast;
+        ms[i] = medianProgrammaMs(args, omgeving, 3, fout, std::chrono::seconds(120));
+      }
+      double kib = 0;
+      if (fout.empty())
+        fout = draai(args, omgeving, &kib, std::chrono::seconds(120));
+      mib[i++] = kib / 1024;
+    }
+  }
+  if (!fout.empty()) {
+    state.SkipWithError(fout.c_str());
+    return;
+  }
+  state.counters["ms_16384"] = ms[0];
+  state.counters["ms_1048576"] = ms[1];
+  state.counters["exponent_tijd"] = std::log(ms[1] / ms[0]) / std::log(64.0);
+  state.counters["MiB_16384"] = mib[0];
+  state.counters["MiB_1048576"] = mib[1];
+  state.counters["exponent_geheugen"] = std::log(mib[1] / mib[0]) / std::log(64.0);
+  state.SetLabel("target <= 256 MiB at 2^20, <= 40 MiB at 2^14, exponents <= 1.1");
+}
+BENCHMARK(QtProgrammaMiljoenStukken)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kurvel

@@ -6,6 +6,7 @@
 #include "model/Coord.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace kurvel {
@@ -113,24 +114,115 @@ const std::vector<float>& Berns::binomiaal(int m) {
   return tabel;
 }
 
-void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) const {
-  // Horner's rule as in x_op_spline, for many parameters at once: each
-  // sample is its own chain of the same multiplications and additions in
-  // double, so the lanes give the same values and the processor overlaps
-  // the chains instead of waiting on one.
+namespace {
+
+// Horner's rule over the coefficients k[0..m] (k[0] the leading one) at the
+// parameters ts[0..n-1], each sample its own chain of the same
+// multiplications and additions in double, converted to Single. In the
+// widest vectors the processor has, chosen at run time: the operations are
+// the same lane by lane (nothing to contract), so every route gives the
+// same bits.
+__attribute__((target_clones("avx", "default"))) void horner(const double* k, int m, const double* ts, std::size_t n,
+                                                             float* uit) {
   constexpr std::size_t Blok = 64;
-  const int m = omgeving_.model().SPGrd(s);
-  double v[Blok];
-  const double c0 = static_cast<double>(x ? coefficient(0, s).X : coefficient(0, s).Y);
-  for (std::size_t l = 0; l < n; ++l)
-    v[l] = c0;
-  for (int g = 1; g <= m; ++g) {
-    const double cg = static_cast<double>(x ? coefficient(g, s).X : coefficient(g, s).Y);
-    for (std::size_t l = 0; l < n; ++l)
-      v[l] = v[l] * ts[l] + cg;
+  for (std::size_t b = 0; b < n; b += Blok) {
+    const std::size_t l = std::min(Blok, n - b);
+    double v[Blok];
+    for (std::size_t i = 0; i < l; ++i)
+      v[i] = k[0];
+    for (int g = 1; g <= m; ++g) {
+      const double cg = k[g];
+      for (std::size_t i = 0; i < l; ++i)
+        v[i] = v[i] * ts[b + i] + cg;
+    }
+    for (std::size_t i = 0; i < l; ++i)
+      uit[b + i] = static_cast<float>(v[i]);
   }
-  for (std::size_t l = 0; l < n; ++l)
-    uit[l] = static_cast<float>(v[l]);
+}
+
+// True when some v[i], van <= i < tot, has the strictly opposite sign of
+// v[i - 1]; a sample of 0 has neither. Without an early exit, so that the
+// test runs in vectors.
+__attribute__((target_clones("avx", "default"))) bool tekenwissel(const float* v, std::size_t van, std::size_t tot) {
+  int ergens = 0;
+  for (std::size_t i = van; i < tot; ++i)
+    ergens |= ((v[i] < 0) & (v[i - 1] > 0)) | ((v[i] > 0) & (v[i - 1] < 0));
+  return ergens != 0;
+}
+
+} // namespace
+
+void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) {
+  // Horner's rule as in x_op_spline, for many parameters at once: the lanes
+  // give the same values and the processor overlaps the chains instead of
+  // waiting on one. The coefficients are read once.
+  const int m = omgeving_.model().SPGrd(s);
+  koef_.resize(static_cast<std::size_t>(std::max(m, 0) + 1));
+  for (int g = 0; g <= std::max(m, 0); ++g)
+    koef_[static_cast<std::size_t>(g)] = static_cast<double>(x ? coefficient(g, s).X : coefficient(g, s).Y);
+  horner(koef_.data(), m, ts, n, uit);
+}
+
+const std::vector<double>& Berns::bernsteinfactoren(int m) {
+  const std::size_t i = static_cast<std::size_t>(m);
+  if (factoren_.size() <= i)
+    factoren_.resize(i + 1);
+  std::vector<double>& tabel = factoren_[i];
+  if (tabel.empty()) {
+    // C(i, r) / C(m, r) at (m + 1) * i + r, the binomials exact in double.
+    std::vector<double> Cm(i + 1, 1.0);
+    for (int r = 1; r <= m; ++r)
+      Cm[static_cast<std::size_t>(r)] =
+          Cm[static_cast<std::size_t>(r - 1)] * static_cast<double>(m - r + 1) / static_cast<double>(r);
+    tabel.assign((i + 1) * (i + 1), 0.0);
+    for (int k = 0; k <= m; ++k) {
+      double Ci = 1;
+      for (int r = 0; r <= k; ++r) {
+        if (r > 0)
+          Ci = Ci * static_cast<double>(k - r + 1) / static_cast<double>(r);
+        tabel[static_cast<std::size_t>((m + 1) * k + r)] = Ci / Cm[static_cast<std::size_t>(r)];
+      }
+    }
+  }
+  return tabel;
+}
+
+bool Berns::houdtTeken(bool x, int s) {
+  // The polynomial the scan samples is that of the stored Single
+  // coefficients. Written in Bernstein form over [0, 1] it lies between its
+  // least and greatest Bernstein coefficient; when all of them lie on one
+  // side of zero by more than any rounding of this conversion and of the
+  // scan's Horner sums in double could move them (both far below 10^-12 of
+  // the coefficients' total size up to degree 40), every sample has that
+  // sign or is 0 after the conversion to Single, and no strict change of
+  // sign can occur: the scan would find nothing, so it is not run.
+  constexpr int Hoogste = 40; // binomials up to here are exact doubles
+  const int m = omgeving_.model().SPGrd(s);
+  if (m < 0 || m > Hoogste)
+    return false;
+  // a[r]: the coefficient of t^r.
+  double a[Hoogste + 1];
+  double som = 0;
+  for (int r = 0; r <= m; ++r) {
+    const Punt& e = coefficient(m - r, s);
+    a[r] = static_cast<double>(x ? e.X : e.Y);
+    som += std::fabs(a[r]);
+  }
+  if (!std::isfinite(som))
+    return false;
+  const double marge = 1e-12 * som;
+  // b_i = sum over r <= i of C(i, r) / C(m, r) * a_r.
+  const std::vector<double>& q = bernsteinfactoren(m);
+  bool positief = true, negatief = true;
+  for (int i = 0; i <= m && (positief || negatief); ++i) {
+    const double* const qi = q.data() + static_cast<std::size_t>((m + 1) * i);
+    double b = 0;
+    for (int r = 0; r <= i; ++r)
+      b += qi[r] * a[r];
+    positief = positief && b > marge;
+    negatief = negatief && b < -marge;
+  }
+  return som == 0 || positief || negatief;
 }
 
 double Berns::x_op_spline(double t, int spline) const {
@@ -203,12 +295,19 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
       {false, false}, // y = Bron.Y, Q.X within the span
       {false, true},  // x = Bron.X, Q.Y within the span
   };
+  const Doorgang* vorige = nullptr;
   for (const Doorgang& d : doorgangen) {
     if (vol)
       break;
     const Punt& P = d.doelAftrekken ? doel : Bron;
-    maak_coefficienten();
-    verschuif_coefficienten(P);
+    // A pass leaves the table as a rebuild shifted by its point would (the
+    // split pieces are rebuilt as they change), so a pass with the same
+    // point as the one before finds it ready: only the two points differ.
+    if (!vorige || vorige->doelAftrekken != d.doelAftrekken) {
+      maak_coefficienten();
+      verschuif_coefficienten(P);
+    }
+    vorige = &d;
 
     // One sample v of piece s at t; true when it split the piece, after
     // which the scan goes on with the next piece.
@@ -247,23 +346,37 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
     // ord is read again before every piece: pieces appended by a split in
     // this pass are scanned too.
     const std::size_t aantal = parameters_.size();
+    waarden_.resize(aantal);
+    // The first sample compared with the one before it: 1 for a fresh
+    // piece (its first sample meets prev = 0), 2 right after a split, when
+    // the scan of the next piece starts at its second parameter with prev 0.
+    std::size_t eerste = 1;
     for (int s = 0; s <= c.ord() && !vol; ++s) {
-      float prev = 0;
-      // The samples are evaluated ahead in groups; a split changes the piece
-      // and its coefficients, and the rest of the group is dropped.
-      constexpr std::size_t Groep = 64;
-      float vs[Groep];
-      std::size_t k = 0;
-      while (k < aantal && !vol) {
-        const std::size_t n = std::min(Groep, aantal - k);
-        const double* ts = parameters_.data() + k;
-        polynoomReeks(d.xPolynoom, s, ts, n, vs);
-        k += n;
-        for (std::size_t i = 0; i < n && !vol; ++i) {
-          if (monster(s, ts[i], vs[i], prev)) {
-            // The next piece from its second sample: t was set to 0 and
-            // then advanced by one step, the second parameter of the list.
-            k = 1;
+      const std::size_t van = eerste;
+      eerste = 1;
+      if (houdtTeken(d.xPolynoom, s))
+        continue;
+      // The samples in groups, each group's changes of sign looked at before
+      // the next is evaluated: a split ends the piece's scan. A split
+      // changes only this piece and the appended one.
+      constexpr std::size_t Groep = 128;
+      float* const v = waarden_.data();
+      bool klaar = false;
+      for (std::size_t b = 0; b < aantal && !klaar && !vol; b += Groep) {
+        const std::size_t e = std::min(aantal, b + Groep);
+        polynoomReeks(d.xPolynoom, s, parameters_.data() + b, e - b, v + b);
+        // prev is the sample before whatever happened to it, unless a split
+        // was made; so a change of sign is one between neighbours.
+        if (!tekenwissel(v, std::max(van, b), e))
+          continue;
+        for (std::size_t i = std::max(van, b); i < e && !vol; ++i) {
+          if (!((v[i] < 0 && v[i - 1] > 0) || (v[i] > 0 && v[i - 1] < 0)))
+            continue;
+          float prev = v[i - 1];
+          int stuk = s;
+          if (monster(stuk, parameters_[i], v[i], prev)) {
+            eerste = 2;
+            klaar = true;
             break;
           }
         }

@@ -51,12 +51,20 @@ private:
   std::vector<std::vector<float>> binomialen_;
   // The pass's polynomial of piece s at the parameters ts[0..n-1], each as
   // x_op_spline or y_op_spline gives it, converted to Single.
-  void polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) const;
+  void polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit);
+  // True when the pass's polynomial of piece s keeps one sign on [0, 1], so
+  // that its scan can find no change of sign.
+  bool houdtTeken(bool x, int s);
+  // C(i, r) / C(m, r) at (m + 1) * i + r: power to Bernstein form, degree m.
+  const std::vector<double>& bernsteinfactoren(int m);
+  std::vector<std::vector<double>> factoren_;
   // True when the right part of a split of piece s at t, the part the pass
   // scans later, would equal the piece point for point.
   bool rechterdeelIsStuk(double t, int s);
   std::vector<float> werkX_, werkY_;
   std::vector<double> parameters_;
+  std::vector<double> koef_;
+  std::vector<float> waarden_;
 };
 
 } // namespace kurvel

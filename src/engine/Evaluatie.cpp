@@ -195,9 +195,17 @@ Kernels kiesKernels() {
 constexpr std::size_t Uitlijning = 64 / sizeof(double);
 
 // From this much work on (samples times degree squared, about 50 us on one
-// core) a second thread takes groups too; below it waking the thread costs
-// more than it saves.
+// core) a second thread takes groups too, and one more for every further
+// such share of the work; below it waking a thread costs more than it saves.
 constexpr std::size_t Deelgrens = 400000;
+
+// The most helper threads: the processors beyond the calling thread's, at
+// most seven (a curve of degree 1,000 at High detail is some 10^8
+// interpolations, 16 ms on one core).
+std::size_t helpersMax() {
+  const unsigned kernen = std::thread::hardware_concurrency();
+  return kernen > 1 ? std::min<std::size_t>(kernen - 1, 7) : 0;
+}
 
 void Reeksevaluatie::Werkruimte::reserveer(int g) {
   const std::size_t nodig = static_cast<std::size_t>(std::max(g + 1, 1));
@@ -319,8 +327,8 @@ Reeksevaluatie::~Reeksevaluatie() = default;
 
 void Reeksevaluatie::reserveer(int g) {
   eigen_.reserveer(g);
-  if (helper_)
-    helper_->ruimte.reserveer(g);
+  for (const auto& h : helpers_)
+    h->ruimte.reserveer(g);
 }
 
 void Reeksevaluatie::evalueer(const float* xs, const float* ys, int g, const double* ts, std::size_t n, float* uitX,
@@ -334,19 +342,21 @@ void Reeksevaluatie::evalueer(const float* xs, const float* ys, int g, const dou
   static const Kernels snelst = kiesKernels();
   const Kernels& kernels = route_ == Route::Snelst ? snelst : Algemeen;
   const std::size_t gg = static_cast<std::size_t>(g);
-  // Two groups at least, and enough work in each to pay for the wake-up.
-  static const bool tweeKernen = std::thread::hardware_concurrency() > 1;
-  const bool delen = n > L && n * gg * gg >= Deelgrens && tweeKernen;
-  if (delen && !helper_)
-    helper_ = std::make_unique<Helper>(*this);
+  // A group at least for every thread, and enough work for each to pay for
+  // its wake-up.
+  static const std::size_t maxHelpers = helpersMax();
+  const std::size_t werk = n * gg * gg;
+  const std::size_t delen = std::min({maxHelpers, werk / Deelgrens, (n + L - 1) / L - 1});
+  while (helpers_.size() < delen)
+    helpers_.push_back(std::make_unique<Helper>(*this));
   reserveer(g);
   Opdracht o{xs,   ys,   g,           ts,           n,
              uitX, uitY, kernels.vol, kernels.half, coordinatenPassen(xs, g) && coordinatenPassen(ys, g)};
-  if (delen)
-    helper_->bied(o);
+  for (std::size_t h = 0; h < delen; ++h)
+    helpers_[h]->bied(o);
   groepen(eigen_, o);
-  if (delen)
-    helper_->klaar();
+  for (std::size_t h = 0; h < delen; ++h)
+    helpers_[h]->klaar();
 }
 
 } // namespace kurvel

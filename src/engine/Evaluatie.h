@@ -108,8 +108,9 @@ public:
   // For k = 0 .. n - 1 the point at ts[k] of the curve of degree g over
   // xs[0..g], ys[0..g] into uitX[k], uitY[k]. The control points stay
   // unchanged; degree 0 gives the single point unrounded, g < 0 gives (0, 0).
-  // A long run (a curve of high degree at fine detail) is shared with a
-  // second thread, started at the first such run and asleep in between;
+  // A long run (a curve of high degree at fine detail) is shared with up to
+  // seven more threads, as its length asks, each started at the first such
+  // run and asleep in between;
   // each point is computed by one thread alone, so the results do not
   // depend on how the groups fell.
   void evalueer(const float* xs, const float* ys, int g, const double* ts, std::size_t n, float* uitX, float* uitY);
@@ -133,7 +134,7 @@ private:
 
   Route route_;
   Werkruimte eigen_;
-  std::unique_ptr<Helper> helper_;
+  std::vector<std::unique_ptr<Helper>> helpers_;
 };
 
 } // namespace kurvel

@@ -1,3 +1,4 @@
+#include "geometry/Mat.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,44 @@ TEST(Mengpaneel, WaardenVanDeBasisfuncties) {
   EXPECT_NEAR(p9.functies[9][499].y2, 100.0 / 512, 1e-3);
   // B(4, 9)(0.5) = 126 / 512.
   EXPECT_NEAR(p9.functies[4][499].y2, 12600.0 / 512, 1e-2);
+}
+
+TEST(Mengpaneel, ElkeHoogteAlsDeFormuleVoorElkMonsterApart) {
+  // Every sample's height, bit for bit, as the basis polynomial's formula
+  // gives it for that sample alone: the binomial times the two powers by
+  // repeated multiplication, or from logarithms where the binomial leaves
+  // the Single range (degree 200 has both).
+  for (const int n : {3, 40, 131, 200}) {
+    SCOPED_TRACE(n);
+    Testeditor t;
+    t.start();
+    Coord& c = t.c();
+    c.zet_graad(n);
+    c.dimensioneer_punten();
+    for (int i = 0; i <= n; ++i)
+      c.zet_punt(Punt(static_cast<float>(100 + 10 * i), static_cast<float>(i % 2 ? 1000 : 3000)), i);
+    t.venster.kiesMenu("mntBewerkenMengfuncties");
+    const Plot p = ontleed(lijnen(t.venster.mengpaneel));
+    ASSERT_EQ(p.functies.size(), static_cast<std::size_t>(n + 1));
+    Mat mat;
+    int langsLog = 0;
+    for (int i = 0; i <= n; ++i) {
+      const float b = mat.binom(static_cast<float>(i), static_cast<float>(n));
+      const bool groot = !std::isfinite(b);
+      langsLog += groot;
+      const double logb = groot ? std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0) : 0;
+      const auto& f = p.functies[static_cast<std::size_t>(i)];
+      std::size_t k = 0;
+      for (double x = 0.001; x <= 1; x += 0.001, ++k) {
+        const double y = groot ? std::exp(logb + (n - i) * std::log1p(-x) + i * std::log(x)) * 100
+                               : mat.machtdouble(1 - x, static_cast<float>(n - i)) *
+                                     mat.machtdouble(x, static_cast<float>(i)) * b * 100;
+        ASSERT_LT(k, f.size());
+        ASSERT_EQ(f[k].y2, static_cast<float>(y)) << "function " << i << " sample " << k;
+      }
+    }
+    EXPECT_EQ(langsLog > 0, n == 200);
+  }
 }
 
 TEST(Mengpaneel, TweemaalDeOpdrachtZetHetUit) {

@@ -406,6 +406,51 @@ TEST(SnelleRechthoek, SplitsEqualThoseOfThePlainScan) {
   }
 }
 
+TEST(SnelleRechthoek, PiecesBesideAnEdgeLineSplitAsInThePlainScan) {
+  // Pieces that lie on one side of an edge line, touch it, lie on it or
+  // cross it by a unit, far out where a Single's step is 1 or 2 units, so
+  // that the rounding of the power form's coefficients is as large as the
+  // distance: the pieces the search passes over without sampling must be
+  // exactly those in which the plain scan finds no change of sign.
+  const float X = 12000000.0f; // a Single's step here is 1
+  for (const float afstand : {-3.0f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 2.0f, 3.0f, 40.0f}) {
+    SCOPED_TRACE(afstand);
+    // Each piece against the lines x = X and y = 5000 of a rectangle whose
+    // span holds it: from afstand beyond the lines to well past them, back,
+    // along them, across them.
+    const std::vector<std::vector<Punt>> tabel = {
+        {{X + afstand, 100}, {X + 3 + afstand, 200}, {X + 7 + afstand, 300}, {X + 10 + afstand, 400}},
+        {{X + 10 + afstand, 400}, {X + 5, 600}, {X + afstand, 800}},
+        {{X + afstand, 5000 + afstand}, {X + afstand, 5000 + afstand}, {X + afstand, 5000 + afstand}},
+        {{X - 10, 5000 + afstand}, {X + 7, 5000}, {X + 2 * afstand, 5000 - afstand}, {X + 10, 5000 + afstand}},
+        {{X + 10, 5000}, {X + 20, 5000}},
+    };
+    auto bouw = [&](test::Testeditor& t) {
+      t.maakObjecten();
+      Coord& c = t.c();
+      t.k->segment = true;
+      c.zet_graad(3);
+      c.zet_orde(static_cast<int>(tabel.size()) - 1);
+      c.dimensioneer_segmenten(3 + c.rest);
+      for (int s = 0; s < static_cast<int>(tabel.size()); ++s) {
+        const auto& stuk = tabel[static_cast<std::size_t>(s)];
+        c.zet_SPGraad(s, static_cast<int>(stuk.size()) - 1);
+        c.zetrecht(s, true);
+        for (std::size_t i = 0; i < stuk.size(); ++i)
+          c.zet_spline(static_cast<int>(i), s, stuk[i]);
+      }
+    };
+    for (const auto& [Bron, doel] :
+         {std::pair{Punt(X, 0), Punt(X + 100, 5000)}, std::pair{Punt(X - 100, 5000), Punt(X, 10000)}}) {
+      test::Testeditor snel, gewoon;
+      bouw(snel);
+      bouw(gewoon);
+      EXPECT_EQ(snel.cast().b->teken_alle_segmenten(Bron, doel), test::Referentie{}.zoek(*gewoon.k, Bron, doel));
+      EXPECT_EQ(test::tabelbits(snel.c()), test::tabelbits(gewoon.c()));
+    }
+  }
+}
+
 TEST(SnelleRechthoek, RandomChainsSplitAsWithTheWholeTableRebuiltAfterEverySplit) {
   // Chains of pieces of mixed degree and marks, random rectangles (fixed
   // seed): the search rebuilds only the pieces a split changes, and must

@@ -237,7 +237,7 @@ TEST(GedeeldePlek, WithoutHomeAndPasswordEntryNoDirectoryIsUsed) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(TijdelijkeBestanden, AKillDuringSavesLeavesNoTemporaryFileAndThePreviousFileWhole) {
+TEST(TijdelijkeBestanden, AKillDuringSavesLeavesThePreviousFileWholeAndNamesOnlyWholeCopies) {
   test::TijdelijkeMap m;
   const std::string doel = m.pad() + "/groot.kvl";
   const std::size_t grootte = 8u << 20;
@@ -255,9 +255,23 @@ TEST(TijdelijkeBestanden, AKillDuringSavesLeavesNoTemporaryFileAndThePreviousFil
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    // The bytes are written to an unnamed file, so a kill during the write
+    // leaves nothing behind. The file gets its temporary name only once it
+    // is whole, right before the rename; no system call links over an
+    // existing name, so a kill between those two calls may leave that name.
+    // Whatever bears a temporary name is then a whole copy, and it is
+    // removed before the next round so that every round is seen on its own.
     std::vector<std::string> namen;
-    for (const auto& e : fsys::directory_iterator(m.pad()))
-      namen.push_back(e.path().filename().string());
+    for (const auto& e : fsys::directory_iterator(m.pad())) {
+      const std::string naam = e.path().filename().string();
+      if (naam.rfind(".kurvel-", 0) == 0) {
+        B kopie = test::leesBytes(e.path().string());
+        EXPECT_TRUE(kopie == B(grootte, 'A') || kopie == B(grootte, 'B')) << ronde << " " << naam;
+        fsys::remove(e.path());
+        continue;
+      }
+      namen.push_back(naam);
+    }
     EXPECT_EQ(namen, std::vector<std::string>{"groot.kvl"}) << ronde;
     B inhoud = test::leesBytes(doel);
     ASSERT_EQ(inhoud.size(), grootte) << ronde;

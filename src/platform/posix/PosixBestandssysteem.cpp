@@ -540,12 +540,15 @@ Schrijfresultaat PosixBestandssysteem::vervang(const std::string& pad, const std
     fout = errno;
   if (fout == 0 && naamloos)
     fout = geefNaam(fd, map, tijdelijk);
-  // After a successful fsync an interrupted close has still released the
-  // descriptor with the data on disk; any other close error counts.
-  if (::close(fd) != 0 && errno != EINTR && fout == 0)
-    fout = errno;
+  // The rename follows the naming at once: a kill between the two is the
+  // only moment a temporary name can be left behind, so nothing else may
+  // stand between them. The descriptor still refers to the same file after
+  // the rename.
   if (fout == 0 && ::rename(tijdelijk.c_str(), doel.c_str()) != 0)
     fout = errno;
+  // Every byte was on disk (fsync) before the rename, so once the file is in
+  // place a failing close changes nothing about it.
+  ::close(fd);
   if (fout != 0) {
     if (!tijdelijk.empty())
       ::unlink(tijdelijk.c_str());
