@@ -1,5 +1,5 @@
-// Fuzz target: the SVG path reader. Arbitrary text is read; what is accepted
-// must be a chain of joined pieces of degree 1 to 3 with finite points, and
+// Fuzz target: the SVG reader. Arbitrary text is read; what is accepted
+// must be pieces of degree 1 to 3 with finite points, a bounded message, and
 // must write as SVG and read back as the very same pieces.
 #include "persistence/Svglezer.h"
 #include "Controle.h"
@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eis(stuk.size() >= 2 && stuk.size() <= 4, "a piece of degree 1 to 3");
     for (const Punt& p : stuk)
       eis(std::isfinite(p.X) && std::isfinite(p.Y), "finite points");
-    if (s > 0)
-      eis(r.stukken[s - 1].back() == stuk.front(), "the pieces join");
   }
+  for (const std::string& m : r.meldingen)
+    eis(m.size() < 2000, "a message of a few kinds, not one line per element");
   const Svginlezing terug = lees_svg(schrijf_svg(r.stukken).tekst, "f.svg");
   eis(terug.ok() && terug.meldingen.empty(), "an export of what was read reads back");
   eis(terug.stukken.size() == r.stukken.size(), "as many pieces");

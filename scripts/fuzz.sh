@@ -22,7 +22,7 @@ seconden="${1:-60}"
 shift || true
 doelen=("$@")
 if ((${#doelen[@]} == 0)); then
-  doelen=(kurvelbestand instellingen naargetal)
+  doelen=(kurvelbestand instellingen naargetal svglezer)
 fi
 
 "${hier}/setup.sh"

@@ -9,6 +9,7 @@
 #include "persistence/Kurvelbestand.h"
 #include "persistence/Opslag.h"
 #include "persistence/Pdfschrijver.h"
+#include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
 
 #include "platform/posix/PosixBestandssysteem.h"
@@ -41,9 +42,12 @@ constexpr std::size_t GrootsteGraad = 100000;
 constexpr double KleinsteTolerantie = 1e-6;
 constexpr double GrootsteTolerantie = 1e6;
 
+// As the editor's Importeren: no SVG file of a curve comes near this.
+constexpr std::size_t GrootsteSvg = 64u << 20;
+
 constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informatie.\n";
 
-enum class Soort { Svg, Pdf, Png, Csv };
+enum class Soort { Kvl, Svg, Pdf, Png, Csv };
 
 struct Exportvraag {
   bool info = false;
@@ -66,6 +70,8 @@ Exportuitkomst argumentfout(const std::string& tekst) {
 std::optional<Soort> soortVan(const std::string& pad) {
   std::string ext = std::filesystem::path(pad).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == ".kvl")
+    return Soort::Kvl;
   if (ext == ".svg")
     return Soort::Svg;
   if (ext == ".pdf")
@@ -196,7 +202,7 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   if (heeftExport) {
     soort = soortVan(o.uit);
     if (!soort)
-      return argumentfout("het uitvoerbestand '" + o.uit + "' moet eindigen op .svg, .pdf, .png of .csv");
+      return argumentfout("het uitvoerbestand '" + o.uit + "' moet eindigen op .kvl, .svg, .pdf, .png of .csv");
     if (o.schaal) {
       // A vector file or a table has no pixels: a scale asked for there
       // would be dropped without a word, so it is refused.
@@ -229,37 +235,64 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     if (const std::string fout = uitvoerfout(fs, volledigPad(o.uit)); !fout.empty())
       return {1, "", fout + "\n"};
   }
-  const Leesresultaat r = fs.leesBestand(in, Opslag::maxBestandsgrootte);
-  if (r.status == Leesresultaat::Status::TeGroot)
-    return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
-  if (r.status != Leesresultaat::Status::Ok)
-    return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
-  const Kurveldecodering d = decodeer(r.inhoud);
-  if (!d.ok())
-    return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
+  Kurvelbestand inhoud;
+  std::string notities; // what an SVG import left out, for standard error
+  if (is_svgpad(in)) {
+    // An SVG drawing as the editor's Importeren reads it, with its messages.
+    const Leesresultaat r = fs.leesBestand(in, GrootsteSvg);
+    if (r.status == Leesresultaat::Status::TeGroot)
+      return {1, "", "Het bestand " + in + " is te groot voor een SVG-bestand met een kromme.\n"};
+    if (r.status != Leesresultaat::Status::Ok)
+      return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
+    const Svginlezing svg =
+        lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), in);
+    if (!svg.ok())
+      return {1, "", svg.fout + "\n"};
+    inhoud = als_kurvelbestand(svg.stukken, Rest);
+    for (const std::string& m : svg.meldingen)
+      notities += m + "\n";
+  } else {
+    const Leesresultaat r = fs.leesBestand(in, Opslag::maxBestandsgrootte);
+    if (r.status == Leesresultaat::Status::TeGroot)
+      return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
+    if (r.status != Leesresultaat::Status::Ok)
+      return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
+    Kurveldecodering d = decodeer(r.inhoud);
+    if (!d.ok())
+      return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
+    inhoud = std::move(d.inhoud);
+  }
+  // A drawing that came in incomplete says so, whatever is made of it.
+  auto metNotities = [&notities](Exportuitkomst u) {
+    u.fouten = notities + u.fouten;
+    return u;
+  };
 
   // A file may hold far higher degrees than the editor builds; beyond this
   // the approximation and the measures would take minutes.
-  for (const std::vector<Punt>& stuk : stukken_van(d.inhoud))
+  for (const std::vector<Punt>& stuk : stukken_van(inhoud))
     if (stuk.size() > GrootsteGraad + 1)
       return {1, "",
               "Het bestand " + in + " heeft een stuk van graad " + std::to_string(stuk.size() - 1) +
                   "; exporteren en samenvatten kan tot graad " + std::to_string(GrootsteGraad) + ".\n"};
 
   if (o.info)
-    return {0, infotekst(krommeinfo(d.inhoud, Rest)), ""};
+    return metNotities({0, infotekst(krommeinfo(inhoud, Rest)), ""});
 
-  const std::vector<std::vector<Punt>> stukken = stukken_van(d.inhoud);
+  const std::vector<std::vector<Punt>> stukken = stukken_van(inhoud);
   std::string tekst;
   std::string verslag;
-  if (*soort == Soort::Png) {
+  if (*soort == Soort::Kvl) {
+    const std::vector<std::uint8_t> bytes = codeer(inhoud);
+    tekst.assign(bytes.begin(), bytes.end());
+  } else if (*soort == Soort::Png) {
     // An empty curve gives the empty canvas, as SVG and PDF give an empty
     // page: a batch of files exports whole.
     if (!doekbeeld)
       return {1, "", "Het beeld van het canvas kan hier niet als PNG gemaakt worden.\n"};
     Doekbeelduitkomst b = doekbeeld->maakPng(in, schaal, fs);
     if (!b.png)
-      return {1, "", b.fout + "\n"};
+      return metNotities({1, "", b.fout + "\n"});
     tekst.assign(b.png->begin(), b.png->end());
   } else if (*soort == Soort::Csv) {
     tekst = schrijf_csv(stukken);
@@ -289,8 +322,8 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     return {1, "", fout + "\n"};
   const Schrijfresultaat w = fs.vervangBestand(uit, std::vector<std::uint8_t>(tekst.begin(), tekst.end()), true);
   if (!w.ok)
-    return {1, "", schrijfmelding(w) + "\n"};
-  return {0, verslag, ""};
+    return metNotities({1, "", schrijfmelding(w) + "\n"});
+  return metNotities({0, verslag, ""});
 }
 
 int draai_exportopdracht(const std::vector<std::string>& args, Doekbeeld* doekbeeld) {

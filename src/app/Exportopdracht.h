@@ -9,9 +9,11 @@
 namespace kurvel {
 
 // The commands that run without a window or a display:
-//   kurvel --export UIT.(svg|pdf|csv) [--tolerantie X] IN.kvl
-//   kurvel --export UIT.png [--schaal 1|2|4] IN.kvl
-//   kurvel --info IN.kvl
+//   kurvel --export UIT.(kvl|svg|pdf|csv) [--tolerantie X] IN.(kvl|svg)
+//   kurvel --export UIT.png [--schaal 1|2|4] IN.(kvl|svg)
+//   kurvel --info IN.(kvl|svg)
+// An SVG input is the drawing as the editor's Importeren brings it in;
+// what it leaves out is said on standard error, and the command goes on.
 // Exit status 0 when done, 2 for arguments that do not make a command, 1
 // for a file that cannot be read or written; the message on standard error
 // is the editor's own for that file.

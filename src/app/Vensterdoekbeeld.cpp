@@ -2,6 +2,7 @@
 
 #include "app/Leesbestandssysteem.h"
 #include "editor/Kurvel.h"
+#include "persistence/Svglezer.h"
 #include "platform/qt/QtSchermloos.h"
 
 #include <memory>
@@ -23,14 +24,26 @@ Doekbeelduitkomst Vensterdoekbeeld::maakPng(const std::string& pad, int schaal, 
     // measures (arc length, curvature) are not worked out for nothing. The
     // canvas keeps its size without them.
     k.mntBeeldStatusbalk_Click();
-    k.CD.FileName = pad;
-    k.openBestand(pad);
-    // Any message means the picture is not the one asked for (the file
-    // could not be read after all, say): its text, and no picture.
-    if (qt.meldingen().empty())
+    const int versie = k.ops->versie;
+    const std::size_t eerder = qt.meldingen().size();
+    bool gelezen = false;
+    if (is_svgpad(pad)) {
+      // An SVG drawing as Importeren brings it in. A note of what it left
+      // out is no failure: the command line prints the reader's notes.
+      k.importeerSvg(pad);
+      gelezen = eerder == 0 && k.ops->versie != versie;
+    } else {
+      k.CD.FileName = pad;
+      k.openBestand(pad);
+      gelezen = qt.meldingen().empty();
+    }
+    // Otherwise the picture is not the one asked for (the file could not be
+    // read after all, say): the messages, and no picture.
+    if (gelezen)
       uit.png = qt.venster().doekAlsPng(schaal);
-    for (const std::string& m : qt.meldingen())
-      uit.fout += (uit.fout.empty() ? "" : "\n") + m;
+    else
+      for (const std::string& m : qt.meldingen())
+        uit.fout += (uit.fout.empty() ? "" : "\n") + m;
     if (!uit.png && uit.fout.empty())
       uit.fout = "Het beeld van het canvas kan hier niet als PNG gemaakt worden.";
   }

@@ -6,6 +6,7 @@
 #include "app/Opdrachtregel.h"
 #include "app/Vensterdoekbeeld.h"
 #include "editor/Kurvel.h"
+#include "persistence/Svglezer.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtProgramma.h"
 
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     // holds the empty curve as entry 1 and the file as entry 2.
     const std::string pad = volledigPad(opdracht.bestanden.front());
     qt.straks([&k, pad] {
+      if (kurvel::is_svgpad(pad)) {
+        // A drawing, as Importeren brings it in.
+        k.importeerSvg(pad);
+        return;
+      }
       k.CD.FileName = pad;
       k.openBestand(pad);
     });

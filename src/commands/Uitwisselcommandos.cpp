@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -184,44 +185,53 @@ void Kurvel::mntBestandExporteren_Click() {
 }
 
 void Kurvel::mntBestandImporteren_Click() {
+  // The drawing replaces the curve: a changed curve is asked about first, as
+  // Openen does, before anything else changes.
+  if (!document.vraagVoorVerlies())
+    return;
   Bestandsdialoog d;
   d.Filter = Importfilter;
   d.InitDir = document.startmap();
   if (!venster.ShowOpen(d) || d.FileName.empty())
     return;
   document.gebruikt(d.FileName);
+  importeerSvg(d.FileName);
+}
+
+void Kurvel::importeerSvg(const std::string& pad) {
   const std::string teWeinigGeheugen =
-      "Er is niet genoeg geheugen om het bestand " + d.FileName + " in te lezen; de kromme blijft zoals ze was.";
+      "Er is niet genoeg geheugen om het bestand " + pad + " in te lezen; de kromme blijft zoals ze was.";
   // Everything read is built beside the model, which changes only once the
   // new curve stands whole; running out of memory on the way is a refusal.
   Svginlezing in;
   Kurvelbestand nieuw;
   try {
-    const Leesresultaat r = fs.leesBestand(d.FileName, GrootsteSvg);
+    const Leesresultaat r = fs.leesBestand(pad, GrootsteSvg);
     if (r.status == Leesresultaat::Status::TeGroot) {
-      bericht("Het bestand " + d.FileName + " is te groot voor een SVG-bestand met een kromme.");
+      bericht("Het bestand " + pad + " is te groot voor een SVG-bestand met een kromme.");
       return;
     }
     if (r.status != Leesresultaat::Status::Ok) {
-      bericht("Het bestand " + d.FileName + " kan niet gelezen worden.");
+      bericht("Het bestand " + pad + " kan niet gelezen worden.");
       return;
     }
     // Told by its content, not by its name or the filter: a file of another
     // format is named for what it is.
     if (const std::string soort = herkende_soort(r.inhoud); !soort.empty() && soort != "een SVG-afbeelding") {
-      bericht("Het bestand " + d.FileName + " is " + soort + ", geen SVG-afbeelding: Importeren leest SVG-bestanden" +
+      bericht("Het bestand " + pad + " is " + soort + ", geen SVG-afbeelding: Importeren leest SVG-bestanden" +
               (soort == "een kurvelbestand" ? "; een kurvelbestand opent Bestand > Openen." : "."));
       return;
     }
-    const std::string tekst(r.inhoud.begin(), r.inhoud.end());
-    in = lees_svg(tekst, d.FileName);
+    // Read where it lies, without a copy: the reader's memory stays within a
+    // few times the file.
+    in = lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), pad);
     if (!in.ok()) {
       bericht(in.fout);
       return;
     }
     if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
-      bericht("Het bestand " + d.FileName + " heeft meer stukken dan een kromme kan hebben (" +
-              std::to_string(c->maxstukken) + ").");
+      bericht("Het bestand " + pad + " heeft meer stukken dan een kromme kan hebben (" + std::to_string(c->maxstukken) +
+              ").");
       return;
     }
     nieuw = als_kurvelbestand(in.stukken, c->rest);
@@ -230,7 +240,7 @@ void Kurvel::mntBestandImporteren_Click() {
     return;
   }
   // Every piece read is of degree 3 or less, so one piece is far within the
-  // limit of control points and a chain within the piece table.
+  // limit of control points and the pieces within the piece table.
   if (!ops->vervangModel(nieuw)) {
     bericht(teWeinigGeheugen);
     return;
@@ -238,11 +248,19 @@ void Kurvel::mntBestandImporteren_Click() {
   Rechthoek = false;
   VerhoogGraad = false;
   ops->save();
+  document.vergeetBestand();
+  // Here the view is fitted to the drawing (Beeld > Passend), before it is
+  // drawn.
   herteken();
   meng.Refresh();
-  const auto slash = d.FileName.find_last_of('/');
-  venster.toonMelding("Ingelezen uit " + (slash == std::string::npos ? d.FileName : d.FileName.substr(slash + 1)) +
-                      ": " + std::to_string(in.stukken.size()) + " stuk(ken).");
+  const auto slash = pad.find_last_of('/');
+  std::string melding = "Ingelezen uit " + (slash == std::string::npos ? pad : pad.substr(slash + 1)) + ": " +
+                        std::to_string(in.stukken.size()) + " stuk(ken)";
+  // Short enough for the line below the canvas.
+  if (in.bogen > 0)
+    melding += ", " + std::to_string(in.bogen) + (in.bogen == 1 ? " boog" : " bogen") + ", afwijking " +
+               decimaaltekst(in.boogafwijking, venster.decimaalteken(), 4);
+  venster.toonMelding(melding + ".");
   if (!in.meldingen.empty()) {
     std::string samen;
     for (const std::string& m : in.meldingen)

@@ -21,6 +21,11 @@ void Document::begin(const std::string& pad) {
   werkTitelBij();
 }
 
+void Document::vergeetBestand() {
+  pad_.clear();
+  werkTitelBij();
+}
+
 bool Document::gewijzigd() const {
   return begonnen_ && omgeving_.documentinhoud() != begininhoud_;
 }

@@ -41,6 +41,11 @@ public:
 
   // The document's file, empty before the first save.
   const std::string& pad() const { return pad_; }
+  // The curve shown is no longer the file's (a drawing imported over it):
+  // the document goes on without a file, so that Bewaren asks for a name
+  // rather than writing the drawing over the file opened before. What it is
+  // compared with stays, so the question still follows what is on disk.
+  void vergeetBestand();
   // The curve differs from the one begin saw. Compared as file content, so
   // that undoing back to the saved state makes the document unchanged again.
   bool gewijzigd() const;

@@ -275,6 +275,10 @@ public:
   // (commands/Uitwisselcommandos.cpp).
   void mntBestandExporteren_Click();
   void mntBestandImporteren_Click();
+  // Importeren's steps after the dialog: read the SVG drawing at pad and
+  // make it the curve, one history entry. Also used for an SVG file named
+  // on the command line.
+  void importeerSvg(const std::string& pad);
 
   // The kinds of the joints (commands/Verbindingscommandos.cpp): the joint
   // nearest to where the mouse was last over the canvas takes the kind at

@@ -1,586 +1,1202 @@
 #include "persistence/Svglezer.h"
 
+#include "geometry/Affien.h"
+#include "geometry/Elliptischeboog.h"
+#include "persistence/Getaltekst.h"
+#include "persistence/Svgpaddata.h"
+
+#include <expat.h>
+
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <new>
+#include <numbers>
 #include <optional>
-#include <set>
+#include <string>
+#include <unordered_map>
 
 namespace kurvel {
 
 namespace {
 
-struct Attribuut {
-  std::string naam, waarde;
+constexpr std::string_view SvgNaamruimte = "http://www.w3.org/2000/svg";
+constexpr std::string_view XlinkNaamruimte = "http://www.w3.org/1999/xlink";
+constexpr char Scheider = '\x01'; // between namespace and local name
+
+// Uses within uses, and the elements all uses together may repeat: a file
+// of a few uses of uses must not multiply into billions.
+constexpr int MeesteUseDiepte = 32;
+constexpr std::size_t MeesteHerhaaldeElementen = 4000000;
+
+// Kinds passed over that a message names, and the length of a name in it.
+constexpr std::size_t MeesteGenoemdeSoorten = 5;
+constexpr std::size_t MeesteBijgehoudenSoorten = 32;
+constexpr std::size_t LangsteNaam = 40;
+
+// ---- The elements that matter, kept compactly --------------------------
+
+enum class Soort : std::uint8_t {
+  Svg,
+  G,
+  Switch,
+  Use,
+  Path,
+  Rect,
+  Circle,
+  Ellipse,
+  Line,
+  Polyline,
+  Polygon,
+  Defs,
+  Symbol
 };
 
-struct Element {
-  std::string naam; // without an svg: prefix
-  std::vector<Attribuut> attributen;
-  const std::string* attribuut(std::string_view n) const {
-    for (const Attribuut& a : attributen)
-      if (a.naam == n)
-        return &a.waarde;
+enum class Attr : std::uint8_t {
+  D,
+  X,
+  Y,
+  Width,
+  Height,
+  Rx,
+  Ry,
+  Cx,
+  Cy,
+  R,
+  X1,
+  Y1,
+  X2,
+  Y2,
+  Points,
+  Transform,
+  ViewBox,
+  Aspect,
+  Href,
+  Id,
+  Style,
+  Fill,
+  Stroke,
+  Display,
+  Visibility,
+  Opacity,
+  FillOpacity,
+  StrokeOpacity,
+  StrokeWidth,
+  Aantal
+};
+
+constexpr std::pair<std::string_view, Attr> Attribuutnamen[] = {
+    {"d", Attr::D},
+    {"x", Attr::X},
+    {"y", Attr::Y},
+    {"width", Attr::Width},
+    {"height", Attr::Height},
+    {"rx", Attr::Rx},
+    {"ry", Attr::Ry},
+    {"cx", Attr::Cx},
+    {"cy", Attr::Cy},
+    {"r", Attr::R},
+    {"x1", Attr::X1},
+    {"y1", Attr::Y1},
+    {"x2", Attr::X2},
+    {"y2", Attr::Y2},
+    {"points", Attr::Points},
+    {"transform", Attr::Transform},
+    {"viewBox", Attr::ViewBox},
+    {"preserveAspectRatio", Attr::Aspect},
+    {"href", Attr::Href},
+    {"id", Attr::Id},
+    {"style", Attr::Style},
+    {"fill", Attr::Fill},
+    {"stroke", Attr::Stroke},
+    {"display", Attr::Display},
+    {"visibility", Attr::Visibility},
+    {"opacity", Attr::Opacity},
+    {"fill-opacity", Attr::FillOpacity},
+    {"stroke-opacity", Attr::StrokeOpacity},
+    {"stroke-width", Attr::StrokeWidth},
+};
+
+constexpr std::pair<std::string_view, Soort> Elementnamen[] = {
+    {"svg", Soort::Svg},
+    {"g", Soort::G},
+    {"a", Soort::G},
+    {"switch", Soort::Switch},
+    {"use", Soort::Use},
+    {"path", Soort::Path},
+    {"rect", Soort::Rect},
+    {"circle", Soort::Circle},
+    {"ellipse", Soort::Ellipse},
+    {"line", Soort::Line},
+    {"polyline", Soort::Polyline},
+    {"polygon", Soort::Polygon},
+    {"defs", Soort::Defs},
+    {"symbol", Soort::Symbol},
+};
+
+// SVG elements that draw nothing themselves, or only where something else
+// refers to them; passed over with what they hold, without a word.
+constexpr std::string_view Stil[] = {
+    "title",        "desc",           "metadata",
+    "style",        "linearGradient", "radialGradient",
+    "stop",         "filter",         "script",
+    "clipPath",     "mask",           "marker",
+    "pattern",      "font",           "font-face",
+    "cursor",       "view",           "animate",
+    "set",          "animateMotion",  "animateTransform",
+    "animateColor", "mpath",          "solidcolor",
+    "feBlend",      "color-profile",  "hatch",
+    "meshgradient",
+};
+
+struct Knoop {
+  Soort soort;
+  std::uint32_t eind = 0;       // one past the last node of its subtree
+  std::uint32_t eersteAttr = 0; // its attributes in the table
+  std::uint32_t attrs = 0;
+  std::uint32_t regel = 0;
+};
+
+struct Attribuut {
+  Attr naam;
+  std::uint32_t begin, lengte; // in the arena
+};
+
+// A count of the elements of one kind passed over, with the first line.
+struct Overgeslagen {
+  std::size_t aantal = 0;
+  unsigned long regel = 0;
+};
+
+// The allocator expat runs on: everything it takes is counted against a
+// budget, so that a file of millions of attributes or an endless name is
+// refused once the budget is spent instead of exhausting the memory.
+struct Budget {
+  std::size_t gebruikt = 0, grens = 0;
+};
+thread_local Budget* budget = nullptr;
+
+void* budgetMalloc(std::size_t n) {
+  if (budget->gebruikt + n > budget->grens)
     return nullptr;
+  auto* p = static_cast<std::size_t*>(std::malloc(n + sizeof(std::max_align_t)));
+  if (!p)
+    return nullptr;
+  budget->gebruikt += n;
+  *p = n;
+  return reinterpret_cast<char*>(p) + sizeof(std::max_align_t);
+}
+void budgetFree(void* q) {
+  if (!q)
+    return;
+  auto* p = reinterpret_cast<std::size_t*>(static_cast<char*>(q) - sizeof(std::max_align_t));
+  budget->gebruikt -= *p;
+  std::free(p);
+}
+void* budgetRealloc(void* q, std::size_t n) {
+  if (!q)
+    return budgetMalloc(n);
+  auto* p = reinterpret_cast<std::size_t*>(static_cast<char*>(q) - sizeof(std::max_align_t));
+  const std::size_t oud = *p;
+  if (n > oud && budget->gebruikt + (n - oud) > budget->grens)
+    return nullptr;
+  auto* nieuw = static_cast<std::size_t*>(std::realloc(p, n + sizeof(std::max_align_t)));
+  if (!nieuw)
+    return nullptr;
+  budget->gebruikt = budget->gebruikt - oud + n;
+  *nieuw = n;
+  return reinterpret_cast<char*>(nieuw) + sizeof(std::max_align_t);
+}
+
+std::string kortenaam(std::string_view n) {
+  if (n.size() <= LangsteNaam)
+    return std::string(n);
+  return std::string(n.substr(0, LangsteNaam)) + "...";
+}
+
+// The document as the elements that may draw, read by expat.
+class Boom {
+public:
+  std::vector<Knoop> knopen;
+  std::vector<Attribuut> attributen;
+  std::string arena;
+  std::map<std::string, Overgeslagen> overgeslagen; // by kind
+  Overgeslagen andereSoorten;                       // beyond those kept
+  std::string fout;                                 // why the file is refused
+  bool wortel = false;
+
+  std::string_view waarde(const Knoop& k, Attr a) const {
+    for (std::uint32_t i = 0; i < k.attrs; ++i) {
+      const Attribuut& at = attributen[k.eersteAttr + i];
+      if (at.naam == a)
+        return std::string_view(arena).substr(at.begin, at.lengte);
+    }
+    return {};
+  }
+  bool heeft(const Knoop& k, Attr a) const {
+    for (std::uint32_t i = 0; i < k.attrs; ++i)
+      if (attributen[k.eersteAttr + i].naam == a)
+        return true;
+    return false;
+  }
+
+  void lees(std::string_view tekst);
+
+private:
+  XML_Parser p_ = nullptr;
+  // The open elements: the node each keeps, or none.
+  struct Open {
+    std::int64_t knoop; // -1 when the element keeps none
+    bool stil;          // what it holds is passed over
+  };
+  std::vector<Open> open_;
+  int stilDiepte_ = 0; // open elements whose content is passed over
+  int definitieDiepte_ = 0;
+
+  unsigned long regel() const { return static_cast<unsigned long>(XML_GetCurrentLineNumber(p_)); }
+  void stop(const std::string& reden) {
+    if (fout.empty())
+      fout = reden;
+    XML_StopParser(p_, XML_FALSE);
+  }
+  void telOver(std::string_view naam) {
+    const std::string k = kortenaam(naam);
+    auto it = overgeslagen.find(k);
+    if (it == overgeslagen.end() && overgeslagen.size() >= MeesteBijgehoudenSoorten) {
+      if (andereSoorten.aantal++ == 0)
+        andereSoorten.regel = regel();
+      return;
+    }
+    Overgeslagen& o = overgeslagen[k];
+    if (o.aantal++ == 0)
+      o.regel = regel();
+  }
+  void begin(const char* naam, const char** atts);
+  void eind();
+
+  static void opBegin(void* d, const XML_Char* naam, const XML_Char** atts) {
+    static_cast<Boom*>(d)->begin(naam, atts);
+  }
+  static void opEind(void* d, const XML_Char*) { static_cast<Boom*>(d)->eind(); }
+  static void opEntiteit(void* d, const XML_Char*, int, const XML_Char*, int, const XML_Char*, const XML_Char*,
+                         const XML_Char*, const XML_Char*) {
+    Boom* b = static_cast<Boom*>(d);
+    b->stop("het bestand declareert een entiteit (regel " + std::to_string(b->regel()) +
+            "), en entiteiten worden niet gelezen");
   }
 };
 
-bool isSpatie(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool isNaamteken(char c) {
-  return !isSpatie(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'';
-}
-
-// The character and entity references of an attribute value.
-std::optional<std::string> ontcijfer(std::string_view w) {
-  std::string uit;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    if (w[i] != '&') {
-      uit += w[i];
+void Boom::begin(const char* volledig, const char** atts) {
+  const std::string_view v(volledig);
+  const auto sch = v.find(Scheider);
+  const std::string_view ruimte = sch == std::string_view::npos ? std::string_view() : v.substr(0, sch);
+  const std::string_view naam = sch == std::string_view::npos ? v : v.substr(sch + 1);
+  const bool svg = sch == std::string_view::npos || ruimte == SvgNaamruimte;
+  if (static_cast<int>(open_.size()) >= MeesteNesting) {
+    stop("de elementen zijn dieper genest dan " + std::to_string(MeesteNesting) + " niveaus (regel " +
+         std::to_string(regel()) + ")");
+    return;
+  }
+  int aantal = 0;
+  for (const char** a = atts; *a; a += 2)
+    ++aantal;
+  if (aantal > MeesteAttributen) {
+    stop("het element " + kortenaam(naam) + " op regel " + std::to_string(regel()) + " heeft meer dan " +
+         std::to_string(MeesteAttributen) + " attributen");
+    return;
+  }
+  if (!wortel) {
+    if (!svg || naam != "svg") {
+      stop("er is geen svg-element");
+      return;
+    }
+    wortel = true;
+  }
+  if (stilDiepte_ > 0) {
+    open_.push_back({-1, true});
+    ++stilDiepte_;
+    return;
+  }
+  // Another program's own elements (an editor's), and what they hold.
+  if (!svg) {
+    open_.push_back({-1, true});
+    ++stilDiepte_;
+    return;
+  }
+  const auto soort =
+      std::find_if(std::begin(Elementnamen), std::end(Elementnamen), [&](const auto& e) { return e.first == naam; });
+  if (soort == std::end(Elementnamen)) {
+    if (std::find(std::begin(Stil), std::end(Stil), naam) == std::end(Stil) && definitieDiepte_ == 0)
+      telOver(naam);
+    open_.push_back({-1, true});
+    ++stilDiepte_;
+    return;
+  }
+  Knoop k{soort->second};
+  k.regel = static_cast<std::uint32_t>(std::min<unsigned long>(regel(), UINT32_MAX));
+  k.eersteAttr = static_cast<std::uint32_t>(attributen.size());
+  bool eigenVersiering = false;
+  for (const char** a = atts; *a; a += 2) {
+    std::string_view an(a[0]);
+    const auto as = an.find(Scheider);
+    if (as != std::string_view::npos) {
+      if (an.substr(0, as) != XlinkNaamruimte || an.substr(as + 1) != "href")
+        continue;
+      an = "href";
+    }
+    if (an == "class") {
+      const std::string_view w(a[1]);
+      eigenVersiering = w == "controlepolygoon" || w == "controlepunt";
       continue;
     }
-    const std::size_t eind = w.find(';', i);
-    if (eind == std::string_view::npos)
-      return std::nullopt;
-    const std::string_view ref = w.substr(i + 1, eind - i - 1);
-    if (ref == "amp")
-      uit += '&';
-    else if (ref == "lt")
-      uit += '<';
-    else if (ref == "gt")
-      uit += '>';
-    else if (ref == "quot")
-      uit += '"';
-    else if (ref == "apos")
-      uit += '\'';
-    else if (ref.size() > 1 && ref[0] == '#') {
-      const bool hex = ref[1] == 'x';
-      unsigned waarde = 0;
-      const char* b = ref.data() + (hex ? 2 : 1);
-      const auto r = std::from_chars(b, ref.data() + ref.size(), waarde, hex ? 16 : 10);
-      if (r.ec != std::errc() || r.ptr != ref.data() + ref.size() || waarde == 0 || waarde > 0x10FFFF)
-        return std::nullopt;
-      // Path data is ASCII; any other character is kept as a marker that
-      // the path grammar refuses.
-      uit += waarde < 0x80 ? static_cast<char>(waarde) : '\x01';
-    } else {
-      return std::nullopt;
+    const auto at = std::find_if(std::begin(Attribuutnamen), std::end(Attribuutnamen),
+                                 [&](const auto& e) { return e.first == an; });
+    if (at == std::end(Attribuutnamen))
+      continue;
+    const std::size_t lengte = std::strlen(a[1]);
+    if (arena.size() + lengte > UINT32_MAX) {
+      stop("het bestand is te groot");
+      return;
     }
-    i = eind;
+    attributen.push_back({at->second, static_cast<std::uint32_t>(arena.size()), static_cast<std::uint32_t>(lengte)});
+    arena.append(a[1], lengte);
+    ++k.attrs;
   }
+  if (eigenVersiering) {
+    // The control polygon and points of Kurvel's own export.
+    attributen.resize(k.eersteAttr);
+    open_.push_back({-1, true});
+    ++stilDiepte_;
+    return;
+  }
+  if (knopen.size() >= UINT32_MAX) {
+    stop("het bestand is te groot");
+    return;
+  }
+  open_.push_back({static_cast<std::int64_t>(knopen.size()), false});
+  if (k.soort == Soort::Defs || k.soort == Soort::Symbol)
+    ++definitieDiepte_;
+  knopen.push_back(k);
+}
+
+void Boom::eind() {
+  // Once the reading is stopped expat may still end the element it stopped
+  // in, which was never opened here.
+  if (!fout.empty() || open_.empty())
+    return;
+  const Open o = open_.back();
+  open_.pop_back();
+  if (o.stil) {
+    --stilDiepte_;
+    return;
+  }
+  Knoop& k = knopen[static_cast<std::size_t>(o.knoop)];
+  if (k.soort == Soort::Defs || k.soort == Soort::Symbol)
+    --definitieDiepte_;
+  k.eind = static_cast<std::uint32_t>(knopen.size());
+  // A group that holds nothing and names nothing a use could place draws
+  // nothing: it is dropped, with its attributes, so that a file of empty
+  // groups takes no memory.
+  const bool houder = k.soort != Soort::Path && k.soort != Soort::Rect && k.soort != Soort::Circle &&
+                      k.soort != Soort::Ellipse && k.soort != Soort::Line && k.soort != Soort::Polyline &&
+                      k.soort != Soort::Polygon && k.soort != Soort::Use;
+  if (houder && k.eind == o.knoop + 1 && o.knoop > 0 && !heeft(k, Attr::Id)) {
+    const std::uint32_t eerste = k.eersteAttr;
+    if (eerste < attributen.size())
+      arena.resize(attributen[eerste].begin);
+    attributen.resize(eerste);
+    knopen.pop_back();
+  }
+}
+
+void Boom::lees(std::string_view tekst) {
+  // Room for expat's names and the attributes of one element: twice the
+  // file and a constant.
+  Budget b{0, (32u << 20) + 2 * tekst.size()};
+  Budget* vorig = budget;
+  budget = &b;
+  const XML_Memory_Handling_Suite geheugen{budgetMalloc, budgetRealloc, budgetFree};
+  p_ = XML_ParserCreate_MM(nullptr, &geheugen, &Scheider);
+  if (!p_) {
+    budget = vorig;
+    fout = "onvoldoende geheugen";
+    return;
+  }
+  XML_SetUserData(p_, this);
+  XML_SetElementHandler(p_, opBegin, opEind);
+  XML_SetEntityDeclHandler(p_, opEntiteit);
+  // No external DTD and no parameter entity is ever read.
+  XML_SetParamEntityParsing(p_, XML_PARAM_ENTITY_PARSING_NEVER);
+  std::size_t gelezen = 0;
+  XML_Status s = XML_STATUS_OK;
+  // In slices, since expat takes an int length.
+  constexpr std::size_t Plak = 1u << 24;
+  do {
+    const std::size_t n = std::min(Plak, tekst.size() - gelezen);
+    const bool laatste = gelezen + n == tekst.size();
+    s = XML_Parse(p_, tekst.data() + gelezen, static_cast<int>(n), laatste);
+    gelezen += n;
+    if (s != XML_STATUS_OK || laatste)
+      break;
+  } while (true);
+  if (s != XML_STATUS_OK && fout.empty()) {
+    const XML_Error e = XML_GetErrorCode(p_);
+    if (e == XML_ERROR_NO_MEMORY)
+      fout = "het bestand vraagt meer geheugen dan het inlezen toestaat (zeer veel verschillende namen of attributen, "
+             "of een zeer lange naam)";
+    else if (!wortel)
+      fout = "er is geen svg-element";
+    else
+      fout = "het XML is onjuist op regel " + std::to_string(XML_GetCurrentLineNumber(p_)) + ", kolom " +
+             std::to_string(XML_GetCurrentColumnNumber(p_) + 1) + " (" + XML_ErrorString(e) + ")";
+  }
+  if (fout.empty() && !wortel)
+    fout = "er is geen svg-element";
+  XML_ParserFree(p_);
+  p_ = nullptr;
+  budget = vorig;
+}
+
+// ---- Values --------------------------------------------------------------
+
+bool isSpatie(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string_view bijgesneden(std::string_view s) {
+  while (!s.empty() && isSpatie(s.front()))
+    s.remove_prefix(1);
+  while (!s.empty() && isSpatie(s.back()))
+    s.remove_suffix(1);
+  return s;
+}
+
+// A number at the start of s, which then follows it.
+std::optional<double> leesGetal(std::string_view& s) {
+  std::size_t i = 0;
+  while (i < s.size() && (isSpatie(s[i]) || s[i] == ','))
+    ++i;
+  s.remove_prefix(i);
+  const char* begin = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
+  double v = 0;
+  const auto r = std::from_chars(begin, s.data() + s.size(), v, std::chars_format::general);
+  if (r.ec != std::errc() || !std::isfinite(v))
+    return std::nullopt;
+  s.remove_prefix(static_cast<std::size_t>(r.ptr - s.data()));
+  return v;
+}
+
+// A list of numbers (points, viewBox); nullopt at anything else.
+std::optional<std::vector<double>> getallen(std::string_view s) {
+  std::vector<double> uit;
+  for (;;) {
+    s = bijgesneden(s);
+    if (!s.empty() && s.front() == ',')
+      s.remove_prefix(1);
+    if (bijgesneden(s).empty())
+      return uit;
+    const auto v = leesGetal(s);
+    if (!v)
+      return std::nullopt;
+    uit.push_back(*v);
+  }
+}
+
+// A length and its unit.
+struct Lengte {
+  double waarde = 0;
+  std::string eenheid;
+};
+std::optional<Lengte> leesLengte(std::string_view s) {
+  s = bijgesneden(s);
+  const auto v = leesGetal(s);
+  if (!v)
+    return std::nullopt;
+  Lengte l{*v, std::string(bijgesneden(s))};
+  return l;
+}
+
+// Pixels of a unit (CSS: 96 a inch); nullopt for one it does not know.
+std::optional<double> pixelsPer(const std::string& e) {
+  if (e.empty() || e == "px")
+    return 1.0;
+  if (e == "pt")
+    return 96.0 / 72;
+  if (e == "pc")
+    return 16.0;
+  if (e == "mm")
+    return 96 / 25.4;
+  if (e == "cm")
+    return 96 / 2.54;
+  if (e == "in")
+    return 96.0;
+  if (e == "em")
+    return 16.0;
+  if (e == "ex")
+    return 8.0;
+  return std::nullopt;
+}
+
+// A canvas unit is a twip: 1/1440 inch, 15 to a pixel, 20 to a point. The
+// common units are given by exact factors, so that a size in points (as
+// Kurvel writes its exports) converts without a rounding of its own.
+std::optional<double> twipsVan(const Lengte& l) {
+  if (l.eenheid.empty() || l.eenheid == "px")
+    return l.waarde * 15;
+  if (l.eenheid == "pt")
+    return l.waarde * 20;
+  if (l.eenheid == "pc")
+    return l.waarde * 240;
+  if (l.eenheid == "in")
+    return l.waarde * 1440;
+  if (l.eenheid == "mm")
+    return l.waarde * 1440 / 25.4;
+  if (l.eenheid == "cm")
+    return l.waarde * 14400 / 25.4;
+  const auto px = pixelsPer(l.eenheid);
+  if (!px)
+    return std::nullopt;
+  return l.waarde * *px * 15;
+}
+
+// ---- Style ----------------------------------------------------------------
+
+struct Stijl {
+  bool vulling = true; // fill is not none
+  bool lijn = false;   // stroke is not none
+  bool zichtbaar = true;
+  bool vullingDoorzichtig = false, lijnDoorzichtig = false;
+  bool lijnBreedteNul = false;
+};
+
+// The value of a property: the style attribute's declaration over the
+// presentation attribute.
+std::optional<std::string_view> eigenschap(const Boom& b, const Knoop& k, Attr a, std::string_view naam) {
+  std::optional<std::string_view> uit;
+  if (b.heeft(k, a))
+    uit = bijgesneden(b.waarde(k, a));
+  std::string_view stijl = b.waarde(k, Attr::Style);
+  while (!stijl.empty()) {
+    const auto puntkomma = stijl.find(';');
+    const std::string_view decl = stijl.substr(0, puntkomma);
+    stijl = puntkomma == std::string_view::npos ? std::string_view() : stijl.substr(puntkomma + 1);
+    const auto dp = decl.find(':');
+    if (dp == std::string_view::npos)
+      continue;
+    if (bijgesneden(decl.substr(0, dp)) == naam) {
+      std::string_view w = bijgesneden(decl.substr(dp + 1));
+      if (w.ends_with("!important"))
+        w = bijgesneden(w.substr(0, w.size() - 10));
+      uit = w;
+    }
+  }
+  if (uit && *uit == "inherit")
+    return std::nullopt;
   return uit;
 }
 
-// The path data grammar: commands, numbers, separators.
-class Padlezer {
-public:
-  Padlezer(std::string_view d) : d_(d) {}
+bool isNul(std::string_view w) {
+  std::string_view s = w;
+  const auto v = leesGetal(s);
+  return v && *v <= 0;
+}
 
-  void slaOver() {
-    while (i_ < d_.size() && isSpatie(d_[i_]))
-      ++i_;
-  }
-  void slaScheidingOver() {
-    slaOver();
-    if (i_ < d_.size() && d_[i_] == ',') {
-      ++i_;
-      slaOver();
-    }
-  }
-  bool eind() {
-    slaOver();
-    return i_ >= d_.size();
-  }
-  bool volgtGetal() {
-    slaOver();
-    if (i_ >= d_.size())
-      return false;
-    const char c = d_[i_];
-    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
-  }
-  std::optional<char> commando() {
-    slaOver();
-    if (i_ >= d_.size())
-      return std::nullopt;
-    return d_[i_++];
-  }
+// ---- Building the pieces --------------------------------------------------
 
-  // A number as a Double and as a Single read straight from the digits;
-  // nullopt when the grammar breaks or the value leaves the Single range.
-  struct Getal {
-    double d;
-    float f;
-  };
-  std::optional<Getal> getal() {
-    slaOver();
-    std::size_t b = i_;
-    if (b < d_.size() && (d_[b] == '+' || d_[b] == '-'))
-      ++b;
-    std::size_t j = b;
-    std::size_t cijfers = 0;
-    while (j < d_.size() && d_[j] >= '0' && d_[j] <= '9')
-      ++j, ++cijfers;
-    if (j < d_.size() && d_[j] == '.') {
-      ++j;
-      while (j < d_.size() && d_[j] >= '0' && d_[j] <= '9')
-        ++j, ++cijfers;
-    }
-    if (cijfers == 0)
-      return std::nullopt;
-    if (j < d_.size() && (d_[j] == 'e' || d_[j] == 'E')) {
-      std::size_t k = j + 1;
-      if (k < d_.size() && (d_[k] == '+' || d_[k] == '-'))
-        ++k;
-      std::size_t exp = k;
-      while (k < d_.size() && d_[k] >= '0' && d_[k] <= '9')
-        ++k;
-      if (k > exp)
-        j = k; // else the e belongs to what follows (and breaks it there)
-    }
-    // from_chars takes no leading +.
-    const char* begin = d_.data() + (d_[i_] == '+' ? i_ + 1 : i_);
-    const char* einde = d_.data() + j;
-    Getal g{};
-    const auto rd = std::from_chars(begin, einde, g.d);
-    const auto rf = std::from_chars(begin, einde, g.f);
-    if (rd.ec != std::errc() || rd.ptr != einde || rf.ec != std::errc() || rf.ptr != einde || !std::isfinite(g.f))
-      return std::nullopt;
-    i_ = j;
-    slaScheidingOver();
-    return g;
-  }
-
-  std::size_t positie() const { return i_; }
-
-private:
-  std::string_view d_;
-  std::size_t i_ = 0;
+struct Leesfout {
+  std::string reden;
 };
 
-// A bound on what one file may ask for: far more pieces than any curve the
-// editor draws, far fewer than would exhaust the memory.
-constexpr std::size_t MeesteStukken = 1000000;
-
-// Reading the path elements into one chain.
-class Ketting {
+class Stukbouwer final : public Padontvanger {
 public:
-  std::vector<std::vector<Punt>> stukken;
-  std::size_t losseDeelpaden = 0;
-  bool teVeel = false; // more than MeesteStukken pieces
+  Stukbouwer(std::vector<std::vector<Punt>>& stukken, Svginlezing& uit) : stukken_(stukken), uit_(uit) {}
 
-  // Empty when well-formed; otherwise the reason.
-  std::string leesPad(std::string_view d);
-
-private:
-  Punt huidig_, begin_;
-  bool heeftPunt_ = false;
-  bool volgt_ = true; // the current subpath joins the chain
-  std::optional<Punt> laatsteCubisch_, laatsteKwadratisch_;
-
-  void stuk(std::vector<Punt> p) {
-    if (!volgt_)
-      return;
-    if (stukken.size() >= MeesteStukken)
-      teVeel = true;
-    else
-      stukken.push_back(std::move(p));
+  void zetKaart(const Affien& k) { kaart_ = k; }
+  void zetElement(const char* naam, std::uint32_t regel) {
+    naam_ = naam;
+    regel_ = regel;
+    heeftPunt_ = false;
   }
-  void nieuwDeelpad(const Punt& p) {
-    huidig_ = begin_ = p;
+
+  void begin(Dpunt p) override {
+    huidig_ = start_ = p;
+    huidigF_ = startF_ = rond(p);
     heeftPunt_ = true;
-    volgt_ = stukken.empty() || stukken.back().back() == p;
-    if (!volgt_)
-      ++losseDeelpaden;
+  }
+  void lijn(Dpunt p) override {
+    voorPunt();
+    const Punt q = rond(p);
+    stuk({huidigF_, q});
+    huidig_ = p;
+    huidigF_ = q;
+  }
+  void kwadratisch(Dpunt c, Dpunt p) override {
+    voorPunt();
+    const Punt q = rond(p);
+    stuk({huidigF_, rond(c), q});
+    huidig_ = p;
+    huidigF_ = q;
+  }
+  void kubisch(Dpunt c1, Dpunt c2, Dpunt p) override {
+    voorPunt();
+    const Punt q = rond(p);
+    stuk({huidigF_, rond(c1), rond(c2), q});
+    huidig_ = p;
+    huidigF_ = q;
+  }
+  void boog(double rx, double ry, double hoek, bool groot, bool positief, Dpunt p) override {
+    voorPunt();
+    const Boogbenadering b = benader_boog(huidig_, rx, ry, hoek, groot, positief, p, kaart_, Importtolerantie);
+    if (b.niets)
+      return;
+    if (b.lijn) {
+      lijn(p);
+      return;
+    }
+    ++uit_.bogen;
+    uit_.boogafwijking = std::max(uit_.boogafwijking, b.afwijking);
+    const Punt q = rond(p);
+    for (std::size_t i = 0; i < b.kubisch.size(); ++i) {
+      const auto& k = b.kubisch[i];
+      const Punt eind = i + 1 == b.kubisch.size() ? q : rondKaart(k[3]);
+      stuk({huidigF_, rondKaart(k[1]), rondKaart(k[2]), eind});
+      huidigF_ = eind;
+    }
+    huidig_ = p;
+    huidigF_ = q;
+  }
+  void sluit() override {
+    if (!heeftPunt_)
+      return;
+    if (!(huidigF_ == startF_))
+      stuk({huidigF_, startF_});
+    huidig_ = start_;
+    huidigF_ = startF_;
+  }
+
+private:
+  std::vector<std::vector<Punt>>& stukken_;
+  Svginlezing& uit_;
+  Affien kaart_;
+  const char* naam_ = "";
+  std::uint32_t regel_ = 0;
+  Dpunt huidig_, start_;
+  Punt huidigF_, startF_;
+  bool heeftPunt_ = false;
+
+  void voorPunt() {
+    if (!heeftPunt_)
+      begin({0, 0});
+  }
+  Punt rondKaart(Dpunt canvas) const {
+    const float x = static_cast<float>(canvas.x), y = static_cast<float>(canvas.y);
+    if (!std::isfinite(x) || !std::isfinite(y))
+      throw Leesfout{std::string("het element ") + naam_ + " op regel " + std::to_string(regel_) +
+                     " heeft een punt buiten het bereik van een Single"};
+    return {x, y};
+  }
+  Punt rond(Dpunt user) const { return rondKaart(kaart_(user)); }
+  void stuk(std::vector<Punt> p) {
+    if (stukken_.size() >= MeesteStukken)
+      throw Leesfout{"het bestand heeft meer dan " + std::to_string(MeesteStukken) +
+                     " stukken, meer dan ingelezen kan worden"};
+    stukken_.push_back(std::move(p));
   }
 };
 
-// A coordinate: read as a Single when absolute, otherwise added to the
-// current one in double precision and rounded once.
-std::optional<float> coordinaat(const Padlezer::Getal& g, bool relatief, float basis) {
-  if (!relatief)
-    return g.f;
-  const double v = static_cast<double>(basis) + g.d;
-  const float f = static_cast<float>(v);
-  if (!std::isfinite(f))
-    return std::nullopt;
-  return f;
+// ---- Transforms -------------------------------------------------------------
+
+// cos and sin of an angle in degrees, exact at the multiples of 90.
+std::pair<double, double> cosSin(double graden) {
+  const double r = std::fmod(graden, 360.0);
+  if (r == 0)
+    return {1, 0};
+  if (r == 90 || r == -270)
+    return {0, 1};
+  if (r == 180 || r == -180)
+    return {-1, 0};
+  if (r == 270 || r == -90)
+    return {0, -1};
+  const double h = r * std::numbers::pi / 180;
+  return {std::cos(h), std::sin(h)};
 }
 
-std::optional<float> gespiegeld(float c, float ctrl) {
-  const float f = static_cast<float>(2.0 * static_cast<double>(c) - static_cast<double>(ctrl));
-  if (!std::isfinite(f))
-    return std::nullopt;
-  return f;
-}
-
-std::string Ketting::leesPad(std::string_view d) {
-  Padlezer lezer(d);
-  const std::string Fout = "de paddata van een pad is onjuist";
-  if (lezer.eind())
-    return {};
-  char cmd = 0;
-  bool eerste = true;
-  while (!lezer.eind()) {
-    // A command letter, or more numbers that repeat the last command (after
-    // a move: lines).
-    if (lezer.volgtGetal()) {
-      if (cmd == 0 || cmd == 'Z' || cmd == 'z')
-        return Fout;
-      if (cmd == 'M')
-        cmd = 'L';
-      else if (cmd == 'm')
-        cmd = 'l';
+std::optional<Affien> leesTransform(std::string_view s) {
+  Affien m;
+  for (;;) {
+    while (!s.empty() && (isSpatie(s.front()) || s.front() == ','))
+      s.remove_prefix(1);
+    if (s.empty())
+      return m;
+    const auto haak = s.find('(');
+    const auto sluit = s.find(')');
+    if (haak == std::string_view::npos || sluit == std::string_view::npos || sluit < haak)
+      return std::nullopt;
+    const std::string_view naam = bijgesneden(s.substr(0, haak));
+    const auto w = getallen(s.substr(haak + 1, sluit - haak - 1));
+    s.remove_prefix(sluit + 1);
+    if (!w)
+      return std::nullopt;
+    const std::vector<double>& v = *w;
+    Affien t;
+    if (naam == "matrix" && v.size() == 6) {
+      t = {v[0], v[1], v[2], v[3], v[4], v[5]};
+    } else if (naam == "translate" && (v.size() == 1 || v.size() == 2)) {
+      t.e = v[0];
+      t.f = v.size() == 2 ? v[1] : 0;
+    } else if (naam == "scale" && (v.size() == 1 || v.size() == 2)) {
+      t.a = v[0];
+      t.d = v.size() == 2 ? v[1] : v[0];
+    } else if (naam == "rotate" && (v.size() == 1 || v.size() == 3)) {
+      const auto [c, sn] = cosSin(v[0]);
+      t = {c, sn, -sn, c, 0, 0};
+      if (v.size() == 3) // about (cx, cy): translate(c) rotate translate(-c)
+        t = Affien{1, 0, 0, 1, v[1], v[2]}.na(t).na(Affien{1, 0, 0, 1, -v[1], -v[2]});
+    } else if (naam == "skewX" && v.size() == 1) {
+      t.c = std::tan(v[0] * std::numbers::pi / 180);
+    } else if (naam == "skewY" && v.size() == 1) {
+      t.b = std::tan(v[0] * std::numbers::pi / 180);
     } else {
-      const std::optional<char> c = lezer.commando();
-      cmd = *c;
-      if (cmd == 'A' || cmd == 'a')
-        return "boog";
-      if (std::string_view("MmLlHhVvCcSsQqTtZz").find(cmd) == std::string_view::npos)
-        return Fout;
+      return std::nullopt;
     }
-    if (eerste && cmd != 'M' && cmd != 'm')
-      return Fout;
-    const bool eersteCommando = eerste;
-    eerste = false;
-    const bool rel = cmd >= 'a';
-    const char C = static_cast<char>(rel ? cmd - 'a' + 'A' : cmd);
-    if (C != 'M' && !heeftPunt_)
-      return Fout;
-
-    auto punt = [&](bool r) -> std::optional<Punt> {
-      const auto gx = lezer.getal();
-      if (!gx)
-        return std::nullopt;
-      const auto gy = lezer.getal();
-      if (!gy)
-        return std::nullopt;
-      const auto x = coordinaat(*gx, r, huidig_.X), y = coordinaat(*gy, r, huidig_.Y);
-      if (!x || !y)
-        return std::nullopt;
-      return Punt(*x, *y);
-    };
-
-    std::optional<Punt> nieuwCubisch, nieuwKwadratisch;
-    switch (C) {
-    case 'M': {
-      // A path's first move, relative or not, is taken from the origin.
-      const auto p = punt(rel && !eersteCommando);
-      if (!p)
-        return Fout;
-      nieuwDeelpad(*p);
-      break;
-    }
-    case 'L': {
-      const auto p = punt(rel);
-      if (!p)
-        return Fout;
-      stuk({huidig_, *p});
-      huidig_ = *p;
-      break;
-    }
-    case 'H':
-    case 'V': {
-      const auto g = lezer.getal();
-      if (!g)
-        return Fout;
-      Punt p = huidig_;
-      const auto v = coordinaat(*g, rel, C == 'H' ? huidig_.X : huidig_.Y);
-      if (!v)
-        return Fout;
-      (C == 'H' ? p.X : p.Y) = *v;
-      stuk({huidig_, p});
-      huidig_ = p;
-      break;
-    }
-    case 'C':
-    case 'S': {
-      Punt c1;
-      if (C == 'C') {
-        const auto p = punt(rel);
-        if (!p)
-          return Fout;
-        c1 = *p;
-      } else if (laatsteCubisch_) {
-        const auto x = gespiegeld(huidig_.X, laatsteCubisch_->X), y = gespiegeld(huidig_.Y, laatsteCubisch_->Y);
-        if (!x || !y)
-          return Fout;
-        c1 = Punt(*x, *y);
-      } else {
-        c1 = huidig_;
-      }
-      const auto c2 = punt(rel);
-      if (!c2)
-        return Fout;
-      const auto p = punt(rel);
-      if (!p)
-        return Fout;
-      stuk({huidig_, c1, *c2, *p});
-      huidig_ = *p;
-      nieuwCubisch = *c2;
-      break;
-    }
-    case 'Q':
-    case 'T': {
-      Punt c1;
-      if (C == 'Q') {
-        const auto p = punt(rel);
-        if (!p)
-          return Fout;
-        c1 = *p;
-      } else if (laatsteKwadratisch_) {
-        const auto x = gespiegeld(huidig_.X, laatsteKwadratisch_->X), y = gespiegeld(huidig_.Y, laatsteKwadratisch_->Y);
-        if (!x || !y)
-          return Fout;
-        c1 = Punt(*x, *y);
-      } else {
-        c1 = huidig_;
-      }
-      const auto p = punt(rel);
-      if (!p)
-        return Fout;
-      stuk({huidig_, c1, *p});
-      huidig_ = *p;
-      nieuwKwadratisch = c1;
-      break;
-    }
-    case 'Z':
-      if (!(huidig_ == begin_))
-        stuk({huidig_, begin_});
-      huidig_ = begin_;
-      break;
-    }
-    laatsteCubisch_ = nieuwCubisch;
-    laatsteKwadratisch_ = nieuwKwadratisch;
+    m = m.na(t);
   }
-  return {};
 }
 
-// Elements that draw nothing themselves, read through silently.
-bool zonderTekening(const std::string& naam) {
-  static const std::set<std::string> namen{"svg",       "g",
-                                           "title",     "desc",
-                                           "metadata",  "style",
-                                           "defs",      "linearGradient",
-                                           "stop",      "radialGradient",
-                                           "symbol",    "clipPath",
-                                           "mask",      "marker",
-                                           "pattern",   "filter",
-                                           "switch",    "a",
-                                           "view",      "script",
-                                           "font-face", "cursor"};
-  return namen.count(naam) > 0 || naam.find(':') != std::string::npos;
+// ---- The walk ---------------------------------------------------------------
+
+const char* naamVan(Soort s) {
+  switch (s) {
+  case Soort::Svg:
+    return "svg";
+  case Soort::G:
+    return "g";
+  case Soort::Switch:
+    return "switch";
+  case Soort::Use:
+    return "use";
+  case Soort::Path:
+    return "path";
+  case Soort::Rect:
+    return "rect";
+  case Soort::Circle:
+    return "circle";
+  case Soort::Ellipse:
+    return "ellipse";
+  case Soort::Line:
+    return "line";
+  case Soort::Polyline:
+    return "polyline";
+  case Soort::Polygon:
+    return "polygon";
+  case Soort::Defs:
+    return "defs";
+  case Soort::Symbol:
+    return "symbol";
+  }
+  return "";
 }
 
-// Definitions: what is inside them is drawn only where used.
-bool isDefinitie(const std::string& naam) {
-  return naam == "defs" || naam == "symbol" || naam == "clipPath" || naam == "mask" || naam == "marker" ||
-         naam == "pattern";
+class Tekening {
+public:
+  Tekening(const Boom& b, Svginlezing& uit) : b_(b), bouwer_(uit.stukken, uit) {
+    for (std::uint32_t i = 0; i < b_.knopen.size(); ++i)
+      if (b_.heeft(b_.knopen[i], Attr::Id))
+        ids_.emplace(b_.waarde(b_.knopen[i], Attr::Id), i);
+  }
+
+  // Paths whose data breaks the grammar: as SVG asks, what comes before the
+  // first error is drawn; how many, and the first line, for the message.
+  Overgeslagen padfouten;
+
+  void teken() {
+    const Knoop& w = b_.knopen.front();
+    Affien kaart = wortelkaart(w);
+    kinderen(0, kaart, stijlVan(w, Stijl{}));
+  }
+
+private:
+  const Boom& b_;
+  Stukbouwer bouwer_;
+  std::unordered_map<std::string_view, std::uint32_t> ids_;
+  std::vector<std::uint32_t> useKeten_;
+  std::size_t herhaald_ = 0;
+  double vbBreedte_ = 0, vbHoogte_ = 0; // for lengths in percent
+
+  [[noreturn]] void fout(const Knoop& k, const std::string& wat) const {
+    throw Leesfout{std::string("het element ") + naamVan(k.soort) + " op regel " + std::to_string(k.regel) + " " + wat};
+  }
+
+  Stijl stijlVan(const Knoop& k, Stijl s) const {
+    if (const auto v = eigenschap(b_, k, Attr::Fill, "fill"))
+      s.vulling = *v != "none" && *v != "transparent";
+    if (const auto v = eigenschap(b_, k, Attr::Stroke, "stroke"))
+      s.lijn = *v != "none" && *v != "transparent";
+    if (const auto v = eigenschap(b_, k, Attr::Visibility, "visibility"))
+      s.zichtbaar = *v != "hidden" && *v != "collapse";
+    if (const auto v = eigenschap(b_, k, Attr::FillOpacity, "fill-opacity"))
+      s.vullingDoorzichtig = isNul(*v);
+    if (const auto v = eigenschap(b_, k, Attr::StrokeOpacity, "stroke-opacity"))
+      s.lijnDoorzichtig = isNul(*v);
+    if (const auto v = eigenschap(b_, k, Attr::StrokeWidth, "stroke-width"))
+      s.lijnBreedteNul = isNul(*v);
+    return s;
+  }
+  // display:none and opacity 0 hide an element with all it holds.
+  bool verborgen(const Knoop& k) const {
+    const auto d = eigenschap(b_, k, Attr::Display, "display");
+    if (d && *d == "none")
+      return true;
+    const auto o = eigenschap(b_, k, Attr::Opacity, "opacity");
+    return o && isNul(*o);
+  }
+
+  Affien wortelkaart(const Knoop& w) {
+    std::optional<std::vector<double>> vb;
+    if (b_.heeft(w, Attr::ViewBox)) {
+      vb = getallen(b_.waarde(w, Attr::ViewBox));
+      if (!vb || vb->size() != 4)
+        fout(w, "heeft een onjuiste viewBox");
+      vbBreedte_ = (*vb)[2];
+      vbHoogte_ = (*vb)[3];
+    }
+    // A size in percent, or none, is the viewBox's at a pixel a unit.
+    auto maat = [&](Attr a, double vbMaat) -> std::optional<double> {
+      if (b_.heeft(w, a)) {
+        const auto l = leesLengte(b_.waarde(w, a));
+        if (l && l->eenheid != "%") {
+          if (const auto t = twipsVan(*l))
+            return *t;
+        }
+      }
+      if (vb)
+        return vbMaat * 15;
+      return std::nullopt;
+    };
+    const auto breedte = maat(Attr::Width, vb ? (*vb)[2] : 0);
+    const auto hoogte = maat(Attr::Height, vb ? (*vb)[3] : 0);
+    if (!vb)
+      return Affien{15, 0, 0, 15, 0, 0};
+    // Per axis the viewBox's stretch; an axis of no extent takes the
+    // other's, and with neither a unit stays a twip (a Kurvel export of a
+    // single point).
+    std::optional<double> sx, sy;
+    if (breedte && (*vb)[2] > 0 && *breedte > 0)
+      sx = *breedte / (*vb)[2];
+    if (hoogte && (*vb)[3] > 0 && *hoogte > 0)
+      sy = *hoogte / (*vb)[3];
+    if (!sx && !sy)
+      sx = sy = 1.0;
+    // A stretch within a millionth of 1 is a viewBox in twips, as Kurvel's
+    // own exports write it: their width is the box's in points with more
+    // digits than the viewBox's, which reads as a Single. Taken as exactly
+    // 1, so that every coordinate reads back bit for bit; it moves nothing
+    // by more than a millionth of its value.
+    for (std::optional<double>* s : {&sx, &sy})
+      if (*s && std::abs(**s - 1) <= 1e-6)
+        *s = 1.0;
+    if (!sx)
+      sx = sy;
+    if (!sy)
+      sy = sx;
+    // preserveAspectRatio: the alignment and meet or slice.
+    std::string_view par = bijgesneden(b_.waarde(w, Attr::Aspect));
+    if (par.starts_with("defer"))
+      par = bijgesneden(par.substr(5));
+    const std::string_view uitlijning = par.substr(0, par.find_first_of(" \t\r\n"));
+    if (uitlijning == "none")
+      return Affien{*sx, 0, 0, *sy, 0, 0};
+    const bool snijden = par.find("slice") != std::string_view::npos;
+    const double s = snijden ? std::max(*sx, *sy) : std::min(*sx, *sy);
+    auto deel = [](std::string_view u, std::string_view as) {
+      if (u.find(std::string(as) + "Min") != std::string_view::npos)
+        return 0.0;
+      if (u.find(std::string(as) + "Max") != std::string_view::npos)
+        return 1.0;
+      return 0.5;
+    };
+    // The room the viewBox leaves in the viewport, per axis: (viewport -
+    // viewBox * s) written as viewBox * (stretch - s), which is exactly 0 on
+    // the axis that sets s.
+    const double ex = (*vb)[2] * (*sx - s) * deel(uitlijning, "x");
+    const double ey = (*vb)[3] * (*sy - s) * deel(uitlijning, "Y");
+    return Affien{s, 0, 0, s, ex, ey};
+  }
+
+  // A length of a shape, in user units; percent of the viewBox.
+  double lengte(const Knoop& k, Attr a, int as, double standaard = 0) const {
+    if (!b_.heeft(k, a))
+      return standaard;
+    const auto l = leesLengte(b_.waarde(k, a));
+    if (!l)
+      fout(k, "heeft een onjuiste lengte");
+    if (l->eenheid == "%") {
+      const double ref = as == 0   ? vbBreedte_
+                         : as == 1 ? vbHoogte_
+                                   : std::sqrt((vbBreedte_ * vbBreedte_ + vbHoogte_ * vbHoogte_) / 2);
+      return l->waarde * ref / 100;
+    }
+    const auto px = pixelsPer(l->eenheid);
+    if (!px)
+      fout(k, "heeft een lengte in een onbekende eenheid");
+    return l->waarde * *px;
+  }
+
+  Affien eigenKaart(const Knoop& k, const Affien& ouder) const {
+    if (!b_.heeft(k, Attr::Transform))
+      return ouder;
+    const auto t = leesTransform(b_.waarde(k, Attr::Transform));
+    if (!t)
+      fout(k, "heeft een onjuiste transform");
+    return ouder.na(*t);
+  }
+
+  void kinderen(std::uint32_t i, const Affien& kaart, const Stijl& stijl) {
+    for (std::uint32_t c = i + 1; c < b_.knopen[i].eind; c = b_.knopen[c].eind)
+      element(c, kaart, stijl);
+  }
+
+  void element(std::uint32_t i, const Affien& ouderkaart, const Stijl& ouderstijl) {
+    const Knoop& k = b_.knopen[i];
+    if (k.soort == Soort::Defs || k.soort == Soort::Symbol)
+      return; // drawn only where a use places it
+    teken(i, ouderkaart, ouderstijl);
+  }
+
+  void teken(std::uint32_t i, const Affien& ouderkaart, const Stijl& ouderstijl) {
+    const Knoop& k = b_.knopen[i];
+    if (!useKeten_.empty() && ++herhaald_ > MeesteHerhaaldeElementen)
+      throw Leesfout{"de use-elementen herhalen meer dan " + std::to_string(MeesteHerhaaldeElementen) + " elementen"};
+    if (verborgen(k))
+      return;
+    const Stijl stijl = stijlVan(k, ouderstijl);
+    Affien kaart = eigenKaart(k, ouderkaart);
+    switch (k.soort) {
+    case Soort::Svg:
+      if (i != 0) // a drawing within the drawing, at its place
+        kaart = kaart.na(Affien{1, 0, 0, 1, lengte(k, Attr::X, 0), lengte(k, Attr::Y, 1)});
+      [[fallthrough]];
+    case Soort::G:
+    case Soort::Defs:
+    case Soort::Symbol:
+      kinderen(i, kaart, stijl);
+      return;
+    case Soort::Switch:
+      // A switch draws its first child only (no condition is tested: every
+      // feature and language counts as present).
+      if (i + 1 < k.eind)
+        element(i + 1, kaart, stijl);
+      return;
+    case Soort::Use:
+      gebruik(i, kaart, stijl);
+      return;
+    default:
+      break;
+    }
+    const bool lijnVerf = stijl.lijn && !stijl.lijnDoorzichtig && !stijl.lijnBreedteNul;
+    const bool vulVerf = stijl.vulling && !stijl.vullingDoorzichtig && k.soort != Soort::Line;
+    if (!stijl.zichtbaar || (!lijnVerf && !vulVerf))
+      return;
+    bouwer_.zetKaart(kaart);
+    bouwer_.zetElement(naamVan(k.soort), k.regel);
+    vorm(k);
+  }
+
+  void gebruik(std::uint32_t i, const Affien& kaart, const Stijl& stijl) {
+    const Knoop& k = b_.knopen[i];
+    std::string_view ref = bijgesneden(b_.waarde(k, Attr::Href));
+    if (!ref.starts_with("#"))
+      return; // another file's element is not read
+    const auto doel = ids_.find(ref.substr(1));
+    if (doel == ids_.end())
+      return;
+    if (std::find(useKeten_.begin(), useKeten_.end(), i) != useKeten_.end())
+      fout(k, "verwijst in een kring naar zichzelf");
+    if (static_cast<int>(useKeten_.size()) >= MeesteUseDiepte)
+      fout(k, "ligt in meer dan " + std::to_string(MeesteUseDiepte) + " use-elementen binnen elkaar");
+    useKeten_.push_back(i);
+    const Affien verschoven = kaart.na(Affien{1, 0, 0, 1, lengte(k, Attr::X, 0), lengte(k, Attr::Y, 1)});
+    teken(doel->second, verschoven, stijl);
+    useKeten_.pop_back();
+  }
+
+  void vorm(const Knoop& k) {
+    Stukbouwer& o = bouwer_;
+    switch (k.soort) {
+    case Soort::Path: {
+      if (!lees_paddata(b_.waarde(k, Attr::D), o) && padfouten.aantal++ == 0)
+        padfouten.regel = k.regel;
+      return;
+    }
+    case Soort::Rect: {
+      const double x = lengte(k, Attr::X, 0), y = lengte(k, Attr::Y, 1);
+      const double w = lengte(k, Attr::Width, 0), h = lengte(k, Attr::Height, 1);
+      if (!(w > 0) || !(h > 0))
+        return;
+      const bool heeftRx = b_.heeft(k, Attr::Rx) && bijgesneden(b_.waarde(k, Attr::Rx)) != "auto";
+      const bool heeftRy = b_.heeft(k, Attr::Ry) && bijgesneden(b_.waarde(k, Attr::Ry)) != "auto";
+      double rx = heeftRx ? lengte(k, Attr::Rx, 0) : 0, ry = heeftRy ? lengte(k, Attr::Ry, 1) : 0;
+      if (heeftRx && !heeftRy)
+        ry = rx;
+      if (heeftRy && !heeftRx)
+        rx = ry;
+      rx = std::clamp(rx, 0.0, w / 2);
+      ry = std::clamp(ry, 0.0, h / 2);
+      if (rx == 0 || ry == 0) {
+        o.begin({x, y});
+        o.lijn({x + w, y});
+        o.lijn({x + w, y + h});
+        o.lijn({x, y + h});
+        o.sluit();
+        return;
+      }
+      auto lijnNaar = [&](Dpunt van, Dpunt naar) {
+        if (!(van == naar))
+          o.lijn(naar);
+      };
+      o.begin({x + rx, y});
+      lijnNaar({x + rx, y}, {x + w - rx, y});
+      o.boog(rx, ry, 0, false, true, {x + w, y + ry});
+      lijnNaar({x + w, y + ry}, {x + w, y + h - ry});
+      o.boog(rx, ry, 0, false, true, {x + w - rx, y + h});
+      lijnNaar({x + w - rx, y + h}, {x + rx, y + h});
+      o.boog(rx, ry, 0, false, true, {x, y + h - ry});
+      lijnNaar({x, y + h - ry}, {x, y + ry});
+      o.boog(rx, ry, 0, false, true, {x + rx, y});
+      o.sluit();
+      return;
+    }
+    case Soort::Circle:
+    case Soort::Ellipse: {
+      const double cx = lengte(k, Attr::Cx, 0), cy = lengte(k, Attr::Cy, 1);
+      double rx = 0, ry = 0;
+      if (k.soort == Soort::Circle) {
+        rx = ry = lengte(k, Attr::R, 2);
+      } else {
+        rx = lengte(k, Attr::Rx, 0);
+        ry = lengte(k, Attr::Ry, 1);
+      }
+      if (!(rx > 0) || !(ry > 0))
+        return;
+      // Four quarters from the point at angle 0, as SVG draws them.
+      o.begin({cx + rx, cy});
+      o.boog(rx, ry, 0, false, true, {cx, cy + ry});
+      o.boog(rx, ry, 0, false, true, {cx - rx, cy});
+      o.boog(rx, ry, 0, false, true, {cx, cy - ry});
+      o.boog(rx, ry, 0, false, true, {cx + rx, cy});
+      o.sluit();
+      return;
+    }
+    case Soort::Line:
+      o.begin({lengte(k, Attr::X1, 0), lengte(k, Attr::Y1, 1)});
+      o.lijn({lengte(k, Attr::X2, 0), lengte(k, Attr::Y2, 1)});
+      return;
+    case Soort::Polyline:
+    case Soort::Polygon: {
+      const auto p = getallen(b_.waarde(k, Attr::Points));
+      if (!p)
+        fout(k, "heeft onjuiste punten (points)");
+      // An odd number leaves its last number out, as SVG does.
+      const std::size_t n = p->size() / 2;
+      if (n < 2)
+        return;
+      o.begin({(*p)[0], (*p)[1]});
+      for (std::size_t j = 1; j < n; ++j)
+        o.lijn({(*p)[2 * j], (*p)[2 * j + 1]});
+      if (k.soort == Soort::Polygon)
+        o.sluit();
+      return;
+    }
+    default:
+      return;
+    }
+  }
+};
+
+std::string overgeslagenMelding(const Boom& b, const std::string& pad) {
+  if (b.overgeslagen.empty() && b.andereSoorten.aantal == 0)
+    return {};
+  std::vector<std::pair<std::string, Overgeslagen>> soorten(b.overgeslagen.begin(), b.overgeslagen.end());
+  std::stable_sort(soorten.begin(), soorten.end(),
+                   [](const auto& p, const auto& q) { return p.second.regel < q.second.regel; });
+  std::string m = "Uit het bestand " + pad + " is niet ingelezen: ";
+  std::size_t restAantal = b.andereSoorten.aantal, restSoorten = b.andereSoorten.aantal > 0 ? 1 : 0;
+  for (std::size_t i = 0; i < soorten.size(); ++i) {
+    const auto& [naam, o] = soorten[i];
+    if (i >= MeesteGenoemdeSoorten) {
+      restAantal += o.aantal;
+      ++restSoorten;
+      continue;
+    }
+    if (i > 0)
+      m += ", ";
+    m += std::to_string(o.aantal) + (o.aantal == 1 ? " element " : " elementen ") + naam +
+         (o.aantal == 1 ? " (regel " : " (eerste op regel ") + std::to_string(o.regel) + ")";
+  }
+  if (restAantal > 0)
+    m += (b.andereSoorten.aantal > 0 ? ", en " : ", en ") + std::to_string(restAantal) +
+         (restAantal == 1 ? " element" : " elementen") + " van nog andere soorten";
+  (void)restSoorten;
+  return m + ".";
 }
 
 } // namespace
 
 Svginlezing lees_svg(std::string_view t, const std::string& pad) {
-  Svginlezing uit;
   auto ongeldig = [&](const std::string& reden) {
     Svginlezing f;
     f.fout = "Het bestand " + pad + " is geen geldig SVG-bestand: " + reden + ".";
     return f;
   };
-  Ketting ketting;
-  std::vector<std::string> open;
-  int inDefinitie = 0;
-  bool wortel = false;
-  std::set<std::string> overgeslagen;
-
-  std::size_t i = 0;
-  // A byte-order mark may come first.
-  if (t.substr(0, 3) == "\xEF\xBB\xBF")
-    i = 3;
-  while (true) {
-    const std::size_t lt = t.find('<', i);
-    if (lt == std::string_view::npos)
-      break;
-    i = lt;
-    auto tot = [&](std::string_view eind) -> bool {
-      const std::size_t e = t.find(eind, i);
-      if (e == std::string_view::npos)
-        return false;
-      i = e + eind.size();
-      return true;
-    };
-    if (t.substr(i, 4) == "<!--") {
-      if (!tot("-->"))
-        return ongeldig("een commentaar is niet afgesloten");
-      continue;
+  try {
+    Boom b;
+    b.lees(t);
+    if (!b.fout.empty())
+      return ongeldig(b.fout);
+    Svginlezing uit;
+    Overgeslagen padfouten;
+    try {
+      Tekening t(b, uit);
+      t.teken();
+      padfouten = t.padfouten;
+    } catch (const Leesfout& f) {
+      return ongeldig(f.reden);
     }
-    if (t.substr(i, 2) == "<?") {
-      if (!tot("?>"))
-        return ongeldig("een verwerkingsinstructie is niet afgesloten");
-      continue;
-    }
-    if (t.substr(i, 9) == "<![CDATA[") {
-      if (!tot("]]>"))
-        return ongeldig("een CDATA-deel is niet afgesloten");
-      continue;
-    }
-    if (t.substr(i, 2) == "<!") {
-      // A document type declaration, with an internal subset in brackets.
-      int haken = 0;
-      std::size_t j = i + 2;
-      for (; j < t.size(); ++j) {
-        if (t[j] == '[')
-          ++haken;
-        else if (t[j] == ']')
-          --haken;
-        else if (t[j] == '>' && haken <= 0)
-          break;
-      }
-      if (j >= t.size())
-        return ongeldig("een declaratie is niet afgesloten");
-      i = j + 1;
-      continue;
-    }
-    if (t.substr(i, 2) == "</") {
-      std::size_t j = i + 2;
-      while (j < t.size() && isNaamteken(t[j]))
-        ++j;
-      std::string naam(t.substr(i + 2, j - i - 2));
-      while (j < t.size() && isSpatie(t[j]))
-        ++j;
-      if (j >= t.size() || t[j] != '>' || open.empty() || open.back() != naam)
-        return ongeldig("de elementen zijn niet juist genest");
-      open.pop_back();
-      std::string lokaal = naam.rfind("svg:", 0) == 0 ? naam.substr(4) : naam;
-      if (isDefinitie(lokaal))
-        --inDefinitie;
-      i = j + 1;
-      continue;
-    }
-
-    // A start tag.
-    std::size_t j = i + 1;
-    while (j < t.size() && isNaamteken(t[j]))
-      ++j;
-    if (j == i + 1)
-      return ongeldig("er staat een losse <");
-    const std::string rauw(t.substr(i + 1, j - i - 1));
-    Element e;
-    e.naam = rauw.rfind("svg:", 0) == 0 ? rauw.substr(4) : rauw;
-    bool leeg = false;
-    for (;;) {
-      while (j < t.size() && isSpatie(t[j]))
-        ++j;
-      if (j >= t.size())
-        return ongeldig("een element is niet afgesloten");
-      if (t[j] == '>') {
-        ++j;
-        break;
-      }
-      if (t.substr(j, 2) == "/>") {
-        j += 2;
-        leeg = true;
-        break;
-      }
-      std::size_t k = j;
-      while (k < t.size() && isNaamteken(t[k]))
-        ++k;
-      if (k == j)
-        return ongeldig("een attribuut is onjuist");
-      Attribuut a;
-      a.naam = std::string(t.substr(j, k - j));
-      while (k < t.size() && isSpatie(t[k]))
-        ++k;
-      if (k >= t.size() || t[k] != '=')
-        return ongeldig("een attribuut is onjuist");
-      ++k;
-      while (k < t.size() && isSpatie(t[k]))
-        ++k;
-      if (k >= t.size() || (t[k] != '"' && t[k] != '\''))
-        return ongeldig("een attribuut is onjuist");
-      const char aanhaling = t[k];
-      const std::size_t eind = t.find(aanhaling, k + 1);
-      if (eind == std::string_view::npos)
-        return ongeldig("een attribuut is niet afgesloten");
-      const auto waarde = ontcijfer(t.substr(k + 1, eind - k - 1));
-      if (!waarde)
-        return ongeldig("een attribuut is onjuist");
-      a.waarde = *waarde;
-      e.attributen.push_back(std::move(a));
-      j = eind + 1;
-    }
-    i = j;
-
-    if (!wortel) {
-      if (e.naam != "svg" || !open.empty())
-        return ongeldig("er is geen svg-element");
-      wortel = true;
-    } else if (open.empty()) {
-      return ongeldig("er staat iets na het svg-element");
-    }
-    if (!leeg)
-      open.push_back(rauw);
-    if (isDefinitie(e.naam) && !leeg)
-      ++inDefinitie;
-
-    if (e.attribuut("transform")) {
+    std::string overgeslagen = overgeslagenMelding(b, pad);
+    if (padfouten.aantal > 0)
+      overgeslagen +=
+          std::string(overgeslagen.empty() ? "" : " ") + "In het bestand " + pad + " " +
+          (padfouten.aantal == 1 ? "heeft 1 pad" : "hebben " + std::to_string(padfouten.aantal) + " paden") +
+          " onjuiste paddata (" + (padfouten.aantal == 1 ? "regel " : "eerste op regel ") +
+          std::to_string(padfouten.regel) + "): " + (padfouten.aantal == 1 ? "het is" : "ze zijn") +
+          " ingelezen tot de fout.";
+    if (uit.stukken.empty()) {
       Svginlezing f;
-      f.fout = "Het bestand " + pad + " bevat een transformatie (transform) bij het element " + e.naam +
-               ", die niet ingelezen kan worden.";
+      f.fout = "Het bestand " + pad + " bevat geen kromme om in te lezen.";
+      if (!overgeslagen.empty())
+        f.fout += " " + overgeslagen;
       return f;
     }
-    const std::string* klasse = e.attribuut("class");
-    const bool eigenVersiering = klasse && (*klasse == "controlepolygoon" || *klasse == "controlepunt");
-    if (inDefinitie > 0 || eigenVersiering || zonderTekening(e.naam))
-      continue;
-    if (e.naam != "path") {
-      overgeslagen.insert(e.naam);
-      continue;
-    }
-    const std::string* d = e.attribuut("d");
-    if (!d)
-      continue;
-    const std::string reden = ketting.leesPad(*d);
-    if (reden == "boog") {
-      Svginlezing f;
-      f.fout = "Het bestand " + pad + " bevat een boog (A) in een pad, die niet ingelezen kan worden.";
-      return f;
-    }
-    if (!reden.empty())
-      return ongeldig(reden);
-    if (ketting.teVeel) {
-      Svginlezing f;
-      f.fout = "Het bestand " + pad + " bevat meer dan " + std::to_string(MeesteStukken) +
-               " stukken, meer dan ingelezen kan worden.";
-      return f;
-    }
-  }
-  if (!wortel)
-    return ongeldig("er is geen svg-element");
-  if (!open.empty())
-    return ongeldig("het element " + open.back() + " is niet afgesloten");
-  if (ketting.stukken.empty()) {
-    uit.fout = "Het bestand " + pad + " bevat geen kromme om in te lezen.";
+    if (!overgeslagen.empty())
+      uit.meldingen.push_back(overgeslagen);
     return uit;
+  } catch (const std::bad_alloc&) {
+    Svginlezing f;
+    f.fout = "Het bestand " + pad + " kan niet ingelezen worden: onvoldoende geheugen.";
+    return f;
   }
-  if (!overgeslagen.empty()) {
-    std::string namen;
-    for (const std::string& n : overgeslagen)
-      namen += (namen.empty() ? "" : ", ") + n;
-    uit.meldingen.push_back("In het bestand " + pad +
-                            (overgeslagen.size() == 1 ? " is het element " : " zijn de elementen ") + namen +
-                            " overgeslagen.");
-  }
-  if (ketting.losseDeelpaden > 0)
-    uit.meldingen.push_back("In het bestand " + pad +
-                            (ketting.losseDeelpaden == 1
-                                 ? " is 1 deelpad overgeslagen, dat"
-                                 : " zijn " + std::to_string(ketting.losseDeelpaden) + " deelpaden overgeslagen, die") +
-                            " niet op de kromme aansluit" + (ketting.losseDeelpaden == 1 ? "." : "en."));
-  uit.stukken = std::move(ketting.stukken);
-  return uit;
+}
+
+bool is_svgpad(std::string_view pad) {
+  if (pad.size() < 4)
+    return false;
+  std::string ext(pad.substr(pad.size() - 4));
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
 }
 
 Kurvelbestand als_kurvelbestand(const std::vector<std::vector<Punt>>& stukken, int rest) {

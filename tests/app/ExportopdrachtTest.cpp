@@ -68,8 +68,9 @@ TEST_F(Exportopdracht, BadArgumentsExitTwoWithAMessage) {
       {{"--export"}, "--export vraagt een uitvoerbestand"},
       {{"--export=", "a.kvl"}, "--export vraagt een uitvoerbestand"},
       {{"--export", "a.svg", "--export", "b.svg", "a.kvl"}, "geef --export maar een keer op"},
-      {{"--export", "uit.txt", "a.kvl"}, "het uitvoerbestand 'uit.txt' moet eindigen op .svg, .pdf, .png of .csv"},
-      {{"--export", "uit", "a.kvl"}, "het uitvoerbestand 'uit' moet eindigen op .svg, .pdf, .png of .csv"},
+      {{"--export", "uit.txt", "a.kvl"},
+       "het uitvoerbestand 'uit.txt' moet eindigen op .kvl, .svg, .pdf, .png of .csv"},
+      {{"--export", "uit", "a.kvl"}, "het uitvoerbestand 'uit' moet eindigen op .kvl, .svg, .pdf, .png of .csv"},
       {{"--export", "uit.svg", "--tolerantie", "a.kvl"}, "geef een kurvelbestand op"},
       {{"--export", "uit.svg", "a.kvl", "--tolerantie"}, "--tolerantie vraagt een getal"},
       {{"--export", "uit.svg", "--tolerantie", "klein", "a.kvl"}, "de tolerantie 'klein' is geen getal"},
@@ -339,6 +340,52 @@ TEST_F(Exportopdracht, APngIsTheCanvasPictureAtTheScaleAskedForWrittenWhole) {
       << u.fouten;
 }
 
+// An SVG drawing comes in as the editor's Importeren brings it: to every
+// output, the summary too; what it leaves out on standard error.
+TEST_F(Exportopdracht, TakesAnSvgDrawingAsTheImportDoes) {
+  {
+    std::ofstream(pad("twee.svg")) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"100pt\" "
+                                      "viewBox=\"0 0 2000 2000\">\n<path d=\"M1 1h4v4h-4zm6 0h4v4h-4z\"/>\n"
+                                      "<text>x</text></svg>";
+    std::ofstream(pad("stuk.svg")) << "<svg><g transform=\"skew(1)\"><path d=\"M0 0 L1 1\"/></g></svg>";
+  }
+  const std::string Notitie = "Uit het bestand " + pad("twee.svg") + " is niet ingelezen: 1 element text (regel 3).\n";
+  const Svginlezing verwacht = lees_svg(leesTekst(pad("twee.svg")), pad("twee.svg"));
+  ASSERT_EQ(verwacht.stukken.size(), 8u);
+
+  Exportuitkomst u = voer({"--export", pad("uit.kvl"), pad("twee.svg")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(u.fouten, Notitie);
+  EXPECT_EQ(inhoud(pad("uit.kvl")).stukken, verwacht.stukken);
+  // A curve file to a curve file, too.
+  u = voer({"--export", pad("kopie.kvl"), gesneden});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(leesTekst(pad("kopie.kvl")), leesTekst(gesneden));
+
+  u = voer({"--export", pad("uit.svg"), pad("twee.svg")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(lees_svg(leesTekst(pad("uit.svg")), "x").stukken, verwacht.stukken);
+  u = voer({"--export", pad("uit.csv"), pad("twee.svg")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(leesTekst(pad("uit.csv")).rfind("stuk,index,X,Y\n0,0,1,1\n0,1,5,1\n", 0), 0u);
+
+  u = voer({"--info", pad("twee.svg")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(u.uitvoer, infotekst(krommeinfo(als_kurvelbestand(verwacht.stukken, 10), 10)));
+  EXPECT_EQ(u.fouten, Notitie);
+
+  // A drawing that cannot be read: 1, with the reader's message; wrong
+  // arguments still 2.
+  u = voer({"--info", pad("stuk.svg")});
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten, "Het bestand " + pad("stuk.svg") +
+                          " is geen geldig SVG-bestand: het element g op regel 1 heeft een onjuiste transform.\n");
+  u = voer({"--export", pad("uit.svg"), pad("ontbreekt.svg")});
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten, "Het bestand " + pad("ontbreekt.svg") + " kan niet gelezen worden.\n");
+  EXPECT_EQ(voer({"--export", pad("uit.doc"), pad("twee.svg")}).status, 2);
+}
+
 // The program itself, with no display at all: no window system is touched.
 TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   // A test run that copied the test programs elsewhere (another user, a
@@ -357,6 +404,12 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   EXPECT_EQ(leesTekst(pad("stdout")), infotekst(krommeinfo(inhoud(gesneden), 10)));
   EXPECT_EQ(draai("--export '" + pad("p.svg") + "' '" + gesneden + "'"), 0);
   EXPECT_EQ(lees_svg(leesTekst(pad("p.svg")), "x").stukken, inhoud(gesneden).stukken);
+  // A drawing's canvas picture, as the window shows it after Importeren.
+  EXPECT_EQ(draai("--export '" + pad("tekening.png") + "' '" + pad("p.svg") + "'",
+                  "XDG_CONFIG_HOME='" + pad("config2") + "' XDG_STATE_HOME='" + pad("state2") + "' "),
+            0)
+      << leesTekst(pad("stderr"));
+  EXPECT_EQ(leesTekst(pad("tekening.png")).substr(0, 4), "\x89PNG");
 
   // The canvas picture, drawn off screen: a PNG of the canvas's size (592
   // by 504 pixels at 96 dpi), twice that at 2x, and nothing written but the
@@ -409,9 +462,9 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   EXPECT_EQ(leesTekst(pad("stderr")).rfind("kurvel: de uitvoer kan niet geschreven worden: ", 0), 0u)
       << leesTekst(pad("stderr"));
   EXPECT_EQ(draai("--help"), 0);
-  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND.kvl"),
+  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.kvl|UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND"),
             std::string::npos);
-  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.png [--schaal 1|2|4] BESTAND.kvl"), std::string::npos);
+  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.png [--schaal 1|2|4] BESTAND"), std::string::npos);
 }
 
 // A split file of n line pieces: 24 bytes a piece.

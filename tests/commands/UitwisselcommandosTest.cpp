@@ -23,6 +23,18 @@ void schrijfTekst(const std::string& pad, const std::string& tekst) {
 
 const std::vector<Punt> Kubiek = {{0, 0}, {0, 3000}, {3000, 3000}, {3000, 0}};
 
+// Importeren of the file bestand; a changed curve is asked about first, and
+// answered Niet bewaren (the question is then not among the messages).
+void importeer(Testeditor& t, const std::string& bestand) {
+  const std::size_t eerder = t.venster.berichten.size();
+  t.venster.keuzeAntwoorden.push_back(1);
+  t.venster.openAntwoorden.push_back(bestand);
+  t.venster.kiesMenu("mntBestandImporteren");
+  t.venster.keuzeAntwoorden.clear();
+  if (t.venster.berichten.size() > eerder && t.venster.berichten[eerder].tekst == Document::Vraag)
+    t.venster.berichten.erase(t.venster.berichten.begin() + static_cast<std::ptrdiff_t>(eerder));
+}
+
 TEST(Exporteren, ElkeSoortNaarHaarFilter) {
   struct Geval {
     int filter;
@@ -234,9 +246,11 @@ TEST(Importeren, EenStukOfEenKetenMetEenGeschiedenisstap) {
     const int versie = t.ops().versie;
     const std::vector<std::uint8_t> voor = codeer(t.ops().beschrijving());
     const std::string bestand = t.xdg.state() + "/in.svg";
-    schrijfTekst(bestand, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"") + g.pad + "\"/></svg>");
-    t.venster.openAntwoorden.push_back(bestand);
-    t.venster.kiesMenu("mntBestandImporteren");
+    // 100 pt for 2000 units: a user unit a canvas unit.
+    schrijfTekst(bestand, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"100pt\" "
+                                      "viewBox=\"0 0 2000 2000\"><path d=\"") +
+                              g.pad + "\"/></svg>");
+    importeer(t, bestand);
     EXPECT_TRUE(t.venster.berichten.empty());
     EXPECT_EQ(t.k->segment, g.gesplitst);
     EXPECT_EQ(t.ops().versie, versie + 1);
@@ -256,8 +270,8 @@ TEST(Importeren, EenStukOfEenKetenMetEenGeschiedenisstap) {
 }
 
 TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
-  for (const char* inhoud :
-       {"<svg><path d=\"M 0 0 X 1\"/></svg>", "geen svg", "<svg><path d=\"M0 0 A 1 1 0 0 0 5 5\"/></svg>"}) {
+  for (const char* inhoud : {"<svg><path d=\"M 0 X 1\"/></svg>", "geen svg",
+                             "<svg><g transform=\"skew(1)\"><path d=\"M0 0 L5 5\"/></g></svg>"}) {
     SCOPED_TRACE(inhoud);
     Testeditor t;
     t.start();
@@ -266,8 +280,7 @@ TEST(Importeren, EenBeschadigdBestandVeranderdNiets) {
     const int versie = t.ops().versie;
     const std::string bestand = t.xdg.state() + "/stuk.svg";
     schrijfTekst(bestand, inhoud);
-    t.venster.openAntwoorden.push_back(bestand);
-    t.venster.kiesMenu("mntBestandImporteren");
+    importeer(t, bestand);
     ASSERT_EQ(t.venster.berichten.size(), 1u);
     EXPECT_EQ(t.venster.berichten[0].tekst.rfind("Het bestand " + bestand + " ", 0), 0u)
         << t.venster.berichten[0].tekst;
@@ -300,28 +313,56 @@ TEST(Importeren, EenBestandVanEenAndereSoortWordtGenoemd) {
     const Modeltoestand voor = Modeltoestand::van(*t.k);
     const std::string bestand = t.xdg.state() + "/kromme.svg";
     schrijfBytes(bestand, g.inhoud);
-    t.venster.openAntwoorden.push_back(bestand);
-    t.venster.kiesMenu("mntBestandImporteren");
+    importeer(t, bestand);
     ASSERT_EQ(t.venster.berichten.size(), 1u);
     EXPECT_EQ(t.venster.berichten[0].tekst, "Het bestand " + bestand + g.melding);
     EXPECT_EQ(Modeltoestand::van(*t.k), voor);
   }
 }
 
-// Elements the reader passes over are named after the import, which is done.
+// Elements the reader passes over are named after the import, which is
+// done; the arcs' deviation is in the line below the canvas.
 TEST(Importeren, OvergeslagenElementenWordenGenoemd) {
   Testeditor t;
   t.start();
-  const std::string bestand = t.xdg.state() + "/met_cirkel.svg";
-  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle cx=\"1\" cy=\"1\" r=\"1\"/>"
+  const std::string bestand = t.xdg.state() + "/met_tekst.svg";
+  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\">\n<text>hallo</text>"
                         "<path d=\"M 0 0 L 10 10\"/></svg>");
-  t.venster.openAntwoorden.push_back(bestand);
-  t.venster.kiesMenu("mntBestandImporteren");
+  importeer(t, bestand);
   EXPECT_EQ(t.c().grd(), 1);
   ASSERT_EQ(t.venster.berichten.size(), 1u);
-  EXPECT_NE(t.venster.berichten[0].tekst.find("circle"), std::string::npos) << t.venster.berichten[0].tekst;
+  EXPECT_EQ(t.venster.berichten[0].tekst,
+            "Uit het bestand " + bestand + " is niet ingelezen: 1 element text (regel 2).");
   ASSERT_EQ(t.venster.meldingen.size(), 1u);
-  EXPECT_EQ(t.venster.meldingen[0], "Ingelezen uit met_cirkel.svg: 1 stuk(ken).");
+  EXPECT_EQ(t.venster.meldingen[0], "Ingelezen uit met_tekst.svg: 1 stuk(ken).");
+
+  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><circle r=\"10\"/></svg>");
+  importeer(t, bestand);
+  EXPECT_TRUE(t.k->segment);
+  EXPECT_EQ(t.c().ord(), 7); // a circle of 150 units: eighths within the tolerance
+  ASSERT_EQ(t.venster.meldingen.size(), 2u);
+  EXPECT_EQ(t.venster.meldingen[1].rfind("Ingelezen uit met_tekst.svg: 8 stuk(ken), 4 bogen, afwijking 0,00", 0), 0u)
+      << t.venster.meldingen[1];
+}
+
+// A changed curve is asked about before the drawing replaces it; Annuleren
+// leaves curve and history as they were, and opens no dialog.
+TEST(Importeren, EenGewijzigdeKrommeWordtEerstGevraagd) {
+  Testeditor t;
+  t.start();
+  zetPunten(t, Kubiek);
+  const Modeltoestand voor = Modeltoestand::van(*t.k);
+  const int versie = t.ops().versie;
+  const std::string bestand = t.xdg.state() + "/lijn.svg";
+  schrijfTekst(bestand, "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L1 1\"/></svg>");
+  t.venster.openAntwoorden.push_back(bestand);
+  t.venster.keuzeAntwoorden.push_back(2); // Annuleren
+  t.venster.kiesMenu("mntBestandImporteren");
+  ASSERT_EQ(t.venster.berichten.size(), 1u);
+  EXPECT_EQ(t.venster.berichten[0].tekst, Document::Vraag);
+  EXPECT_EQ(t.venster.openAntwoorden.size(), 1u); // no dialog
+  EXPECT_EQ(Modeltoestand::van(*t.k), voor);
+  EXPECT_EQ(t.ops().versie, versie);
 }
 
 // A curve halved twice holds its pieces out of chain order (left-left,
@@ -341,8 +382,7 @@ TEST(Importeren, EenGeexporteerdeKetenKomtTerugZoalsZeWas) {
   t.venster.exportAntwoorden.push_back(Exportkeuze{"SVG", "0.01", true, 1, "0"});
   t.venster.kiesMenu("mntBestandExporteren");
   t.venster.kiesMenu("mntBestandNieuw");
-  t.venster.openAntwoorden.push_back(pad);
-  t.venster.kiesMenu("mntBestandImporteren");
+  importeer(t, pad);
   EXPECT_TRUE(t.venster.berichten.empty());
   ASSERT_TRUE(t.k->segment);
   ASSERT_EQ(t.c().ord(), 3);

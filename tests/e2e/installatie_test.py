@@ -101,6 +101,7 @@ def main():
         controleer(velden.get("Exec") == "kurvel %f", "Exec is %r" % velden.get("Exec"))
         controleer("Graphics" in velden.get("Categories", "").split(";"), "Categories zonder Graphics")
         controleer("application/x-kurvel" in velden.get("MimeType", "").split(";"), "MimeType ontbreekt")
+        controleer("image/svg+xml" in velden.get("MimeType", "").split(";"), "MimeType image/svg+xml ontbreekt")
         controleer(velden.get("Icon") == "kurvel", "Icon is %r" % velden.get("Icon"))
 
         metainfo = os.path.join(prefix, "share/metainfo/nl.kurvel.Kurvel.metainfo.xml")

@@ -67,6 +67,32 @@ TEST(Documenttitel, VolgtBestandEnWijziging) {
   }
 }
 
+// A drawing imported over an opened file is not that file: the title drops
+// the name and Bewaren asks for a new one instead of writing the drawing
+// over the file opened before, which stays as it was.
+TEST(Documenttitel, EenImportOverEenBestandIsNaamloos) {
+  Testeditor t;
+  t.start();
+  const std::string kromme = t.xdg.config() + "/kromme.kvl";
+  t.klik(1000, 1000);
+  t.klik(3000, 2000);
+  t.venster.bewaarAntwoorden.push_back(kromme);
+  t.venster.kiesMenu("mntBestandBewaren");
+  const auto opgeslagen = leesBytes(kromme);
+  const std::string tekening = t.xdg.config() + "/lijn.svg";
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L10 10\"/></svg>";
+  schrijfBytes(tekening, std::vector<std::uint8_t>(svg.begin(), svg.end()));
+  t.venster.openAntwoorden.push_back(tekening);
+  t.venster.kiesMenu("mntBestandImporteren");
+  EXPECT_EQ(t.venster.titel, Streep + "naamloos *");
+  EXPECT_TRUE(t.k->document.pad().empty());
+  const std::size_t dialogen = t.venster.bestandsdialogen.size();
+  t.venster.kiesMenu("mntBestandBewaren"); // no answer: the dialog is cancelled
+  ASSERT_EQ(t.venster.bestandsdialogen.size(), dialogen + 1);
+  EXPECT_NE(t.venster.bestandsdialogen.back().FileName, kromme);
+  EXPECT_EQ(leesBytes(kromme), opgeslagen);
+}
+
 TEST(Documenttitel, EenBestandBijDeStartIsOngewijzigd) {
   Testeditor t;
   t.start();

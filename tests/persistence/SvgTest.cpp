@@ -235,6 +235,28 @@ TEST(Svgschrijver, PictureCoversTheCurveInTheGivenColours) {
   EXPECT_EQ(zonder.tekst.find("circle"), std::string::npos);
 }
 
+// A drawing of 2000 x 2000 user units at 100 pt: one user unit a canvas
+// unit (a twip), so the hand-worked points are the user coordinates.
+std::string tw(const std::string& inhoud) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100pt\" height=\"100pt\" viewBox=\"0 0 2000 2000\">" +
+         inhoud + "</svg>";
+}
+std::string twpad(const std::string& d) {
+  return tw("<path d=\"" + d + "\"/>");
+}
+
+// Points compared to a thousandth of a unit: for the cubics of arcs.
+void verwachtBij(const Stukken& r, const Stukken& v, const std::string& wat) {
+  ASSERT_EQ(r.size(), v.size()) << wat;
+  for (std::size_t s = 0; s < r.size(); ++s) {
+    ASSERT_EQ(r[s].size(), v[s].size()) << wat << " stuk " << s;
+    for (std::size_t i = 0; i < r[s].size(); ++i) {
+      EXPECT_NEAR(r[s][i].X, v[s][i].X, 1e-3) << wat << " stuk " << s << " punt " << i;
+      EXPECT_NEAR(r[s][i].Y, v[s][i].Y, 1e-3) << wat << " stuk " << s << " punt " << i;
+    }
+  }
+}
+
 TEST(Svglezer, PathCommandsAbsoluteAndRelative) {
   struct Geval {
     const char* d;
@@ -250,51 +272,271 @@ TEST(Svglezer, PathCommandsAbsoluteAndRelative) {
       {"M0 0 S3 4 5 6", {{{0, 0}, {0, 0}, {3, 4}, {5, 6}}}},
       {"M0 0 c1 2 3 4 5 6 s4 4 6 6", {{{0, 0}, {1, 2}, {3, 4}, {5, 6}}, {{5, 6}, {7, 8}, {9, 10}, {11, 12}}}},
       {"M0 0 Q1 1 2 0 T4 0 t2 0", {{{0, 0}, {1, 1}, {2, 0}}, {{2, 0}, {3, -1}, {4, 0}}, {{4, 0}, {5, 1}, {6, 0}}}},
+      {"M0 0 q1 1 2 0 1 1 2 0", {{{0, 0}, {1, 1}, {2, 0}}, {{2, 0}, {3, 1}, {4, 0}}}},
       {"M0 0 L1 1 T3 3", {{{0, 0}, {1, 1}}, {{1, 1}, {1, 1}, {3, 3}}}}, // T after a line: no reflection
       {"M.5.5-1e1-2E0", {{{0.5f, 0.5f}, {-10, -2}}}},
       {"M 1 1 m 1 1 l 1 0", {{{2, 2}, {3, 2}}}},
       {" \n\tM+1,+2\r\nl.5,-.25 ", {{{1, 2}, {1.5f, 1.75f}}}},
+      // Every subpath comes in, joined or not; a closed one ends on its start.
+      {"M1 1h4v4h-4zm6 0h4v4h-4z",
+       {{{1, 1}, {5, 1}},
+        {{5, 1}, {5, 5}},
+        {{5, 5}, {1, 5}},
+        {{1, 5}, {1, 1}},
+        {{7, 1}, {11, 1}},
+        {{11, 1}, {11, 5}},
+        {{11, 5}, {7, 5}},
+        {{7, 5}, {7, 1}}}},
+      {"M0 0 L1 1 M5 5 L6 6", {{{0, 0}, {1, 1}}, {{5, 5}, {6, 6}}}},
+      // Relative steps add up in double precision: 0.1 ten times is 1 here.
+      {"M0 0 h.1 .1 .1 .1 .1 .1 .1 .1 .1 .1 v1",
+       {{{0, 0}, {0.1f, 0}},
+        {{0.1f, 0}, {0.2f, 0}},
+        {{0.2f, 0}, {0.3f, 0}},
+        {{0.3f, 0}, {0.4f, 0}},
+        {{0.4f, 0}, {0.5f, 0}},
+        {{0.5f, 0}, {0.6f, 0}},
+        {{0.6f, 0}, {0.7f, 0}},
+        {{0.7f, 0}, {0.8f, 0}},
+        {{0.8f, 0}, {static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 0}},
+        {{static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 0},
+         {static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 0}},
+        {{static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 0},
+         {static_cast<float>(0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1 + 0.1), 1}}}},
   };
   for (const Geval& g : gevallen) {
-    const Svginlezing r = lees_svg(pad(g.d), Pad);
+    const Svginlezing r = lees_svg(twpad(g.d), Pad);
     ASSERT_TRUE(r.ok()) << g.d << ": " << r.fout;
     EXPECT_EQ(r.stukken, g.verwacht) << g.d;
     EXPECT_TRUE(r.meldingen.empty()) << g.d;
+    EXPECT_EQ(r.bogen, 0u);
   }
 }
 
-TEST(Svglezer, JoinsPathsAndPassesOverTheRestWithAMessage) {
-  const Svginlezing r =
-      lees_svg("<?xml version=\"1.0\"?>\n<!DOCTYPE svg [ <!ENTITY x \"y\"> ]>\n<!-- een <path d=\"M9 9\"/> -->"
-               "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"i\"><svg:title>t</svg:title>"
-               "<inkscape:namedview/><defs><path d=\"M100 100 L200 200\"/></defs>"
-               "<g><svg:path d='M0 0 L10 0'/><circle r=\"3\"/></g><rect width=\"1\"/><circle/>"
-               "<path d=\"M10 0 Q15 5 20 0 M50 50 L60 60 M20 0 L20 &#x31;0\"/><path d=\"M99 99 L1 1\"/>"
-               "<path d=\"M20 10 C1 2 3 4 5 6\"/><path/></svg:svg>",
-               Pad);
-  ASSERT_TRUE(r.ok()) << r.fout;
-  const Stukken verwacht{
-      {{0, 0}, {10, 0}}, {{10, 0}, {15, 5}, {20, 0}}, {{20, 0}, {20, 10}}, {{20, 10}, {1, 2}, {3, 4}, {5, 6}}};
-  EXPECT_EQ(r.stukken, verwacht);
-  ASSERT_EQ(r.meldingen.size(), 2u);
-  EXPECT_EQ(r.meldingen[0], "In het bestand /tmp/kromme.svg zijn de elementen circle, rect overgeslagen.");
-  EXPECT_EQ(r.meldingen[1],
-            "In het bestand /tmp/kromme.svg zijn 2 deelpaden overgeslagen, die niet op de kromme aansluiten.");
-  // Every path starts from the origin: its first m is absolute.
-  const Svginlezing twee = lees_svg(svg("<path d=\"m5 5 l1 1\"/><path d=\"m6 6 l1 1\"/>"), Pad);
-  ASSERT_TRUE(twee.ok());
-  EXPECT_EQ(twee.stukken, (Stukken{{{5, 5}, {6, 6}}, {{6, 6}, {7, 7}}}));
-  EXPECT_TRUE(twee.meldingen.empty());
-  const Svginlezing een = lees_svg(svg("<path d=\"M0 0 L1 1\"/><ellipse/><path d=\"M5 5 L6 6\"/>"), Pad);
-  ASSERT_TRUE(een.ok());
-  EXPECT_EQ(een.meldingen,
-            (std::vector<std::string>{"In het bestand /tmp/kromme.svg is het element ellipse overgeslagen.",
-                                      "In het bestand /tmp/kromme.svg is 1 deelpad overgeslagen, dat niet op de kromme "
-                                      "aansluit."}));
+// A half circle of radius 10 from (0, 0) to (20, 0) about (10, 0): two
+// quarters, through (10, -10) with the positive sweep (clockwise on the
+// screen) and (10, 10) with the other; the handles 10 k long, k = 4/3
+// tan(pi/8) = 0.5522847. Written absolute, relative and with the flags run
+// together, the radii too small (scaled up to reach) and repeated.
+TEST(Svglezer, ArcsAsQuarterCubicsWithinTheTolerance) {
+  const float k = 5.522847498f;
+  const Stukken boven{{{0, 0}, {0, -k}, {10 - k, -10}, {10, -10}}, {{10, -10}, {10 + k, -10}, {20, -k}, {20, 0}}};
+  const Stukken onder{{{0, 0}, {0, k}, {10 - k, 10}, {10, 10}}, {{10, 10}, {10 + k, 10}, {20, k}, {20, 0}}};
+  struct Geval {
+    const char* d;
+    Stukken verwacht;
+  } gevallen[] = {
+      {"M0 0 A10 10 0 0 1 20 0", boven},
+      {"M0 0 a10 10 0 0120 0", boven},
+      {"M0 0 A10 10 0 0 0 20 0", onder},
+      {"M0 0 A1 1 0 0 1 20 0", boven},    // radii scaled up to 10
+      {"M0 0 A10 10 90 1 1 20 0", boven}, // a circle turned is the same circle
+      {"M0 0 a10 10 0 0 1 20 0 10 10 0 0 1 -20 0",
+       {boven[0], boven[1], {{20, 0}, {20, k}, {10 + k, 10}, {10, 10}}, {{10, 10}, {10 - k, 10}, {0, k}, {0, 0}}}},
+      {"M0 0 A0 10 0 0 1 20 0", {{{0, 0}, {20, 0}}}},     // a zero radius: the line
+      {"M0 0 A10 10 0 0 1 0 0 L1 1", {{{0, 0}, {1, 1}}}}, // to its own start: nothing
+  };
+  for (const Geval& g : gevallen) {
+    const Svginlezing r = lees_svg(twpad(g.d), Pad);
+    ASSERT_TRUE(r.ok()) << g.d << ": " << r.fout;
+    verwachtBij(r.stukken, g.verwacht, g.d);
+    EXPECT_LE(r.boogafwijking, Importtolerantie) << g.d;
+  }
+  // The quarter of a radius of 10 is within 0.0027; a radius of 1000 needs
+  // finer stretches, each within the tolerance: measured on the pieces.
+  const Svginlezing groot = lees_svg(twpad("M0 0 A1000 1000 0 0 1 2000 0"), Pad);
+  ASSERT_TRUE(groot.ok());
+  EXPECT_GT(groot.stukken.size(), 2u);
+  EXPECT_LE(groot.boogafwijking, Importtolerantie);
+  double grootste = 0;
+  for (const auto& st : groot.stukken)
+    for (int i = 0; i <= 50; ++i) {
+      std::vector<double> bx, by;
+      for (const Punt& p : st) {
+        bx.push_back(p.X);
+        by.push_back(p.Y);
+      }
+      const double x = static_cast<double>(test::casteljauL(bx, i / 50.0L));
+      const double y = static_cast<double>(test::casteljauL(by, i / 50.0L));
+      grootste = std::max(grootste, std::abs(std::hypot(x - 1000, y) - 1000));
+    }
+  EXPECT_LE(grootste, Importtolerantie + 1e-3);
+  EXPECT_EQ(groot.stukken.front().front(), Punt(0, 0));
+  EXPECT_EQ(groot.stukken.back().back(), Punt(2000, 0));
 }
 
-TEST(Svglezer, RefusesMalformedInputWithAMessageAndNoPieces) {
+TEST(Svglezer, ShapesAsClosedChains) {
+  const float k = 5.522847498f;
+  struct Geval {
+    const char* element;
+    Stukken verwacht;
+  } gevallen[] = {
+      {"<rect x=\"1\" y=\"2\" width=\"10\" height=\"20\"/>",
+       {{{1, 2}, {11, 2}}, {{11, 2}, {11, 22}}, {{11, 22}, {1, 22}}, {{1, 22}, {1, 2}}}},
+      {"<rect width=\"40\" height=\"30\" rx=\"10\"/>",
+       {{{10, 0}, {30, 0}},
+        {{30, 0}, {30 + k, 0}, {40, 10 - k}, {40, 10}},
+        {{40, 10}, {40, 20}},
+        {{40, 20}, {40, 20 + k}, {30 + k, 30}, {30, 30}},
+        {{30, 30}, {10, 30}},
+        {{10, 30}, {10 - k, 30}, {0, 20 + k}, {0, 20}},
+        {{0, 20}, {0, 10}},
+        {{0, 10}, {0, 10 - k}, {10 - k, 0}, {10, 0}}}},
+      {"<circle cx=\"10\" cy=\"20\" r=\"10\"/>",
+       {{{20, 20}, {20, 20 + k}, {10 + k, 30}, {10, 30}},
+        {{10, 30}, {10 - k, 30}, {0, 20 + k}, {0, 20}},
+        {{0, 20}, {0, 20 - k}, {10 - k, 10}, {10, 10}},
+        {{10, 10}, {10 + k, 10}, {20, 20 - k}, {20, 20}}}},
+      {"<ellipse cx=\"0\" cy=\"0\" rx=\"10\" ry=\"5\"/>",
+       {{{10, 0}, {10, k / 2}, {k, 5}, {0, 5}},
+        {{0, 5}, {-k, 5}, {-10, k / 2}, {-10, 0}},
+        {{-10, 0}, {-10, -k / 2}, {-k, -5}, {0, -5}},
+        {{0, -5}, {k, -5}, {10, -k / 2}, {10, 0}}}},
+      {"<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\" stroke=\"black\"/>", {{{1, 2}, {3, 4}}}},
+      {"<polyline points=\"0,0 10,0 10,10\"/>", {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}}},
+      {"<polygon points=\"0 0 10 0 10 10 7\"/>", {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 0}}}},
+      {"<rect width=\"0\" height=\"5\"/><circle r=\"-1\"/><line x2=\"5\"/><path d=\"M0 0 L1 1\"/>",
+       {{{0, 0}, {1, 1}}}}, // no extent, and a line without a stroke, draw nothing
+  };
+  for (const Geval& g : gevallen) {
+    const Svginlezing r = lees_svg(tw(g.element), Pad);
+    ASSERT_TRUE(r.ok()) << g.element << ": " << r.fout;
+    verwachtBij(r.stukken, g.verwacht, g.element);
+    // Exactly closed: the last end is the first start.
+    EXPECT_TRUE(r.meldingen.empty()) << g.element;
+  }
+  const Svginlezing rond = lees_svg(tw("<circle cx=\"10\" cy=\"20\" r=\"10\"/>"), Pad);
+  EXPECT_EQ(rond.stukken.back().back(), rond.stukken.front().front());
+  EXPECT_EQ(rond.bogen, 4u);
+}
+
+// Each transform, and each nested in another two deep, on the points
+// (1, 2) and (3, 4); rotations by multiples of 90 degrees exact.
+TEST(Svglezer, TransformsNestedOnTheControlPoints) {
+  struct Geval {
+    const char* buiten;
+    const char* binnen;
+    Stukken verwacht;
+  } gevallen[] = {
+      {"translate(10 20)", "", {{{11, 22}, {13, 24}}}},
+      {"translate(10)", "scale(2)", {{{12, 4}, {16, 8}}}},
+      {"scale(2 3)", "translate(1,1)", {{{4, 9}, {8, 15}}}},
+      {"rotate(90)", "", {{{-2, 1}, {-4, 3}}}},
+      {"rotate(90 10 10)", "", {{{18, 1}, {16, 3}}}},
+      {"rotate(180)", "rotate(-90)", {{{-2, 1}, {-4, 3}}}},
+      {"matrix(1 2 3 4 5 6)", "", {{{12, 16}, {20, 28}}}},
+      {"skewX(45)", "", {{{3, 2}, {7, 4}}}},
+      {"skewY(45)", "translate(-1 -2)", {{{0, 0}, {2, 4}}}},
+      {"translate(100,0) scale(2)", "scale(0.5)", {{{101, 2}, {103, 4}}}},
+  };
+  for (const Geval& g : gevallen) {
+    const std::string t = tw(std::string("<g transform=\"") + g.buiten + "\"><g transform=\"" + g.binnen +
+                             "\"><path d=\"M1 2 L3 4\"/></g></g>");
+    const Svginlezing r = lees_svg(t, Pad);
+    ASSERT_TRUE(r.ok()) << t << ": " << r.fout;
+    verwachtBij(r.stukken, g.verwacht, t);
+  }
+  // use: x and y, its transform, of a path, a shape and a group in defs.
+  const Svginlezing u = lees_svg(
+      tw("<defs><path id=\"p\" d=\"M0 0 L1 0\"/><g id=\"g\" transform=\"scale(2)\"><use href=\"#p\"/></g></defs>"
+         "<use href=\"#p\" x=\"10\" y=\"20\"/><use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#g\" "
+         "transform=\"translate(0 5)\"/>"),
+      Pad);
+  ASSERT_TRUE(u.ok()) << u.fout;
+  EXPECT_EQ(u.stukken, (Stukken{{{10, 20}, {11, 20}}, {{0, 5}, {2, 5}}}));
+}
+
+// width and height with their units and the viewBox map the drawing to
+// canvas units at 15 a pixel; the path is M1 1 L2 3 in user units.
+TEST(Svglezer, DrawingAtItsOwnSize) {
+  struct Geval {
+    const char* wortel;
+    Stukken verwacht;
+  } gevallen[] = {
+      {"", {{{15, 15}, {30, 45}}}},                                                 // a pixel a unit
+      {"width=\"48\" height=\"48\" viewBox=\"0 0 24 24\"", {{{30, 30}, {60, 90}}}}, // 48 px icon of 24
+      {"width=\"48px\" height=\"48px\" viewBox=\"0 0 24 24\"", {{{30, 30}, {60, 90}}}},
+      {"viewBox=\"0 0 24 24\"", {{{15, 15}, {30, 45}}}}, // no size: the viewBox's
+      {"width=\"100%\" height=\"100%\" viewBox=\"0 0 24 24\"", {{{15, 15}, {30, 45}}}},
+      {"width=\"1in\" height=\"1in\" viewBox=\"0 0 1 1\"", {{{1440, 1440}, {2880, 4320}}}},
+      {"width=\"2pt\" height=\"2pt\"", {{{15, 15}, {30, 45}}}}, // no viewBox: the size clips, a unit a pixel
+      {"width=\"25.4mm\" height=\"2.54cm\" viewBox=\"0 0 1 1\"", {{{1440, 1440}, {2880, 4320}}}},
+      {"width=\"1pc\" height=\"1pc\" viewBox=\"0 0 1 1\"", {{{240, 240}, {480, 720}}}},
+      // 200 x 100 px for a square viewBox: met at 150 a unit, centred.
+      {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\"", {{{900, 150}, {1050, 450}}}},
+      {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"xMinYMin\"",
+       {{{150, 150}, {300, 450}}}},
+      {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"xMaxYMax meet\"",
+       {{{1650, 150}, {1800, 450}}}},
+      {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"xMinYMin slice\"",
+       {{{300, 300}, {600, 900}}}},
+      {"width=\"200\" height=\"100\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\"", {{{300, 150}, {600, 450}}}},
+      // The viewBox's origin keeps its place.
+      {"width=\"10\" height=\"10\" viewBox=\"-5 -5 10 10\"", {{{15, 15}, {30, 45}}}},
+  };
+  for (const Geval& g : gevallen) {
+    const std::string t =
+        std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + g.wortel + "><path d=\"M1 1 L2 3\"/></svg>";
+    const Svginlezing r = lees_svg(t, Pad);
+    ASSERT_TRUE(r.ok()) << t << ": " << r.fout;
+    verwachtBij(r.stukken, g.verwacht, t);
+  }
+}
+
+// What is not drawn stays out without a word; text, images and unknown
+// elements are named with their counts and first lines.
+TEST(Svglezer, OnlyWhatIsDrawnAndNamesWhatIsLeftOut) {
+  const Svginlezing r = lees_svg(
+      "<?xml version=\"1.0\"?>\n<!-- een <path d=\"M9 9\"/> -->\n"
+      "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"i\" width=\"100pt\" height=\"100pt\" "
+      "viewBox=\"0 0 2000 2000\"><svg:title>t</svg:title>\n"
+      "<inkscape:namedview><svg:path d=\"M7 7 L8 8\"/></inkscape:namedview>\n"
+      "<svg:defs><svg:path d=\"M100 100 L200 200\"/></svg:defs><svg:symbol><svg:path d=\"M1 1 L2 2\"/></svg:symbol>\n"
+      "<svg:clipPath><svg:rect width=\"5\" height=\"5\"/></svg:clipPath><svg:mask><svg:path d=\"M3 3 L4 4\"/>"
+      "</svg:mask>\n"
+      "<svg:path d=\"M0 0 L10 0\"/><svg:rect width=\"24\" height=\"24\" fill=\"none\"/>\n"
+      "<svg:path d=\"M5 5 L6 6\" style=\"display:none\"/><svg:g visibility=\"hidden\"><svg:path d=\"M5 5 L6 7\"/>"
+      "<svg:path d=\"M5 5 L6 8\" visibility=\"visible\"/></svg:g>\n"
+      "<svg:path d=\"M5 5 L6 9\" fill=\"none\" stroke=\"red\" stroke-opacity=\"0\"/>"
+      "<svg:path d=\"M5 5 L6 10\" opacity=\"0\"/><svg:path d=\"M5 5 L6 11\" style=\"fill:none;stroke:#000\"/>\n"
+      "<svg:text>a</svg:text><svg:text>b</svg:text><svg:image/><svg:foreignObject/>\n"
+      "<svg:switch><svg:path d=\"M7 7 L9 9\"/><svg:path d=\"M7 7 L9 10\"/></svg:switch>"
+      "<svg:path class=\"controlepolygoon\" d=\"M0 0 L1 1\"/></svg:svg>",
+      Pad);
+  ASSERT_TRUE(r.ok()) << r.fout;
+  EXPECT_EQ(r.stukken, (Stukken{{{0, 0}, {10, 0}}, {{5, 5}, {6, 8}}, {{5, 5}, {6, 11}}, {{7, 7}, {9, 9}}}));
+  EXPECT_EQ(r.meldingen, (std::vector<std::string>{
+                             "Uit het bestand /tmp/kromme.svg is niet ingelezen: 1 element foreignObject (regel 10), "
+                             "1 element image (regel 10), 2 elementen text (eerste op regel 10)."}));
+
+  // A file of shapes that draw nothing names what it holds.
+  const Svginlezing niets = lees_svg(tw("<text>a</text>\n<path d=\"M0 0\"/>"), Pad);
+  EXPECT_EQ(niets.fout, "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen. Uit het bestand "
+                        "/tmp/kromme.svg is niet ingelezen: 1 element text (regel 1).");
+
+  // A million distinct elements make a message of a few kinds, never one
+  // line each and never an endless name.
+  std::string veel;
+  for (int i = 0; i < 100000; ++i)
+    veel += "<x" + std::to_string(i) + "/>";
+  veel += "<" + std::string(100000, 'n') + "/><path d=\"M0 0 L1 1\"/>";
+  const Svginlezing lang = lees_svg(tw(veel), Pad);
+  ASSERT_TRUE(lang.ok()) << lang.fout;
+  ASSERT_EQ(lang.meldingen.size(), 1u);
+  EXPECT_LT(lang.meldingen[0].size(), 500u);
+  EXPECT_NE(lang.meldingen[0].find("en 99996 elementen van nog andere soorten"), std::string::npos)
+      << lang.meldingen[0];
+}
+
+TEST(Svglezer, RefusesMalformedInputNamingTheElementAndLine) {
   const std::string Ongeldig = "Het bestand /tmp/kromme.svg is geen geldig SVG-bestand: ";
+  std::string diep;
+  for (int i = 0; i < 300; ++i)
+    diep += "<g>";
+  std::string attributen = "<path d=\"M0 0 L1 1\"";
+  for (int i = 0; i < 300; ++i)
+    attributen += " a" + std::to_string(i) + "=\"1\"";
+  attributen += "/>";
   struct Geval {
     std::string tekst;
     std::string fout;
@@ -302,38 +544,94 @@ TEST(Svglezer, RefusesMalformedInputWithAMessageAndNoPieces) {
       {"", Ongeldig + "er is geen svg-element."},
       {"hallo", Ongeldig + "er is geen svg-element."},
       {"<html><path d=\"M0 0 L1 1\"/></html>", Ongeldig + "er is geen svg-element."},
-      {"<svg><path d=\"M0 0 L1 1\"/>", Ongeldig + "het element svg is niet afgesloten."},
-      {"<svg><g></svg></g>", Ongeldig + "de elementen zijn niet juist genest."},
-      {"<svg><path d=\"M0 0 L1 1/></svg>", Ongeldig + "een attribuut is niet afgesloten."},
-      {"<svg><path d=M0></svg>", Ongeldig + "een attribuut is onjuist."},
-      {"<svg><path d=\"&bogus;\"/></svg>", Ongeldig + "een attribuut is onjuist."},
-      {"<svg><!-- open", Ongeldig + "een commentaar is niet afgesloten."},
-      {"<svg></svg><svg></svg>", Ongeldig + "er staat iets na het svg-element."},
-      {pad("M 10"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("L 10 10"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("10 10"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M 1 2 X 3 4"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M 1 2 L 3 4 Z 5 6"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M 1e39 0 L 1 1"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M 3e38 0 l 3e38 1"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M 1 2 L 3 4e"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M 1 2 L 3 ."), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M 1 2 L 3 4 &#233;"), Ongeldig + "de paddata van een pad is onjuist."},
-      {pad("M0 0 L 1 1 A 5 5 0 0 1 10 10"),
-       "Het bestand /tmp/kromme.svg bevat een boog (A) in een pad, die niet ingelezen kan worden."},
-      {pad("M0 0 a 5 5 0 0 1 10 10"),
-       "Het bestand /tmp/kromme.svg bevat een boog (A) in een pad, die niet ingelezen kan worden."},
-      {svg("<g transform=\"scale(2)\"><path d=\"M0 0 L1 1\"/></g>"),
-       "Het bestand /tmp/kromme.svg bevat een transformatie (transform) bij het element g, die niet ingelezen kan "
-       "worden."},
-      {svg("<circle r=\"4\"/>"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen."},
-      {pad("M 5 5"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen."},
+      {"<svg xmlns=\"http://example.org/\"/>", Ongeldig + "er is geen svg-element."}, // stopped in an empty element
+      {"<svg><path d=\"M0 0 L1 1\"/>", Ongeldig + "het XML is onjuist op regel 1, kolom 27 (no element found)."},
+      {"<svg>\n<g></svg></g>", Ongeldig + "het XML is onjuist op regel 2, kolom 6 (mismatched tag)."},
+      {"<!DOCTYPE svg [ <!ENTITY x \"y\"> ]><svg/>",
+       Ongeldig + "het bestand declareert een entiteit (regel 1), en entiteiten worden niet gelezen."},
+      // The external DTD is never fetched: its entity stays unexpanded.
+      {"<!DOCTYPE svg SYSTEM \"http://example.org/x.dtd\"><svg><path d=\"&x;\"/></svg>",
+       "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen."},
+      // Broken path data is read up to its first error, as SVG asks, and
+      // said; with nothing before it there is no curve.
+      {tw("\n\n<path d=\"M 10\"/>"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen. In het bestand "
+                                     "/tmp/kromme.svg heeft 1 pad onjuiste paddata (regel 3): het is ingelezen tot de "
+                                     "fout."},
+      {twpad("L 10 10"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen. In het bestand /tmp/kromme.svg "
+                         "heeft 1 pad onjuiste paddata (regel 1): het is ingelezen tot de fout."},
+      // An arc whose end overflows the double computation on the way.
+      {twpad("M0 0 A 2 5 1 0 011 1e160"), Ongeldig + "het element path op regel 1 heeft een punt buiten het bereik van "
+                                                     "een Single."},
+      {twpad("M 1e39 0 L 1 1"), Ongeldig + "het element path op regel 1 heeft een punt buiten het bereik van een "
+                                           "Single."},
+      {tw("<g transform=\"scale(2\"><path d=\"M0 0 L1 1\"/></g>"),
+       Ongeldig + "het element g op regel 1 heeft een onjuiste transform."},
+      {tw("<g id=\"a\"><use href=\"#a\"/><path d=\"M0 0 L1 1\"/></g>"),
+       Ongeldig + "het element use op regel 1 verwijst in een kring naar zichzelf."},
+      {tw(diep), Ongeldig + "de elementen zijn dieper genest dan 256 niveaus (regel 1)."},
+      {tw(attributen), Ongeldig + "het element path op regel 1 heeft meer dan 256 attributen."},
+      {tw("<circle r=\"4\" fill=\"none\"/>"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen."},
+      {twpad("M 5 5"), "Het bestand /tmp/kromme.svg bevat geen kromme om in te lezen."},
   };
   for (const Geval& g : gevallen) {
     const Svginlezing r = lees_svg(g.tekst, Pad);
-    EXPECT_EQ(r.fout, g.fout) << g.tekst;
-    EXPECT_TRUE(r.stukken.empty()) << g.tekst;
+    EXPECT_EQ(r.fout, g.fout) << g.tekst.substr(0, 200);
+    EXPECT_TRUE(r.stukken.empty());
   }
+}
+
+// An element of a million and a half attributes (12 MB) would take expat
+// hundreds of megabytes before the count could be seen: its memory is held
+// to a budget of the file's size, and the file is refused with a message.
+TEST(Svglezer, AFileThatAsksTooMuchMemoryIsRefused) {
+  std::string t = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0 L1 1\"";
+  for (int i = 0; i < 1500000; ++i)
+    t += " a" + std::to_string(i) + "=\"\"";
+  t += "/></svg>";
+  const Svginlezing r = lees_svg(t, Pad);
+  EXPECT_EQ(r.fout, "Het bestand /tmp/kromme.svg is geen geldig SVG-bestand: het bestand vraagt meer geheugen dan het "
+                    "inlezen toestaat (zeer veel verschillende namen of attributen, of een zeer lange naam).");
+  EXPECT_TRUE(r.stukken.empty());
+}
+
+// Path data that breaks the grammar is drawn up to the command of its first
+// error, as every SVG renderer does, and the message says so.
+TEST(Svglezer, BrokenPathDataIsReadUpToItsFirstError) {
+  struct Geval {
+    const char* d;
+    Stukken verwacht;
+  } gevallen[] = {
+      {"M0 0 L1 1 X 3 4", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 h", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 A 1 1 0 2 1 5 5", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 L 3", {{{0, 0}, {1, 1}}}},
+      {"M0 0 L1 1 Z 5 6", {{{0, 0}, {1, 1}}, {{1, 1}, {0, 0}}}},
+      {"M0 0 L1 1 L 3 4e", {{{0, 0}, {1, 1}}, {{1, 1}, {3, 4}}}}, // the e is a command of its own
+  };
+  for (const Geval& g : gevallen) {
+    const Svginlezing r = lees_svg(tw(std::string("\n<path d=\"") + g.d + "\"/><path d=\"M9 9 x\"/>"), Pad);
+    ASSERT_TRUE(r.ok()) << g.d << ": " << r.fout;
+    EXPECT_EQ(r.stukken, g.verwacht) << g.d;
+    EXPECT_EQ(r.meldingen, (std::vector<std::string>{"In het bestand /tmp/kromme.svg hebben 2 paden onjuiste paddata "
+                                                     "(eerste op regel 2): ze zijn ingelezen tot de fout."}))
+        << g.d;
+  }
+}
+
+// Uses of uses of uses multiply; the reader stops them at a bound instead
+// of running for hours.
+TEST(Svglezer, UsesThatMultiplyWithoutEndAreRefused) {
+  std::string t = "<defs><path id=\"a0\" d=\"M0 0 L1 1\"/>";
+  for (int i = 1; i < 12; ++i) {
+    t += "<g id=\"a" + std::to_string(i) + "\">";
+    for (int j = 0; j < 10; ++j)
+      t += "<use href=\"#a" + std::to_string(i - 1) + "\"/>";
+    t += "</g>";
+  }
+  t += "</defs><use href=\"#a11\"/>";
+  const Svginlezing r = lees_svg(tw(t), Pad);
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.stukken.empty());
 }
 
 // What is read becomes a curve file's content that the file format itself
@@ -363,7 +661,8 @@ TEST(Svglezer, RefusesMoreThanAMillionPieces) {
   for (int i = 0; i <= 1000000; ++i)
     d += i % 2 ? " H0" : " H1";
   const Svginlezing r = lees_svg(pad(d), Pad);
-  EXPECT_EQ(r.fout, "Het bestand /tmp/kromme.svg bevat meer dan 1000000 stukken, meer dan ingelezen kan worden.");
+  EXPECT_EQ(r.fout, "Het bestand /tmp/kromme.svg is geen geldig SVG-bestand: het bestand heeft meer dan 1000000 "
+                    "stukken, meer dan ingelezen kan worden.");
   EXPECT_TRUE(r.stukken.empty());
   d.resize(d.size() - 3); // exactly a million
   EXPECT_EQ(lees_svg(pad(d), Pad).stukken.size(), 1000000u);

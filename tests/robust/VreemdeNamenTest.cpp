@@ -436,11 +436,15 @@ TEST(Geheugen, AnOpenOrAnImportThatRunsOutOfMemoryIsRefusedAndTheCurveStays) {
       if (std::string(wat) == "openen") {
         t.k->openBestand(m.pad() + "/veel.kvl");
       } else {
+        t.venster.keuzeAntwoorden.push_back(1); // the changed curve: Niet bewaren
         t.venster.openAntwoorden.push_back(m.pad() + "/veel.svg");
         t.venster.kiesMenu("mntBestandImporteren");
       }
       const std::vector<std::string> b = teksten(t);
-      const bool gemeld = b.size() == 1 && b[0].find("Er is niet genoeg geheugen om het bestand ") == 0;
+      // The editor's own message, or the SVG reader's, which keeps count
+      // of its memory itself; the last one, after the question about the
+      // changed curve.
+      const bool gemeld = !b.empty() && b.back().find("geheugen") != std::string::npos;
       return !gemeld ? 1 : codeer(t.ops().beschrijving()) != voor || t.ops().versie != versie ? 2 : 0;
     });
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
