@@ -53,7 +53,7 @@ void KubischGraad100(benchmark::State& state) {
   state.counters["uniform_pieces"] = static_cast<double>(uniform.stukken.size());
   state.counters["ratio_to_uniform"] = static_cast<double>(stukken) / static_cast<double>(uniform.stukken.size());
   state.counters["deviation"] = afwijking;
-  state.SetLabel("target < 20 ms (twice the former fit: 8.4 ms) and ratio_to_uniform <= 0.5, deviation <= 0.01");
+  state.SetLabel("target <= 9 ms (twice the least-squares fit: 4.5 ms) and ratio_to_uniform <= 0.5, deviation <= 0.01");
 }
 BENCHMARK(KubischGraad100)->Unit(benchmark::kMillisecond);
 
@@ -141,12 +141,14 @@ void KubischStukken(benchmark::State& state) {
   const auto [stukken, afwijking] = benaderTijdens(state, k);
   state.counters["pieces"] = static_cast<double>(stukken);
   state.counters["deviation"] = afwijking;
+  // The time targets: twice the least-squares fit's time on these curves
+  // (0.15, 0.25, 0.83, 0.30 and 0.10 ms on the machine it was measured).
   static const char* const labels[] = {
-      "random quintic: target pieces <= 10 (greedy G1 fit; former fit 29 here)",
-      "random degree 10: target pieces <= 16 (greedy G1 fit; former fit 45 here)",
-      "random degree 30: target pieces <= 33 (greedy G1 fit; former fit 82 here)",
-      "loop of degree 30: target pieces <= 16 (greedy G1 fit; former fit 34 here)",
-      "uneven speed, degree 10: target pieces <= 5 (greedy G1 fit; former fit 20 here)",
+      "random quintic: target pieces <= 10 (greedy G1 fit; former fit 29 here), time <= 0.30 ms",
+      "random degree 10: target pieces <= 16 (greedy G1 fit; former fit 45 here), time <= 0.50 ms",
+      "random degree 30: target pieces <= 33 (greedy G1 fit; former fit 82 here), time <= 1.66 ms",
+      "loop of degree 30: target pieces <= 16 (greedy G1 fit; former fit 34 here), time <= 0.61 ms",
+      "uneven speed, degree 10: target pieces <= 5 (greedy G1 fit; former fit 20 here), time <= 0.20 ms",
   };
   state.SetLabel(labels[soort]);
 }

@@ -244,11 +244,10 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
       return {1, "", "Het bestand " + in + " is te groot voor een SVG-bestand met een kromme.\n"};
     if (r.status != Leesresultaat::Status::Ok)
       return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
-    const Svginlezing svg =
-        lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), in);
+    Svginlezing svg = lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), in);
     if (!svg.ok())
       return {1, "", svg.fout + "\n"};
-    inhoud = als_kurvelbestand(svg.stukken, Rest);
+    inhoud = als_kurvelbestand(std::move(svg.stukken), Rest);
     for (const std::string& m : svg.meldingen)
       notities += m + "\n";
   } else {

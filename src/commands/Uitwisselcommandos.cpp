@@ -205,6 +205,7 @@ void Kurvel::importeerSvg(const std::string& pad) {
   // new curve stands whole; running out of memory on the way is a refusal.
   Svginlezing in;
   Kurvelbestand nieuw;
+  std::size_t stukken = 0;
   try {
     const Leesresultaat r = fs.leesBestand(pad, GrootsteSvg);
     if (r.status == Leesresultaat::Status::TeGroot) {
@@ -234,7 +235,8 @@ void Kurvel::importeerSvg(const std::string& pad) {
               ").");
       return;
     }
-    nieuw = als_kurvelbestand(in.stukken, c->rest);
+    stukken = in.stukken.size();
+    nieuw = als_kurvelbestand(std::move(in.stukken), c->rest);
   } catch (const std::bad_alloc&) {
     bericht(teWeinigGeheugen);
     return;
@@ -255,7 +257,7 @@ void Kurvel::importeerSvg(const std::string& pad) {
   meng.Refresh();
   const auto slash = pad.find_last_of('/');
   std::string melding = "Ingelezen uit " + (slash == std::string::npos ? pad : pad.substr(slash + 1)) + ": " +
-                        std::to_string(in.stukken.size()) + " stuk(ken)";
+                        std::to_string(stukken) + " stuk(ken)";
   // Short enough for the line below the canvas.
   if (in.bogen > 0)
     melding += ", " + std::to_string(in.bogen) + (in.bogen == 1 ? " boog" : " bogen") + ", afwijking " +

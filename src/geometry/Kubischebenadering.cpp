@@ -107,7 +107,7 @@ double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Dpunt
     if (!(n > 0))
       break;
     const double volgende = std::clamp(t - ((p.x - q.x) * d.x + (p.y - q.y) * d.y) / n, t0, t1);
-    const bool klaar = std::fabs(volgende - t) <= 1e-13 * (t1 - t0);
+    const bool klaar = std::fabs(volgende - t) <= 1e-9 * (t1 - t0);
     t = volgende;
     if (klaar)
       break;
@@ -131,7 +131,7 @@ template <class F> double grootsteWaarde(F f, int n) {
     const double g = (std::sqrt(5.0) - 1) / 2;
     double x1 = b - g * (b - a), x2 = a + g * (b - a);
     double f1 = f(x1), f2 = f(x2);
-    for (int it = 0; it < 20; ++it) {
+    for (int it = 0; it < 12; ++it) {
       if (f1 > f2) {
         b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
       } else {
@@ -145,11 +145,11 @@ template <class F> double grootsteWaarde(F f, int n) {
 
 // The distance between a piece and the curve's stretch it stands for, as
 // shapes: the larger of the two one-sided distances (Hausdorff), each over
-// 64 samples with every local peak refined. The searches end a little
+// 32 samples with every local peak refined. The searches end a little
 // short of each peak's height; the margin of 1e-4 covers that, so
 // the result is an upper bound of the true distance.
 double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vector<Dpunt>& c) {
-  constexpr int Meetmonsters = 64;
+  constexpr int Meetmonsters = 32;
   const double h = t1 - t0;
   double sVorig = 0;
   const Machtvorm kc(c);
@@ -212,11 +212,12 @@ struct Verhouding {
 
 // The cubic over [t0, t1] through the curve's end points along its tangent
 // directions there (so the chain is smooth where the curve is), the two
-// tangent lengths chosen for the shape: least squares over the curve's
-// samples, each sample paired with its nearest point on the cubic rather
-// than with the cubic at the same parameter, the pairing and the lengths
-// improved in turn. Its afwijking is the largest distance of a sample from
-// the cubic: the one-sided shape distance the length search compares.
+// tangent lengths chosen for the shape: a start by least squares over the
+// curve's samples, each sample paired with its nearest point on the cubic
+// rather than with the cubic at the same parameter, then the lengths that
+// make the largest of those distances smallest. Its afwijking is the
+// largest distance of a sample from the cubic: the one-sided shape distance
+// the length search compares.
 Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& verhouding, bool warm) {
   const Monsterrij m = bemonster(k, t0, t1);
   const Dpunt p0 = m.p.front(), p3 = m.p.back();
@@ -245,12 +246,15 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     b = verhouding.b * koorde;
     c = kubiek(a, b);
   }
-  for (int ronde = 0; ronde < (warm ? 0 : 3); ++ronde) {
+  // One round of least squares on nearest points is start enough for the
+  // steps that follow.
+  for (int ronde = 0; ronde < (warm ? 0 : 1); ++ronde) {
     // The nearest point of every sample on the present cubic.
+    const Machtvorm huidig(c);
     double vorige = 0;
     for (int i = 1; i < Monsters; ++i) {
       double si = std::max(s[static_cast<std::size_t>(i)], vorige);
-      afstandTotKubiek(Machtvorm(c), m.p[static_cast<std::size_t>(i)], si, 4);
+      afstandTotKubiek(huidig, m.p[static_cast<std::size_t>(i)], si, 4);
       s[static_cast<std::size_t>(i)] = si;
       vorige = si;
     }
@@ -296,50 +300,132 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     }
     return grootste;
   };
-  // Then the largest distance itself made smallest: Nelder and Mead's
-  // simplex over the logarithms of the two lengths (which stay positive),
-  // from the least-squares lengths.
-  struct Hoek {
-    double u, v, f;
+  // Then the largest distance itself made smallest, by linear programming
+  // steps in a trust region: each sample's distance and its slope in the
+  // two lengths (the nearest point held still, which the first order
+  // allows) give a plane; the step goes to the lowest point of the highest
+  // of the peaks' planes within the region, is kept where the distance
+  // falls, and the region grows or shrinks by how well the planes foretold
+  // it. At the optimum a few peaks are equal, the corner the step finds.
+  struct Vlak {
+    double d, ga, gb;
   };
-  // The search itself looks at every other sample: the peaks of the error
-  // are wide enough for them, and the piece's own measure takes them all.
-  auto f = [&](double u, double v) { return afstand(std::exp(u), std::exp(v), 2); };
-  const double u0 = std::log(a), v0 = std::log(b);
-  std::array<Hoek, 3> h{Hoek{u0, v0, f(u0, v0)}, Hoek{u0 + 0.1, v0, f(u0 + 0.1, v0)},
-                        Hoek{u0, v0 + 0.1, f(u0, v0 + 0.1)}};
-  for (int stap = 0; stap < 50; ++stap) {
-    std::sort(h.begin(), h.end(), [](const Hoek& p, const Hoek& q) { return p.f < q.f; });
-    // Lengths to 1e-3 of themselves: far finer than the deviation needs.
-    if (std::fabs(h[2].u - h[0].u) + std::fabs(h[2].v - h[0].v) < 1e-3)
-      break;
-    const double mu = 0.5 * (h[0].u + h[1].u), mv = 0.5 * (h[0].v + h[1].v);
-    const Hoek r{2 * mu - h[2].u, 2 * mv - h[2].v, f(2 * mu - h[2].u, 2 * mv - h[2].v)};
-    if (r.f < h[0].f) {
-      const Hoek e{3 * mu - 2 * h[2].u, 3 * mv - 2 * h[2].v, f(3 * mu - 2 * h[2].u, 3 * mv - 2 * h[2].v)};
-      h[2] = e.f < r.f ? e : r;
-    } else if (r.f < h[1].f) {
-      h[2] = r;
-    } else {
-      const Hoek k2{0.5 * (mu + h[2].u), 0.5 * (mv + h[2].v), f(0.5 * (mu + h[2].u), 0.5 * (mv + h[2].v))};
-      if (k2.f < h[2].f) {
-        h[2] = k2;
+  constexpr int Stapgrootte = 2; // every other sample
+  constexpr int Stapmonsters = Monsters / Stapgrootte - 1;
+  std::array<Vlak, Stapmonsters> vlakken{};
+  auto meet = [&](double la, double lb) {
+    const Machtvorm kc(kubiek(la, lb));
+    double vorige = 0, grootste = 0;
+    for (int j = 0; j < Stapmonsters; ++j) {
+      const std::size_t i = static_cast<std::size_t>((j + 1) * Stapgrootte);
+      double si = std::max(s[i], vorige);
+      const double d = afstandTotKubiek(kc, m.p[i], si, 3);
+      s[i] = si;
+      vorige = si;
+      const double u = 1 - si, B1 = 3 * u * u * si, B2 = 3 * u * si * si;
+      const Dpunt ci{((kc.c3.x * si + kc.c2.x) * si + kc.c1.x) * si + kc.c0.x,
+                     ((kc.c3.y * si + kc.c2.y) * si + kc.c1.y) * si + kc.c0.y};
+      double nx = 0, ny = 0;
+      if (d > 0) {
+        nx = (m.p[i].x - ci.x) / d;
+        ny = (m.p[i].y - ci.y) / d;
+      }
+      vlakken[static_cast<std::size_t>(j)] = {d, -(nx * e0.x + ny * e0.y) * B1, (nx * e3d.x + ny * e3d.y) * B2};
+      grootste = std::max(grootste, d);
+    }
+    return grootste;
+  };
+  double fa = a, fb = b, fHuidig = meet(a, b), straal = 0.2;
+  for (int stap = 0; stap < 30 && straal > 1e-4; ++stap) {
+    // The peaks: samples no lower than their neighbours, the highest six.
+    std::array<int, 6> pieken{};
+    int aantal = 0;
+    for (int j = 0; j < Stapmonsters; ++j) {
+      const double d = vlakken[static_cast<std::size_t>(j)].d;
+      if ((j > 0 && d < vlakken[static_cast<std::size_t>(j - 1)].d) ||
+          (j + 1 < Stapmonsters && d < vlakken[static_cast<std::size_t>(j + 1)].d))
+        continue;
+      if (aantal < 6) {
+        pieken[static_cast<std::size_t>(aantal++)] = j;
       } else {
-        for (int i = 1; i < 3; ++i) {
-          h[static_cast<std::size_t>(i)].u = 0.5 * (h[0].u + h[static_cast<std::size_t>(i)].u);
-          h[static_cast<std::size_t>(i)].v = 0.5 * (h[0].v + h[static_cast<std::size_t>(i)].v);
-          h[static_cast<std::size_t>(i)].f = f(h[static_cast<std::size_t>(i)].u, h[static_cast<std::size_t>(i)].v);
-        }
+        int laagste = 0;
+        for (int q = 1; q < 6; ++q)
+          if (vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])].d <
+              vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(laagste)])].d)
+            laagste = q;
+        if (d > vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(laagste)])].d)
+          pieken[static_cast<std::size_t>(laagste)] = j;
       }
     }
+    const double ra = straal * fa, rb = straal * fb;
+    auto model = [&](double da, double db) {
+      double g = 0;
+      for (int q = 0; q < aantal; ++q) {
+        const Vlak& v = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        g = std::max(g, v.d + v.ga * da + v.gb * db);
+      }
+      return g;
+    };
+    double besteA = 0, besteB = 0, besteM = model(0, 0);
+    auto probeer = [&](double da, double db) {
+      if (!(std::fabs(da) <= ra * (1 + 1e-12) && std::fabs(db) <= rb * (1 + 1e-12)))
+        return;
+      const double g = model(da, db);
+      if (g < besteM) {
+        besteM = g;
+        besteA = da;
+        besteB = db;
+      }
+    };
+    for (double sa : {-1.0, 1.0})
+      for (double sb : {-1.0, 1.0})
+        probeer(sa * ra, sb * rb);
+    for (int p = 0; p < aantal; ++p)
+      for (int q = p + 1; q < aantal; ++q) {
+        const Vlak& P = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(p)])];
+        const Vlak& Q = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        // P and Q equal along a line: where it meets the region's edges.
+        const double ea = P.ga - Q.ga, eb = P.gb - Q.gb, rechts = Q.d - P.d;
+        for (double sa : {-1.0, 1.0})
+          if (eb != 0)
+            probeer(sa * ra, (rechts - ea * sa * ra) / eb);
+        for (double sb : {-1.0, 1.0})
+          if (ea != 0)
+            probeer((rechts - eb * sb * rb) / ea, sb * rb);
+        for (int w = q + 1; w < aantal; ++w) {
+          const Vlak& W = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(w)])];
+          const double fa2 = P.ga - W.ga, fb2 = P.gb - W.gb, rechts2 = W.d - P.d;
+          const double det = ea * fb2 - eb * fa2;
+          if (det != 0)
+            probeer((rechts * fb2 - eb * rechts2) / det, (ea * rechts2 - rechts * fa2) / det);
+        }
+      }
+    const double voorspeld = fHuidig - besteM;
+    if (!(voorspeld > 1e-6 * fHuidig))
+      break;
+    const double na = fa + besteA, nb = fb + besteB;
+    const std::array<Vlak, Stapmonsters> oud = vlakken;
+    const double fNieuw = na > 0 && nb > 0 ? meet(na, nb) : fHuidig * 2;
+    const double winst = fHuidig - fNieuw;
+    if (winst > 0) {
+      fa = na;
+      fb = nb;
+      fHuidig = fNieuw;
+      if (winst > 0.75 * voorspeld)
+        straal = std::min(2 * straal, 0.5);
+      else if (winst < 0.25 * voorspeld)
+        straal /= 2;
+    } else {
+      vlakken = oud;
+      straal /= 4;
+    }
   }
-  std::sort(h.begin(), h.end(), [](const Hoek& p, const Hoek& q) { return p.f < q.f; });
   if (koorde > 0) {
-    verhouding.a = std::exp(h[0].u) / koorde;
-    verhouding.b = std::exp(h[0].v) / koorde;
+    verhouding.a = fa / koorde;
+    verhouding.b = fb / koorde;
   }
-  Benaderstuk st{t0, t1, kubiek(std::exp(h[0].u), std::exp(h[0].v)), 0};
-  st.afwijking = afstand(std::exp(h[0].u), std::exp(h[0].v), 1);
+  Benaderstuk st{t0, t1, kubiek(fa, fb), 0};
+  st.afwijking = afstand(fa, fb, 1);
   return st;
 }
 

@@ -60,6 +60,75 @@ double gecompenseerdeWaarde(std::span<const double> b, double t, double* w, doub
   return w[0] + dw[0];
 }
 
+// Double-double numbers: hoog + laag, the pair carrying about twice the
+// precision of one double.
+struct Dubbel {
+  double hoog = 0, laag = 0;
+};
+
+inline Dubbel normaal(double s, double e) {
+  const double h = s + e;
+  return {h, e - (h - s)};
+}
+
+inline Dubbel maal(const Dubbel& a, double b) {
+  double p = 0, e = 0;
+  tweeProduct(a.hoog, b, p, e);
+  return normaal(p, e + a.laag * b);
+}
+
+inline Dubbel maal(const Dubbel& a, const Dubbel& b) {
+  double p = 0, e = 0;
+  tweeProduct(a.hoog, b.hoog, p, e);
+  return normaal(p, e + (a.hoog * b.laag + a.laag * b.hoog));
+}
+
+inline Dubbel plus(const Dubbel& a, const Dubbel& b) {
+  double s = 0, e = 0, t = 0, f = 0;
+  tweeSom(a.hoog, b.hoog, s, e);
+  tweeSom(a.laag, b.laag, t, f);
+  const Dubbel r = normaal(s, e + t);
+  return normaal(r.hoog, r.laag + f);
+}
+
+inline Dubbel gedeeld(const Dubbel& a, const Dubbel& b) {
+  const double q1 = a.hoog / b.hoog;
+  const Dubbel q1b = maal(b, q1);
+  const Dubbel r = plus(a, {-q1b.hoog, -q1b.laag});
+  return normaal(q1, r.hoog / b.hoog);
+}
+
+// The same value in linear time, for higher degrees: the sum of the
+// coefficients times their Bernstein weights C(n, i) t^i (1 - t)^(n - i),
+// weights and sum in double-double. The weights follow one from the other
+// (times (n - i) / (i + 1) * t / (1 - t)) from (1 - t)^n on the side where
+// t <= 1/2, so for n up to 1000 the first weight stays a normal number; a
+// weight that dies away towards the far end carries nothing the sum needs.
+// Each weight is good to about n units of the pair's precision, as are the
+// de Casteljau steps of the compensated scheme: rounded once to double, the
+// value to within an ulp.
+double dubbelWaarde(std::span<const double> b, double t) {
+  const std::size_t n = b.size() - 1;
+  const bool omgekeerd = t > 0.5;
+  const double s = omgekeerd ? 1 - t : t; // exact for t > 1/2
+  double r = 0, rho = 0;
+  tweeSom(1.0, -s, r, rho);
+  const Dubbel u = normaal(r, rho), verhouding = gedeeld({s, 0}, u);
+  Dubbel w{1, 0}, macht = u;
+  for (std::size_t e = n; e > 0; e >>= 1) {
+    if (e & 1)
+      w = maal(w, macht);
+    macht = maal(macht, macht);
+  }
+  Dubbel som;
+  for (std::size_t i = 0; i <= n; ++i) {
+    som = plus(som, maal(w, b[omgekeerd ? n - i : i]));
+    if (i < n)
+      w = maal(gedeeld(maal(w, static_cast<double>(n - i)), {static_cast<double>(i + 1), 0}), verhouding);
+  }
+  return som.hoog + som.laag;
+}
+
 // Halves coefficients b at t = 1/2 into links and rechts (de Casteljau).
 void halveer(std::span<const double> b, std::vector<double>& werk, std::vector<double>& links,
              std::vector<double>& rechts) {
@@ -287,7 +356,7 @@ Bereik waardebereik(std::span<const double> b) {
   Bereik ruw = r;
   extremen(b, kandidaten, ruw);
   // Each candidate by the fast sum first; only those that come within its
-  // error of the extremes so found are evaluated compensated, at O(n^2).
+  // error of the extremes so found are evaluated in double-double, at O(n).
   double schaal = 0;
   for (double v : b)
     schaal = std::max(schaal, std::fabs(v));
@@ -298,11 +367,10 @@ Bereik waardebereik(std::span<const double> b) {
     ruw.min = std::min(ruw.min, waarden[i]);
     ruw.max = std::max(ruw.max, waarden[i]);
   }
-  std::vector<double> w(b.size()), dw(b.size());
   for (std::size_t i = 0; i < kandidaten.size(); ++i) {
     if (waarden[i] > ruw.min + fout && waarden[i] < ruw.max - fout)
       continue;
-    const double v = gecompenseerdeWaarde(b, kandidaten[i], w.data(), dw.data());
+    const double v = dubbelWaarde(b, kandidaten[i]);
     r.min = std::min(r.min, v);
     r.max = std::max(r.max, v);
   }

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace kurvel {
 
@@ -1199,11 +1200,11 @@ bool is_svgpad(std::string_view pad) {
   return ext == ".svg";
 }
 
-Kurvelbestand als_kurvelbestand(const std::vector<std::vector<Punt>>& stukken, int rest) {
+Kurvelbestand als_kurvelbestand(std::vector<std::vector<Punt>> stukken, int rest) {
   Kurvelbestand k;
   if (stukken.size() == 1) {
     k.grd = static_cast<int>(stukken.front().size()) - 1;
-    k.punten = stukken.front();
+    k.punten = std::move(stukken.front());
     return k;
   }
   k.gesplitst = true;
@@ -1214,7 +1215,7 @@ Kurvelbestand als_kurvelbestand(const std::vector<std::vector<Punt>>& stukken, i
   }
   k.tabelgrootte = rest + grd;
   k.merken.assign(stukken.size(), false);
-  k.stukken = stukken;
+  k.stukken = std::move(stukken);
   return k;
 }
 

@@ -67,6 +67,8 @@ Svginlezing lees_svg(std::string_view tekst, const std::string& pad);
 // curve of that degree, more a split curve whose degree (grd) is the highest
 // piece degree, so that every piece may still be raised by rest, with no
 // piece marked. At least one piece.
-Kurvelbestand als_kurvelbestand(const std::vector<std::vector<Punt>>& stukken, int rest);
+// Taken by value: a caller done with the pieces moves them in, so that the
+// file's content is not held twice.
+Kurvelbestand als_kurvelbestand(std::vector<std::vector<Punt>> stukken, int rest);
 
 } // namespace kurvel

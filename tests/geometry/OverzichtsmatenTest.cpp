@@ -119,16 +119,20 @@ TEST(Overzichtsmaten, BoxWithinAnUlpOfTheTrueExtremes) {
       {"graad 5", {}, {}, {13.0, -4993.0, 19597.0, 8780.59614519327}},
       {"graad 30", {}, {}, {13.0, -4993.0, 17462.0, 8392.552338201936}},
       {"graad 100", {}, {}, {13.0, -4993.0, 11788.86121466046, 8334.593754519736}},
+      {"graad 1000", {}, {}, {13.0, -4993.0, 14668.0, 8651.169469203545}},
       {"lus 5", {}, {}, {-4344.316310681381, -6808.336447435975, 10000.0, 5244.66640937473}},
       {"lus 30", {}, {}, {-8765.655912513985, -9304.140674394004, 10000.0, 8992.35410678196}},
       {"lus 100", {}, {}, {-9613.007931815035, -9782.226374583943, 10000.0, 9684.96553316028}},
+      {"lus 1000", {}, {}, {-9960.649632847044, -9977.865785360556, 10000.0, 9968.012812972833}},
   };
   formule(5, gevallen[2].x, gevallen[2].y);
   formule(30, gevallen[3].x, gevallen[3].y);
   formule(100, gevallen[4].x, gevallen[4].y);
-  lus(5, gevallen[5].x, gevallen[5].y);
-  lus(30, gevallen[6].x, gevallen[6].y);
-  lus(100, gevallen[7].x, gevallen[7].y);
+  formule(1000, gevallen[5].x, gevallen[5].y);
+  lus(5, gevallen[6].x, gevallen[6].y);
+  lus(30, gevallen[7].x, gevallen[7].y);
+  lus(100, gevallen[8].x, gevallen[8].y);
+  lus(1000, gevallen[9].x, gevallen[9].y);
   auto binnenUlp = [](double a, double b) { return a == b || std::nextafter(a, b) == b; };
   for (const Geval& g : gevallen)
     for (int macht : {0, 100, -100}) {
