@@ -4,9 +4,10 @@
 # panel, the curve halved into pieces; the first run (its message, the
 # settings dialog after "Standaardwaarden", the canvas afterwards) and the
 # dialog at twice the scale; the offer to take up the work of a run that was
-# killed; the analysis views on a cubic, a curve of degree 40 and pieces; a
-# chain dragged at a smooth and at a symmetric joint, before and after; the
-# question before unsaved work goes and the title of a changed file; an
+# killed; the analysis views on a cubic, a curve of degree 40 and pieces, and
+# the pictures of one scale on both axes; a chain dragged at a smooth and at
+# a symmetric joint, before and after; the question before unsaved work goes
+# and the title of a changed file; an
 # exported SVG of a split curve drawn by librsvg.
 set -euo pipefail
 
@@ -44,6 +45,22 @@ for naam in graad3-constructie graad40-constructie graad3-gewichten graad40-krom
   stukken-alles; do
   cp "${uit}/analyse-${naam}.png" "${bron}/data/screenshots/kurvel-analyse-${naam}.png"
 done
+# One scale on both axes: a round curve and its osculating circle with
+# Gelijke schaal and without, a zoom at the mouse (the mouse at the red
+# cross), the weights with the blending panel. The picture from before the
+# equal scale (kurvel-kromtecirkel-voor.png) came from the program as it was
+# then and is kept as it is.
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  python3 "${bron}/tests/e2e/analyse_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit" --voorbeelden
+cp "${uit}/voorbeeld-kromtecirkel.png" "${bron}/data/screenshots/kurvel-kromtecirkel-na.png"
+cp "${uit}/voorbeeld-kromtecirkel-uitgerekt.png" "${bron}/data/screenshots/kurvel-kromtecirkel-zonder-gelijke-schaal.png"
+cp "${uit}/voorbeeld-gewichten-paneel.png" "${bron}/data/screenshots/kurvel-gewichten-met-paneel.png"
+for f in voor na; do
+  convert "${uit}/voorbeeld-zoom-${f}.png" -stroke red -strokewidth 2 -draw "line 428,160 452,160" \
+    -draw "line 440,148 440,172" "${uit}/zoom-${f}-kruis.png"
+done
+convert "${uit}/zoom-voor-kruis.png" "${uit}/zoom-na-kruis.png" -bordercolor white -border 4 +append \
+  "${bron}/data/screenshots/kurvel-zoomen-om-de-muis.png"
 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
   python3 "${bron}/tests/e2e/verbindingen_e2e.py" --kurvel "${bouw}/src/app/kurvel" --uitvoer "$uit"
 for naam in glad-voor glad-na symmetrisch-voor symmetrisch-na; do

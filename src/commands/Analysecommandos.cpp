@@ -179,7 +179,7 @@ void Kurvel::teken_analyse() {
   if (!analyse.tekent() && !statusbalk)
     return;
   analyse.lees(*c, segment);
-  analyse.teken(Doek, {kleuren, krommekleur, static_cast<float>(Straal)});
+  analyse.teken(Doek, {kleuren, krommekleur, static_cast<float>(Straal), Datakleur, doekkleur});
   if (!statusbalk)
     return;
   const char dec = venster.decimaalteken();

@@ -3,8 +3,10 @@
 #include "editor/Kurvel.h"
 #include "geometry/Afronding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace kurvel {
@@ -58,6 +60,7 @@ void Kurvel::mntBeeldInzoemen_Click() {
     const double L = Doek.ScaleLeft();
     const double T = Doek.ScaleTop();
     zetSchaal(Doek, L + a.W / 4, T + a.H / 4, L + 3 * a.W / 4, T + 3 * a.H / 4);
+    aanzicht.onthoud();
   }
   Doek.Refresh();
 }
@@ -72,16 +75,133 @@ void Kurvel::mntBeeldUitzoemen_Click() {
   // W * (S + 1) and H * (S + 1) are whole-number products, exact in double.
   // A view that no longer fits a float stays as it is.
   zetSchaal(Doek, L - a.W / S, T - a.H / S, L + a.W * (S + 1) / S, T + a.H * (S + 1) / S);
+  aanzicht.onthoud();
   Straal = verdubbel(Straal);
   Doek.Refresh();
 }
 
 void Kurvel::mntBeeldNormaal_Click() {
   Doek.Cls();
-  // The main window's client area, not the canvas's current scale.
-  Doek.Scale(0, 0, static_cast<float>(venster.ScaleWidth()), static_cast<float>(venster.ScaleHeight()));
+  // Without equal scale the main window's client area, not the canvas's
+  // current scale. With it the canvas's size, which load and resize make
+  // the window's (at start-up, before the load, the canvas has none yet).
+  aanzicht.normaal(venster.ScaleWidth(), venster.ScaleHeight(), venster.Width(), venster.Height());
   Straal = kleurtjes().leesRecord(6);
   Doek.Refresh();
+}
+
+void Kurvel::mntBeeldGelijkeSchaal_Click() {
+  MenuItem& optie = item.GelijkeSchaal;
+  aanzicht.zetGelijkeSchaal(!optie.Checked());
+  optie.setChecked(aanzicht.gelijkeSchaal());
+  mntBeeldNormaal_Click();
+}
+
+double Kurvel::zichtbaarBreedte() const {
+  return std::min(Doek.Width(), venster.ScaleWidth());
+}
+double Kurvel::zichtbaarHoogte() const {
+  return std::min(Doek.Height(), venster.ScaleHeight());
+}
+
+void Kurvel::mntBeeldPassend_Click() {
+  toonPassend(*c);
+}
+
+void Kurvel::toonPassend(const Coord& model) {
+  // The curve lies within the box of its control points.
+  bool iets = false;
+  Beeldkader k;
+  auto neem = [&](const Punt& p) {
+    if (!iets) {
+      k = {p.X, p.Y, p.X, p.Y};
+      iets = true;
+    }
+    k.xmin = std::min(k.xmin, double(p.X));
+    k.ymin = std::min(k.ymin, double(p.Y));
+    k.xmax = std::max(k.xmax, double(p.X));
+    k.ymax = std::max(k.ymax, double(p.Y));
+  };
+  if (!alsGeheleKromme(segment, model)) {
+    for (int j = 0; j <= model.ord(); ++j)
+      for (int i = 0; i <= model.SPGrd(j); ++i)
+        if (const PuntRef& p = model.stukobject(i, j))
+          neem(*p);
+  } else {
+    for (int i = 0; i <= model.grd(); ++i)
+      if (const PuntRef& p = model.Punten(i))
+        neem(*p);
+  }
+  if (!iets)
+    return;
+  Doek.Cls();
+  if (aanzicht.pasIn(k, zichtbaarBreedte(), zichtbaarHoogte())) {
+    // The radius as zooming would have made it: the stored one at the
+    // normal view's one unit a twip, in proportion at any other.
+    const double r = std::nearbyint(kleurtjes().leesRecord(6) * aanzicht.eenhedenPerTwip());
+    Straal = r >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
+                                                                   : static_cast<std::int32_t>(r);
+  }
+  Doek.Refresh();
+}
+
+void Kurvel::zoomStap(float X, float Y, bool in) {
+  const Afmeting a = leesAfmeting(Doek);
+  if (in) {
+    // As the zoom command: a view too small to halve stays.
+    if (a.W < 2 || a.H < 2 || !aanzicht.zoom(X, Y, 2))
+      return;
+    Straal = naarLong(static_cast<double>(Straal) / 2);
+  } else {
+    if (!aanzicht.zoom(X, Y, 0.5))
+      return;
+    Straal = verdubbel(Straal);
+  }
+}
+
+void Kurvel::MouseWheel(int dx, int dy, int Shift, float X, float Y) {
+  constexpr int ShiftToets = 1, CtrlToets = 2;
+  if (Shift & CtrlToets) {
+    const int stappen = aanzicht.zoomstappen(dy);
+    if (stappen == 0)
+      return;
+    Doek.Cls();
+    for (int i = 0; i < std::abs(stappen); ++i)
+      zoomStap(X, Y, stappen > 0);
+    Doek.Refresh();
+    return;
+  }
+  // A notch scrolls a tenth of what the window shows; the drawing follows
+  // the wheel as a page does.
+  int zijwaarts = dx, omlaag = dy;
+  if ((Shift & ShiftToets) && dx == 0) {
+    zijwaarts = dy;
+    omlaag = 0;
+  }
+  if (zijwaarts == 0 && omlaag == 0)
+    return;
+  schuifStappen(-zijwaarts / 120.0, -omlaag / 120.0);
+}
+
+void Kurvel::schuifStappen(double zijwaarts, double omlaag) {
+  const double ex = aanzicht.eenhedenPerTwip();
+  const double ey = Doek.Height() > 0 ? double(Doek.ScaleHeight()) / Doek.Height() : ex;
+  Doek.Cls();
+  aanzicht.verschuif(zijwaarts * zichtbaarBreedte() * ex / 10, omlaag * zichtbaarHoogte() * ey / 10);
+  Doek.Refresh();
+}
+
+void Kurvel::mntBeeldSchuifLinks_Click() {
+  schuifStappen(-1, 0);
+}
+void Kurvel::mntBeeldSchuifRechts_Click() {
+  schuifStappen(1, 0);
+}
+void Kurvel::mntBeeldSchuifOmhoog_Click() {
+  schuifStappen(0, -1);
+}
+void Kurvel::mntBeeldSchuifOmlaag_Click() {
+  schuifStappen(0, 1);
 }
 
 void Kurvel::mntOptiesDetailLow_Click() {

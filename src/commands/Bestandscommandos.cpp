@@ -33,6 +33,7 @@ void Kurvel::mntBestandNieuw_Click() {
   c = std::make_unique<Coord>(*this);
   Doek.Cls();
   segment = false;
+  klikrust.wis();
   printt = false;
   item.Print.setChecked(false);
   VerhoogGraad = false;

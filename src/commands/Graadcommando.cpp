@@ -7,6 +7,7 @@ void Kurvel::mntBewerkenVerhoogGraad_Click() {
     // On a split curve the command only arms or disarms the per-piece mode;
     // the clicks on the canvas do the raising.
     VerhoogGraad = !VerhoogGraad;
+    klikrust.wis();
   } else if (c->grd() >= 0) {
     // The entry and the redraw follow also when the model refused at its limit.
     c->toevoegen();

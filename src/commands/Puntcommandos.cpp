@@ -1,3 +1,4 @@
+#include "editor/Decimaaltekst.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 #include "engine/Zijdezoeken.h"
@@ -109,7 +110,9 @@ void Kurvel::bewerkCoordinaten(float X, float Y) {
   cast->orde2 = -1;
   const Punt oud = stukken ? c->segmenten(i, j) : *c->Punten(i);
 
-  Coordinaatteksten teksten{coordinaattekst(oud.X), coordinaattekst(oud.Y)};
+  const char teken = venster.decimaalteken();
+  Coordinaatteksten teksten{metDecimaalteken(coordinaattekst(oud.X), teken),
+                            metDecimaalteken(coordinaattekst(oud.Y), teken)};
   std::optional<float> x, y;
   while (!x || !y) {
     const std::optional<Coordinaatteksten> antwoord = venster.vraagCoordinaten(teksten);
@@ -140,9 +143,9 @@ void Kurvel::bewerkCoordinaten(float X, float Y) {
 
 std::optional<float> Kurvel::leesCoordinaat(const std::string& as, const std::string& tekst) {
   bool heel = false;
-  const std::optional<double> v = getalwaarde(tekst, &heel);
+  const std::optional<double> v = getalwaarde(metDecimaalpunt(tekst), &heel);
   if (!v || !heel) {
-    bericht("De waarde \"" + tekst + "\" voor " + as + " is geen getal (met een punt als decimaalteken).");
+    bericht("De waarde \"" + tekst + "\" voor " + as + " is geen getal (met een punt of een komma als decimaalteken).");
     return std::nullopt;
   }
   if (!(std::fabs(*v) <= GrootsteCoordinaat)) {

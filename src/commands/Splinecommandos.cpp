@@ -4,6 +4,7 @@ namespace kurvel {
 
 void Kurvel::mntBewerkenSplinePunt_Click() {
   Rechthoek = false;
+  klikrust.wis();
   if (c->grd() > 0) {
     // Only the mode changes here; the first click on the canvas cuts, records
     // and redraws.
@@ -37,6 +38,7 @@ void Kurvel::mntBewerkenSplineRechthoek_Click() {
   }
   // Armed: the next left drag on the canvas selects the rectangle.
   Rechthoek = true;
+  klikrust.wis();
 }
 
 void Kurvel::mntBewerkenSplineHelft_Click() {

@@ -79,15 +79,17 @@ std::optional<int> exportformaat(const std::string& pad, int f) {
 std::optional<double> Kurvel::leesExportgetal(const std::string& wat, const std::string& tekst, double laag,
                                               double hoog, bool nul) {
   bool heel = false;
-  const std::optional<double> v = getalwaarde(tekst, &heel);
+  const std::optional<double> v = getalwaarde(metDecimaalpunt(tekst), &heel);
   if (!v || !heel) {
-    bericht("De waarde \"" + tekst + "\" voor " + wat + " is geen getal (met een punt als decimaalteken).");
+    bericht("De waarde \"" + tekst + "\" voor " + wat +
+            " is geen getal (met een punt of een komma als decimaalteken).");
     return std::nullopt;
   }
   if ((nul && *v == 0) || (*v >= laag && *v <= hoog))
     return *v;
   bericht("De waarde \"" + tekst + "\" voor " + wat + " moet " + (nul ? "0 zijn of " : "") + "liggen tussen " +
-          decimaaltekst(laag, '.', 4) + " en " + decimaaltekst(hoog, '.', 4) + ".");
+          decimaaltekst(laag, venster.decimaalteken(), 4) + " en " + decimaaltekst(hoog, venster.decimaalteken(), 4) +
+          ".");
   return std::nullopt;
 }
 
@@ -125,8 +127,10 @@ void Kurvel::mntBestandExporteren_Click() {
 
   // The dialog opens again with what was typed until the values are right
   // or it is cancelled.
-  Exportkeuze k{Soorten[f], exportkeuze_.tolerantie, exportkeuze_.controlepunten, exportkeuze_.schaal,
-                exportkeuze_.stap};
+  // The numbers shown in the program's decimal separator.
+  const char teken = venster.decimaalteken();
+  Exportkeuze k{Soorten[f], metDecimaalteken(exportkeuze_.tolerantie, teken), exportkeuze_.controlepunten,
+                exportkeuze_.schaal, metDecimaalteken(exportkeuze_.stap, teken)};
   std::optional<double> tolerantie, stap;
   for (;;) {
     const std::optional<Exportkeuze> a = venster.vraagExportopties(k);
@@ -251,8 +255,8 @@ void Kurvel::importeerSvg(const std::string& pad) {
   VerhoogGraad = false;
   ops->save();
   document.vergeetBestand();
-  // Here the view is fitted to the drawing (Beeld > Passend), before it is
-  // drawn.
+  // The view fitted to the drawing (Beeld > Passend), and drawn.
+  toonPassend(*c);
   herteken();
   meng.Refresh();
   const auto slash = pad.find_last_of('/');

@@ -14,8 +14,6 @@ namespace kurvel {
 
 namespace {
 
-// The red of the split marker: the point at t.
-constexpr Kleur Puntkleur = rgb(225, 0, 0);
 // Teeth of the comb over the whole curve, shared out over its pieces.
 constexpr int Kamtanden = 256;
 // Up to this degree the construction's intermediate points are drawn as dots.
@@ -61,12 +59,73 @@ void cirkel(Oppervlak& doek, Vlakvector p, double straal, Kleur kleur) {
   doek.Circle(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(straal), kleur);
 }
 
+// The height of a line of the panel's small text (a nine-pixel font and its
+// leading, twelve pixels of 15 twips at 96 dpi) in the panel's vertical units.
+double regelhoogte(const Oppervlak& paneel) {
+  const double twips = 12 * 15;
+  return paneel.Height() > 0 ? twips * std::abs(double(paneel.ScaleHeight())) / paneel.Height() : 10;
+}
+
 // The diagonal of the part of the plane the canvas shows.
 double diagonaal(const Oppervlak& doek) {
   return std::hypot(static_cast<double>(doek.ScaleWidth()), static_cast<double>(doek.ScaleHeight()));
 }
 
+// A ring's radius: its area beyond the smallest ring, one and a half point
+// radii, is its basis value times that of a ring four radii wide, so that
+// every ring drawn lies outside its point's disc.
+constexpr double KleinsteRing = 1.5;
+constexpr double GrootsteRing = 4.0;
+// Weights below this are too small to show as a ring of their own.
+constexpr double KleinsteGewicht = 1e-3;
+// Points of a circle drawn as an ellipse of canvas units.
+constexpr int Ellipspunten = 180;
+
+double lineair(unsigned kanaal) {
+  const double c = kanaal / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int afstand(Kleur a, Kleur b) {
+  return std::abs(int(rood(a)) - int(rood(b))) + std::abs(int(groen(a)) - int(groen(b))) +
+         std::abs(int(blauw(a)) - int(blauw(b)));
+}
+
 } // namespace
+
+double luminantie(Kleur k) {
+  return 0.2126 * lineair(rood(k)) + 0.7152 * lineair(groen(k)) + 0.0722 * lineair(blauw(k));
+}
+
+double contrast(Kleur a, Kleur b) {
+  const double la = luminantie(a), lb = luminantie(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Kleur cursorkleur(Kleur kromme, Kleur achtergrond) {
+  const Kleur voorkeur = luminantie(achtergrond) > 0.2 ? rgb(0, 0, 0) : rgb(255, 255, 255);
+  return afstand(voorkeur, kromme) < 120 ? rgb(255, 140, 0) : voorkeur;
+}
+
+void Analyse::wareCirkel(Oppervlak& doek, Vlakvector m, double r, Kleur kleur) {
+  const double sx = doek.Width() > 0 ? std::abs(doek.ScaleWidth() / doek.Width()) : 1;
+  const double sy = doek.Height() > 0 ? std::abs(doek.ScaleHeight() / doek.Height()) : 1;
+  if (std::abs(sx - sy) <= 1e-6 * std::max(sx, sy)) {
+    cirkel(doek, m, r, kleur);
+    return;
+  }
+  constexpr std::size_t n = Ellipspunten + 1;
+  if (lijnX_.size() < n) {
+    lijnX_.resize(n);
+    lijnY_.resize(n);
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    const double hoek = 2 * 3.14159265358979323846 * static_cast<double>(k % Ellipspunten) / Ellipspunten;
+    lijnX_[k] = static_cast<float>(m.x + r * std::cos(hoek));
+    lijnY_[k] = static_cast<float>(m.y + r * std::sin(hoek));
+  }
+  doek.Veellijn(lijnX_.data(), lijnY_.data(), n, kleur);
+}
 
 void Analyse::zetT(double t) {
   // NaN stays out as well.
@@ -165,7 +224,7 @@ void Analyse::teken(Oppervlak& doek, const Analysekleuren& kleuren) {
     if (!bijT)
       bijT = puntBijT();
     if (bijT)
-      schijf(doek, *bijT, kleuren.straal, Puntkleur);
+      schijf(doek, *bijT, kleuren.straal, cursorkleur(kleuren.accent, kleuren.achtergrond));
   }
 }
 
@@ -182,9 +241,9 @@ Vlakvector Analyse::tekenConstructie(Oppervlak& doek, const Analysekleuren& kleu
   const std::span<Vlakvector> deel = std::span<Vlakvector>(deel_).first(static_cast<std::size_t>(n + 1));
   doek.setDrawWidth(2);
   c.linkerdeel(deel);
-  veellijn(doek, deel, kleuren.tabel[6]);
+  veellijn(doek, deel, LinkerhelftKleur);
   c.rechterdeel(deel);
-  veellijn(doek, deel, kleuren.tabel[7]);
+  veellijn(doek, deel, RechterhelftKleur);
   // The intermediate points as dots, while they are few enough to tell apart.
   if (n <= MeesteConstructiestippen) {
     doek.setDrawWidth(1);
@@ -201,17 +260,19 @@ void Analyse::tekenGewichten(Oppervlak& doek, const Analysekleuren& kleuren) {
   if (basis_.size() < P.size())
     basis_.resize(P.size());
   bernsteinbasis(n, t_, basis_);
-  // The area of a ring is its basis value times that of a ring four points wide.
-  const double grootste = 4.0 * kleuren.straal;
+  const double klein = KleinsteRing * kleuren.straal, groot = GrootsteRing * kleuren.straal;
   doek.setDrawWidth(2);
   for (std::size_t i = 0; i < P.size(); ++i) {
-    const double r = grootste * std::sqrt(basis_[i]);
-    if (r > 0.5)
-      cirkel(doek, P[i], r, kleuren.tabel[1 + i % 7]);
+    if (!(basis_[i] >= KleinsteGewicht))
+      continue;
+    const double r = std::sqrt(klein * klein + (groot * groot - klein * klein) * basis_[i]);
+    // In the colour the blending panel plots the point's basis function in.
+    const Kleur kleur = (i == 0 || i + 1 == P.size()) ? kleuren.eind : kleuren.tabel[i % 8];
+    cirkel(doek, P[i], r, kleur);
   }
 }
 
-void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
+void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& /*kleuren*/) {
   const double d = diagonaal(doek);
   // The teeth are formed at unit scale first, then scaled so that nine in
   // ten of them are at most a twelfth of the view's diagonal long: a
@@ -270,7 +331,7 @@ void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
         lijnY_[eind++] = static_cast<float>(p.y);
       }
     }
-  doek.Lijnstukken(lijnX_.data(), lijnY_.data(), eind, kleuren.tabel[5]);
+  doek.Lijnstukken(lijnX_.data(), lijnY_.data(), eind, KamtandKleur);
   if (toppen_.size() < tanden)
     toppen_.resize(tanden);
   for (int j = 0; j < stukken; ++j) {
@@ -282,15 +343,18 @@ void Analyse::tekenKam(Oppervlak& doek, const Analysekleuren& kleuren) {
         continue;
       }
       if (run > 1)
-        veellijn(doek, std::span<const Vlakvector>(toppen_).first(run), kleuren.tabel[2]);
+        veellijn(doek, std::span<const Vlakvector>(toppen_).first(run), KamtopKleur);
       run = 0;
     }
   }
   const std::span<const Vlakvector> P = cursorstuk();
   if (const std::optional<Krommingscirkel> c = krommingscirkel(P, t_); c && c->straal < GrootsteCirkel) {
     doek.setDrawWidth(1);
-    cirkel(doek, c->middelpunt, c->straal, kleuren.tabel[6]);
-    lijn(doek, krommepunt(P, t_), c->middelpunt, kleuren.tabel[6]);
+    // The true circle of radius 1 / curvature in canvas units: it touches
+    // the curve at C(t) in any view, an ellipse on the screen where the
+    // two axes have different scales.
+    wareCirkel(doek, c->middelpunt, c->straal, CirkelKleur);
+    lijn(doek, krommepunt(P, t_), c->middelpunt, CirkelKleur);
   }
 }
 
@@ -315,21 +379,22 @@ void Analyse::tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren) {
   // The origin, a small cross.
   const double arm = kleuren.straal * 2;
   doek.setDrawWidth(1);
-  lijn(doek, oorsprong - Vlakvector{arm, 0}, oorsprong + Vlakvector{arm, 0}, kleuren.tabel[5]);
-  lijn(doek, oorsprong - Vlakvector{0, arm}, oorsprong + Vlakvector{0, arm}, kleuren.tabel[5]);
+  lijn(doek, oorsprong - Vlakvector{arm, 0}, oorsprong + Vlakvector{arm, 0}, HodograafKleur);
+  lijn(doek, oorsprong - Vlakvector{0, arm}, oorsprong + Vlakvector{0, arm}, HodograafKleur);
   constexpr int Stappen = 128;
   doek.setDrawWidth(2);
   Vlakvector vorige = naarBeeld(krommepunt(H, 0));
   for (int k = 1; k <= Stappen && m > 1; ++k) {
     const Vlakvector p = naarBeeld(krommepunt(H, static_cast<double>(k) / Stappen));
-    lijn(doek, vorige, p, kleuren.tabel[6]);
+    lijn(doek, vorige, p, HodograafKleur);
     vorige = p;
   }
   // The velocity at t, from the origin.
   const Vlakvector bijT = naarBeeld(krommepunt(H, t_));
   doek.setDrawWidth(1);
-  lijn(doek, oorsprong, bijT, Puntkleur);
-  schijf(doek, bijT, kleuren.straal / 2, Puntkleur);
+  const Kleur opT = cursorkleur(kleuren.accent, kleuren.achtergrond);
+  lijn(doek, oorsprong, bijT, opT);
+  schijf(doek, bijT, kleuren.straal / 2, opT);
 }
 
 void Analyse::tekenInPaneel(Oppervlak& paneel, Kleur lijnkleur, const std::array<Kleur, 8>& tabel, Kleur eindkleur,
@@ -352,17 +417,36 @@ void Analyse::tekenInPaneel(Oppervlak& paneel, Kleur lijnkleur, const std::array
   if (n > MeesteWaarden)
     return;
   // The values as a legend beside the line, on the side with room: three
-  // decimals, at the dot's height.
+  // decimals, at the dot's height where they do not overlap. From the
+  // highest value down, each label keeps at least a line's height below
+  // the one above it; a column that runs past the bottom moves up whole.
   const float naast = t_ < 0.5 ? x + 3 : x - 32;
-  for (std::size_t i = 0; i < P.size(); ++i) {
+  const double regel = regelhoogte(paneel);
+  std::array<std::size_t, MeesteWaarden + 1> volgorde{};
+  std::array<double, MeesteWaarden + 1> hoogte{};
+  const std::size_t m = P.size();
+  for (std::size_t i = 0; i < m; ++i)
+    volgorde[i] = i;
+  std::sort(volgorde.begin(), volgorde.begin() + static_cast<std::ptrdiff_t>(m),
+            [&](std::size_t a, std::size_t b) { return basis_[a] > basis_[b]; });
+  for (std::size_t k = 0; k < m; ++k) {
+    const double y = basis_[volgorde[k]] * 100;
+    hoogte[k] = k == 0 ? y : std::min(y, hoogte[k - 1] - regel);
+  }
+  const double onderste = -20 + regel / 2;
+  if (m > 0 && hoogte[m - 1] < onderste)
+    for (std::size_t k = 0; k < m; ++k)
+      hoogte[k] += onderste - hoogte[m - 1];
+  for (std::size_t k = 0; k < m; ++k) {
+    const std::size_t i = volgorde[k];
     const Kleur kleur = (i == 0 || i + 1 == P.size()) ? eindkleur : tabel[i % 8];
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, basis_[i], std::chars_format::fixed, 3);
     for (char* c = buf; c < r.ptr; ++c)
       if (*c == '.')
         *c = decimaalteken;
-    paneel.Tekst(naast, static_cast<float>(basis_[i] * 100),
-                 std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), kleur);
+    paneel.Tekst(naast, static_cast<float>(hoogte[k]), std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)),
+                 kleur);
   }
 }
 

@@ -18,9 +18,33 @@ namespace kurvel {
 // The colours and the point radius the analysis views draw with.
 struct Analysekleuren {
   std::array<Kleur, 8> tabel{};
-  Kleur accent = 0; // the curve's colour
-  float straal = 0; // the radius of a control point's disc
+  Kleur accent = 0;      // the curve's colour
+  float straal = 0;      // the radius of a control point's disc
+  Kleur eind = 0;        // the end points' colour, that of the end basis functions
+  Kleur achtergrond = 0; // the canvas's
 };
+
+// The colours of the views' own elements, each used for nothing else in the
+// picture (neither the settings' colours nor the colour table): the two
+// halves of the construction, the comb's teeth and the line through their
+// tops, the osculating circle, and the hodograph with its cross. Each has a
+// contrast of at least 3:1 to the light background of "Standaardwaarden".
+inline constexpr Kleur LinkerhelftKleur = rgb(0, 128, 128);  // teal
+inline constexpr Kleur RechterhelftKleur = rgb(139, 69, 19); // brown
+inline constexpr Kleur KamtandKleur = rgb(96, 125, 139);     // blue grey
+inline constexpr Kleur KamtopKleur = rgb(128, 0, 128);       // purple
+inline constexpr Kleur CirkelKleur = rgb(0, 100, 0);         // dark green
+inline constexpr Kleur HodograafKleur = rgb(25, 25, 112);    // midnight blue
+
+// The colour of the point at t (and of the velocity there): black on a light
+// background, white on a dark one, and orange where that would be the
+// curve's own colour, so that the point never vanishes on the curve.
+Kleur cursorkleur(Kleur kromme, Kleur achtergrond);
+
+// The relative luminance of a colour and the contrast ratio of two, as the
+// accessibility guidelines define them (1 to 21).
+double luminantie(Kleur k);
+double contrast(Kleur a, Kleur b);
 
 // The nearest control point and the nearest point of the curve to the mouse.
 struct Muisnabijheid {
@@ -94,6 +118,9 @@ private:
   void tekenHodograaf(Oppervlak& doek, const Analysekleuren& kleuren);
   std::span<Vlakvector> constructiebuffer(int n);
   void veellijn(Oppervlak& doek, std::span<const Vlakvector> p, Kleur kleur);
+  // A circle of radius r in canvas units: round on the screen when both
+  // axes have one scale, an ellipse of points on the circle otherwise.
+  void wareCirkel(Oppervlak& doek, Vlakvector m, double r, Kleur kleur);
 
   double t_ = 0.5;
   int stuk_ = 0;

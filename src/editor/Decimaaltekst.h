@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -17,6 +18,22 @@ inline std::string decimaaltekst(double d, char decimaalteken, int cijfers, cons
     if (ch == '.')
       ch = decimaalteken;
   return s;
+}
+
+// A typed number with either decimal separator, as the number rules read
+// it: a lone comma in a text without a point is a decimal comma and becomes
+// a point. A text with both, or with more than one comma, is left as it is:
+// "1,000.5" and "1,5,2" say no one number plainly, and stay refused.
+inline std::string metDecimaalpunt(std::string tekst) {
+  if (std::count(tekst.begin(), tekst.end(), ',') == 1 && tekst.find('.') == std::string::npos)
+    std::replace(tekst.begin(), tekst.end(), ',', '.');
+  return tekst;
+}
+
+// A number written with a point, shown in the program's decimal separator.
+inline std::string metDecimaalteken(std::string tekst, char decimaalteken) {
+  std::replace(tekst.begin(), tekst.end(), '.', decimaalteken);
+  return tekst;
 }
 
 } // namespace kurvel

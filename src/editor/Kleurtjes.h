@@ -72,6 +72,7 @@ private:
 inline constexpr const char* Kleurknoppen[] = {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn", "Rechthoek"};
 
 // What "Standaardwaarden" fills in: distinct colours on a light background,
+// each with a contrast of at least 3:1 to it (as graphical objects need),
 // a radius of four pixels at 96 dpi (the unit is 1/1440 inch, 15 to a pixel)
 // and a panel a quarter of the window wide.
 struct Standaardkleur {
@@ -79,7 +80,7 @@ struct Standaardkleur {
   Kleur kleur;
 };
 inline constexpr Standaardkleur Standaardkleuren[] = {
-    {"Datakleur", rgb(0, 90, 200)},  {"Kromme", rgb(200, 30, 40)}, {"Control", rgb(230, 130, 0)},
+    {"Datakleur", rgb(0, 90, 200)},  {"Kromme", rgb(200, 30, 40)}, {"Control", rgb(200, 100, 0)},
     {"DKKleur", rgb(250, 250, 245)}, {"Lijn", rgb(110, 110, 120)}, {"Rechthoek", rgb(0, 150, 80)},
 };
 inline constexpr std::int32_t StandaardStraal = 60;

@@ -19,7 +19,8 @@ Menuitems::Menuitems(Menubalk& menu)
       TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")),
       Statusbalk(menu.item("mntBeeldStatusbalk")), Cursor(menu.item("mntAnalyseCursor")),
       Constructie(menu.item("mntAnalyseConstructie")), Gewichten(menu.item("mntAnalyseGewichten")),
-      Krommingskam(menu.item("mntAnalyseKrommingskam")), Hodograaf(menu.item("mntAnalyseHodograaf")) {}
+      Krommingskam(menu.item("mntAnalyseKrommingskam")), Hodograaf(menu.item("mntAnalyseHodograaf")),
+      GelijkeSchaal(menu.item("mntBeeldGelijkeSchaal")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
     : document(*this), venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem),
@@ -102,8 +103,10 @@ void Kurvel::Load() {
 }
 
 void Kurvel::Resize() {
-  // The canvas keeps its logical extent, so the drawing stretches.
+  // The canvas keeps its logical extent, so the drawing stretches; with
+  // equal scale it shows more or less of the plane instead.
   Doek.Move(0, 0, venster.Width(), venster.Height());
+  aanzicht.naNieuweGrootte();
   herteken();
 }
 
@@ -208,12 +211,14 @@ void Kurvel::stukstanden() {
   item.Mengfuncties.setEnabled(false);
   item.Delete.setEnabled(false);
   historieknoppen();
-  knop.SplinePunt.setValue(VerhoogGraad ? 0 : 1);
+  // After Escape the split button is up and can be pressed again.
+  const bool rust = klikrust.actief();
+  knop.SplinePunt.setValue(VerhoogGraad || rust ? 0 : 1);
   knop.Graad.setValue(VerhoogGraad ? 1 : 0);
   knop.SplineHelft.setEnabled(!VerhoogGraad);
   knop.SplineRechthoek.setEnabled(!VerhoogGraad);
   knop.MengFuncties.setVisible(false);
-  knop.SplinePunt.setEnabled(false);
+  knop.SplinePunt.setEnabled(rust);
 }
 
 void Kurvel::vul_kleuren() {

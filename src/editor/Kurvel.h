@@ -1,6 +1,8 @@
 #pragma once
+#include "editor/Aanzicht.h"
 #include "editor/Analyse.h"
 #include "editor/Document.h"
+#include "editor/Klikrust.h"
 #include "editor/Uitlijning.h"
 #include "editor/Verbindingsbeeld.h"
 #include "editor/Verbindingssleep.h"
@@ -58,6 +60,7 @@ struct Menuitems {
   MenuItem& Gewichten;
   MenuItem& Krommingskam;
   MenuItem& Hodograaf;
+  MenuItem& GelijkeSchaal;
 };
 
 // The main window Kurvel: owner of all editing state. Model, engine and
@@ -124,6 +127,10 @@ public:
   MenuItem& mnt(const std::string& naam) { return menu.item(naam); }
   Werkbalkknoppen knop;
   Menuitems item;
+  // The view beyond the canvas's scale: equal scale, panning, fitting.
+  Aanzicht aanzicht{Doek};
+  // Escape has put the left button back to placing points on the pieces.
+  Klikrust klikrust;
 
   // The settings dialog, created (opening the settings file) on first use.
   Kleurtjes& kleurtjes();
@@ -209,6 +216,21 @@ public:
   void mntBeeldInzoemen_Click();
   void mntBeeldUitzoemen_Click();
   void mntBeeldNormaal_Click();
+  // One scale on both axes in the normal view, and the view that shows the
+  // whole curve (commands/Beeldcommandos.cpp).
+  void mntBeeldGelijkeSchaal_Click();
+  void mntBeeldPassend_Click();
+  // The keyboard's pan: a tenth of the window, as a notch of the wheel.
+  void mntBeeldSchuifLinks_Click();
+  void mntBeeldSchuifRechts_Click();
+  void mntBeeldSchuifOmhoog_Click();
+  void mntBeeldSchuifOmlaag_Click();
+  // Shows every control point of the model with a margin, at the scale
+  // proportion of the view; the radius follows as zooming makes it. An
+  // empty model leaves the view as it is.
+  void toonPassend(const Coord& model);
+  // Escape: every armed mode of the left button left, back to placing points.
+  void mntBewerkenTerug_Click();
   void mntOptiesDetailLow_Click();
   void mntOptiesDetailMedium_Click();
   void mntOptiesDetailHigh_Click();
@@ -266,6 +288,9 @@ public:
   void verwijderPunt(float X, float Y);
   void bewerkCoordinaten(float X, float Y);
   void DblClick(int Button, int Shift, float X, float Y) override;
+  // Ctrl + wheel zooms about the mouse, the wheel scrolls up and down, with
+  // Shift sideways.
+  void MouseWheel(int dx, int dy, int Shift, float X, float Y) override;
   // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp), the
   // closest curve by least squares or by its largest deviation.
   void mntBewerkenGraadVerlagen_Click();
@@ -338,6 +363,14 @@ private:
   void lees_instellingen();
   void historieknoppen();
   void rubberband(float X, float Y);
+  // One zoom step in (halving the view) or out about (X, Y), the radius
+  // with it as the zoom commands change it.
+  void zoomStap(float X, float Y, bool in);
+  // Moves the view by notches of the wheel: zijwaarts to the right, omlaag down.
+  void schuifStappen(double zijwaarts, double omlaag);
+  // The part of the canvas the window shows, in twips from its top-left.
+  double zichtbaarBreedte() const;
+  double zichtbaarHoogte() const;
   // The piece table is what the canvas shows: spline mode with at least one
   // cut. Before the first cut the gestures act on the whole curve.
   bool opStukken() const;

@@ -2,6 +2,8 @@
 
 #include "geometry/Mat.h"
 
+#include <string>
+
 namespace kurvel {
 
 namespace {
@@ -13,29 +15,35 @@ constexpr const char* HintSplitsen = "Splitsen: klik op de kromme waar ze gespli
 constexpr const char* HintInvoegen = "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen";
 constexpr const char* HintVerwijderen = "Punt verwijderen: klik bij het punt dat weg moet";
 constexpr const char* HintCoordinaten = "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen";
+// Every armed mode says how to leave it.
+constexpr const char* HintTerug = "  (Esc: terug naar punten zetten)";
+constexpr const char* HintRust = "Punten zetten op de stukken: een klik voegt een punt in de controlepolygoon in";
 
 } // namespace
 
 bool Kurvel::modusGewapend() const {
-  return Rechthoek || segment || puntklik != Puntklik::Geen;
+  return Rechthoek || (segment && (VerhoogGraad || !klikrust.actief())) || puntklik != Puntklik::Geen;
 }
 
 void Kurvel::toonModus() {
   // An armed point command takes the next click before any other mode.
+  const char* hint = nullptr;
   if (puntklik == Puntklik::Invoegen)
-    venster.toonModus(HintInvoegen);
+    hint = HintInvoegen;
   else if (puntklik == Puntklik::Verwijderen)
-    venster.toonModus(HintVerwijderen);
+    hint = HintVerwijderen;
   else if (puntklik == Puntklik::Coordinaten)
-    venster.toonModus(HintCoordinaten);
+    hint = HintCoordinaten;
   else if (Rechthoek)
-    venster.toonModus(HintRechthoek);
+    hint = HintRechthoek;
   else if (segment && VerhoogGraad)
-    venster.toonModus(HintVerhoogGraad);
-  else if (segment)
-    venster.toonModus(HintSplitsen);
+    hint = HintVerhoogGraad;
+  else if (segment && !klikrust.actief())
+    hint = HintSplitsen;
+  if (hint)
+    venster.toonModus(std::string(hint) + HintTerug);
   else
-    venster.toonModus("");
+    venster.toonModus(segment && klikrust.actief() ? HintRust : "");
   Doek.setMousePointer(modusGewapend() ? Oppervlak::Muisaanwijzer::Kruis : Oppervlak::Muisaanwijzer::Standaard);
 }
 

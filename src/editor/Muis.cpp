@@ -14,6 +14,7 @@ constexpr int Rechts = 2;
 constexpr int ShiftToets = 1; // in the shift state
 constexpr int Ctrl = 2;
 constexpr int Alt = 4;
+constexpr int Midden = 4; // the middle button
 // The marker of a split click.
 constexpr Kleur Markeerkleur = rgb(225, 0, 0);
 // The step of a drag drawn coarsely.
@@ -43,6 +44,14 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
   const Nawerk nawerk(*this);
   voorklik_.geldig = false;
   muispositie_ = Punt(X, Y);
+  // The middle button (or Space and the left one) pans in every mode.
+  if (Button == Midden) {
+    aanzicht.beginSchuiven(X, Y);
+    return;
+  }
+  // Escape's rest lasts while the curve is in pieces.
+  if (klikrust.actief() && !(segment && opStukken()))
+    klikrust.wis();
   // The point commands come first: with Ctrl, or armed from the menu.
   if (Button == Links && (Shift & Ctrl)) {
     voegPuntIn(X, Y);
@@ -62,6 +71,10 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
       beginpunt = Punt(X, Y);
       eindpunt = Punt(X, Y);
       rechthoekGedrukt_ = true;
+      return;
+    }
+    if (klikrust.actief() && !VerhoogGraad) {
+      voegPuntIn(X, Y);
       return;
     }
     onthoudVoorKlik(X, Y);
@@ -181,6 +194,14 @@ Punt Kurvel::landing(float X, float Y, int Shift, bool nieuw) {
 void Kurvel::MouseMove(int Button, int Shift, float X, float Y) {
   muispositie_ = Punt(X, Y);
   // Every move of a drag redraws the whole picture; nothing is allocated here.
+  if ((Button & Midden) && aanzicht.schuift()) {
+    Doek.Cls();
+    aanzicht.schuif(X, Y);
+    Doek.Refresh();
+    // The mouse is over the grabbed point again.
+    toonMuisstatus(aanzicht.greep()->X, aanzicht.greep()->Y);
+    return;
+  }
   toonMuisstatus(X, Y);
   if (Button == 0) {
     toonAanwijzer(X, Y);
@@ -216,6 +237,10 @@ void Kurvel::rubberband(float X, float Y) {
 
 void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
   const Nawerk nawerk(*this);
+  if (Button == Midden) {
+    aanzicht.eindeSchuiven();
+    return;
+  }
   if (Button == Links) {
     if (!rechthoekGedrukt_ || !beginpunt || !eindpunt)
       return;

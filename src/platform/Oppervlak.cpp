@@ -127,6 +127,10 @@ void Oppervlak::meldDblClick(int knop, int shift, float x, float y) {
   if (luisteraar_)
     luisteraar_->DblClick(knop, shift, x, y);
 }
+void Oppervlak::meldMouseWheel(int dx, int dy, int shift, float x, float y) {
+  if (luisteraar_)
+    luisteraar_->MouseWheel(dx, dy, shift, x, y);
+}
 void Oppervlak::meldPaint() {
   if (luisteraar_)
     luisteraar_->Paint();

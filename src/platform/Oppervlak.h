@@ -19,6 +19,9 @@ public:
   // The second press of a double click, in place of its MouseDown; a
   // listener that does not tell it apart takes it as a press.
   virtual void DblClick(int Button, int Shift, float X, float Y) { MouseDown(Button, Shift, X, Y); }
+  // The wheel turned over (X, Y): dx sideways, dy away from the user, in
+  // eighths of a degree (120 a notch; a fine wheel reports less at a time).
+  virtual void MouseWheel(int /*dx*/, int /*dy*/, int /*Shift*/, float /*X*/, float /*Y*/) {}
   virtual void Paint() {}
 };
 
@@ -119,6 +122,7 @@ public:
   void meldMouseMove(int knoppen, int shift, float x, float y);
   void meldMouseUp(int knop, int shift, float x, float y);
   void meldDblClick(int knop, int shift, float x, float y);
+  void meldMouseWheel(int dx, int dy, int shift, float x, float y);
   void meldPaint();
 
 protected:

@@ -1,9 +1,12 @@
 #include "Commandohulp.h"
+#include "editor/Kleurtjes.h"
 #include "geometry/Bernsteinbasis.h"
 #include "geometry/Krommewaarde.h"
+#include "geometry/Kromming.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -254,12 +257,41 @@ TEST_F(Analysetest, PanelDragSetsTWhileTheCursorIsOn) {
       for (double b : basis)
         stippen += std::abs(o.y1 - b * 100) < 1e-3;
   EXPECT_EQ(stippen, 4);
-  // And as a legend, three decimals with the user's separator.
+  // And as a legend, three decimals with the user's separator, from the
+  // highest value down.
   std::vector<std::string> waarden;
   for (const auto& o : t.venster.mengpaneel.sindsCls())
     if (o.soort == Tekenopdracht::Soort::Tekst)
       waarden.push_back(o.inhoud);
-  EXPECT_EQ(waarden, (std::vector<std::string>{"0,021", "0,164", "0,434", "0,381"}));
+  EXPECT_EQ(waarden, (std::vector<std::string>{"0,434", "0,381", "0,164", "0,021"}));
+}
+
+// The legend's labels never overlap, however close the values: each keeps
+// a line's height (twelve pixels at 96 dpi) from the next, at every t and
+// degree up to the last that is labelled.
+TEST_F(Analysetest, PanelLabelsNeverOverlap) {
+  t.k->menuKlik("mntAnalyseCursor");
+  for (int graad : {2, 3, 5, 8}) {
+    t.venster.kiesMenu("mntBestandNieuw");
+    zetKromme(t, graad);
+    t.k->menuKlik("mntBewerkenMengfuncties");
+    const Oppervlak& paneel = t.venster.mengpaneel;
+    const double regel = 180 * std::abs(paneel.ScaleHeight()) / paneel.Height();
+    for (const char* tekst : {"0,5", "0,3", "0,29", "0,05", "0,9"}) {
+      SCOPED_TRACE(std::to_string(graad) + " " + tekst);
+      t.venster.typT(tekst);
+      std::vector<float> y;
+      for (const auto& o : t.venster.mengpaneel.sindsCls())
+        if (o.soort == Tekenopdracht::Soort::Tekst)
+          y.push_back(o.y1);
+      ASSERT_EQ(y.size(), std::size_t(graad + 1));
+      std::sort(y.begin(), y.end());
+      for (std::size_t k = 1; k < y.size(); ++k)
+        EXPECT_GE(y[k] - y[k - 1], regel - 1e-3);
+      EXPECT_GE(y.front(), -20);
+    }
+    t.k->menuKlik("mntBewerkenMengfuncties");
+  }
 }
 
 // The construction ends on the very point the drawn curve passes through at
@@ -272,9 +304,11 @@ TEST_F(Analysetest, ConstructionEndsOnTheDrawnCurve) {
   const Punt p = t.cast().punt_op_kromme(a().t());
   bool gevonden = false;
   for (const auto& o : t.venster.doek.sindsCls())
-    gevonden = gevonden ||
-               (o.soort == Tekenopdracht::Soort::Cirkel && o.x1 == p.X && o.y1 == p.Y && o.kleur == rgb(225, 0, 0));
+    gevonden = gevonden || (o.soort == Tekenopdracht::Soort::Cirkel && o.x1 == p.X && o.y1 == p.Y &&
+                            o.kleur == cursorkleur(t.k->krommekleur, t.k->doekkleur));
   EXPECT_TRUE(gevonden);
+  // The point at t stands out from the curve it lies on.
+  EXPECT_NE(cursorkleur(t.k->krommekleur, t.k->doekkleur), t.k->krommekleur);
   // The two halves of five legs each are the only lines two wide.
   int dik = 0;
   for (const auto& o : t.venster.doek.sindsCls())
@@ -282,25 +316,123 @@ TEST_F(Analysetest, ConstructionEndsOnTheDrawnCurve) {
   EXPECT_EQ(dik, 2 * 5);
 }
 
-// A ring's area is its point's basis value at t: at t = 1/2 on a cubic the
-// inner rings are sqrt(3) times as wide as the outer ones; at t = 0 only the
-// first point has a ring.
+// A ring's area beyond the smallest ring (1.5 point radii) is its point's
+// basis value at t times that of a ring 4 radii wide, so every ring lies
+// outside its point's disc: at t = 1/2 on a cubic the inner rings have three
+// times the outer ones' area beyond it. Each ring has its basis function's
+// colour as the panel plots it. At t = 0 only the first point has a ring.
 TEST_F(Analysetest, WeightRingsHaveAreasOfTheBasisValues) {
   kromme({Punt(1000, 5000), Punt(2000, 1000), Punt(6000, 1000), Punt(7000, 5000)});
   t.k->menuKlik("mntAnalyseGewichten");
+  std::vector<Kleur> kleuren;
   auto ringen = [&] {
     std::vector<float> r;
+    kleuren.clear();
     for (const auto& o : t.venster.doek.sindsCls())
-      if (o.soort == Tekenopdracht::Soort::Cirkel && o.fillStyle == Oppervlak::FillTransparent && o.drawWidth == 2)
+      if (o.soort == Tekenopdracht::Soort::Cirkel && o.fillStyle == Oppervlak::FillTransparent && o.drawWidth == 2) {
         r.push_back(o.x2);
+        kleuren.push_back(o.kleur);
+      }
     return r;
   };
   const std::vector<float> half = ringen();
   ASSERT_EQ(half.size(), 4u);
-  EXPECT_NEAR(half[1] / half[0], std::sqrt(3.0), 1e-5);
-  EXPECT_NEAR(half[2] / half[3], std::sqrt(3.0), 1e-5);
+  const double k = 1.5 * t.k->Straal, g = 4.0 * t.k->Straal;
+  for (float r : half)
+    EXPECT_GT(r, 1.4 * t.k->Straal);
+  auto gewicht = [&](float r) { return (double(r) * r - k * k) / (g * g - k * k); };
+  EXPECT_NEAR(gewicht(half[0]), 1.0 / 8, 1e-6);
+  EXPECT_NEAR(gewicht(half[1]), 3.0 / 8, 1e-6);
+  EXPECT_NEAR(gewicht(half[2]), 3.0 / 8, 1e-6);
+  EXPECT_NEAR(gewicht(half[3]), 1.0 / 8, 1e-6);
+  EXPECT_EQ(kleuren, (std::vector<Kleur>{t.k->Datakleur, t.k->kleuren[1], t.k->kleuren[2], t.k->Datakleur}));
   t.venster.typT("0");
   EXPECT_EQ(ringen().size(), 1u);
+}
+
+// The osculating circle is the true circle of radius 1 / curvature in
+// canvas units and touches the curve at C(t): round on the screen with one
+// scale on both axes, an ellipse of points on that circle in the stretched
+// view of the design.
+TEST_F(Analysetest, TheOsculatingCircleTouchesTheCurveInEveryView) {
+  kromme({Punt(1000, 5000), Punt(2000, 1000), Punt(6000, 1000), Punt(7000, 5000)});
+  t.venster.typT("0,29");
+  t.k->menuKlik("mntAnalyseKrommingskam");
+  std::vector<Vlakvector> P;
+  for (int i = 0; i <= t.c().grd(); ++i)
+    P.push_back({t.c().Punten(i)->X, t.c().Punten(i)->Y});
+  const auto cirkel = krommingscirkel(P, 0.29);
+  ASSERT_TRUE(cirkel);
+  const Vlakvector c = krommepunt(P, 0.29);
+  EXPECT_NEAR(lengte(c - cirkel->middelpunt), cirkel->straal, 1e-6 * cirkel->straal);
+  auto inKleur = [&](Tekenopdracht::Soort soort) {
+    std::vector<Tekenopdracht> uit;
+    for (const auto& o : t.venster.doek.sindsCls())
+      if (o.soort == soort && o.kleur == CirkelKleur)
+        uit.push_back(o);
+    return uit;
+  };
+  // Equal scale: a circle of the radius in canvas units.
+  const auto rond = inKleur(Tekenopdracht::Soort::Cirkel);
+  ASSERT_EQ(rond.size(), 1u);
+  EXPECT_FLOAT_EQ(rond[0].x2, float(cirkel->straal));
+
+  // Stretched: no round pixel circle, but segments whose ends lie on the
+  // true circle, one of them within a unit of C(t).
+  t.zonderGelijkeSchaal();
+  ASSERT_NE(t.k->Doek.ScaleWidth() / t.k->Doek.Width(), t.k->Doek.ScaleHeight() / t.k->Doek.Height());
+  EXPECT_TRUE(inKleur(Tekenopdracht::Soort::Cirkel).empty());
+  const auto stukken = inKleur(Tekenopdracht::Soort::Lijn);
+  ASSERT_GT(stukken.size(), 100u);
+  double dichtst = 1e300;
+  for (const auto& o : stukken) {
+    const Vlakvector p{o.x1, o.y1};
+    // The radius line from C(t) to the centre has the colour too.
+    if (lengte(p - c) < 2 && lengte(Vlakvector{o.x2, o.y2} - cirkel->middelpunt) < 2)
+      continue;
+    EXPECT_NEAR(lengte(p - cirkel->middelpunt), cirkel->straal, 0.01 * cirkel->straal + 1);
+    dichtst = std::min(dichtst, lengte(p - c));
+  }
+  EXPECT_LT(dichtst, 2 * 3.1416 * cirkel->straal / 180);
+}
+
+// Each element of the picture has a colour of its own, and with the
+// defaults every one of them stands out from the background by 3:1 at least.
+TEST(Analysekleuren, OneMeaningEachAndEnoughContrast) {
+  const Kleur achtergrond = rgb(250, 250, 245);
+  std::vector<Kleur> instellingen;
+  for (const auto& [knop, kleur] : Standaardkleuren)
+    if (std::string(knop) != "DKKleur") {
+      instellingen.push_back(kleur);
+      EXPECT_GE(contrast(kleur, achtergrond), 3.0) << knop;
+    } else {
+      EXPECT_EQ(kleur, achtergrond);
+    }
+  const Kleur eigen[] = {LinkerhelftKleur,
+                         RechterhelftKleur,
+                         KamtandKleur,
+                         KamtopKleur,
+                         CirkelKleur,
+                         HodograafKleur,
+                         cursorkleur(rgb(200, 30, 40), achtergrond)};
+  Testeditor t;
+  t.start();
+  for (std::size_t i = 0; i < std::size(eigen); ++i) {
+    EXPECT_GE(contrast(eigen[i], achtergrond), 3.0) << i;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_NE(eigen[i], eigen[j]);
+    for (Kleur k : instellingen)
+      EXPECT_NE(eigen[i], k) << i;
+    for (Kleur k : t.k->kleuren)
+      EXPECT_NE(eigen[i], k) << i;
+  }
+  // Worked by hand: black on white is 21:1, a colour on itself 1:1.
+  EXPECT_NEAR(contrast(rgb(0, 0, 0), rgb(255, 255, 255)), 21.0, 1e-9);
+  EXPECT_NEAR(contrast(rgb(120, 40, 200), rgb(120, 40, 200)), 1.0, 1e-12);
+  // The point at t never takes the curve's own colour.
+  for (Kleur kromme : {rgb(0, 0, 0), rgb(255, 255, 255), rgb(200, 30, 40), rgb(255, 140, 0)})
+    for (Kleur grond : {rgb(0, 0, 0), rgb(255, 255, 255), achtergrond})
+      EXPECT_NE(cursorkleur(kromme, grond), kromme);
 }
 
 // Where the derivative vanishes (a cusp) the comb leaves a gap: no NaN, no
@@ -320,7 +452,7 @@ TEST_F(Analysetest, CombLeavesAGapAtACusp) {
       zonder.erase(it);
       continue;
     }
-    if (o.soort == Tekenopdracht::Soort::Lijn && o.kleur == t.k->kleuren[5]) {
+    if (o.soort == Tekenopdracht::Soort::Lijn && o.kleur == KamtandKleur) {
       ++tanden;
       EXPECT_LE(std::hypot(o.x2 - o.x1, o.y2 - o.y1), diagonaal / 2 + 1);
     }

@@ -104,6 +104,7 @@ TEST(Zoemen, WistEerstEnToontDeNieuweSchaal) {
 TEST(Zoemen, InEnUitGeeftHetOudeVensterTerug) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   t.venster.kiesMenu("mntBeeldInzoemen");
   t.venster.kiesMenu("mntBeeldUitzoemen");
   verwachtVenster(t, {0, 0, 8760, 7290});
@@ -114,6 +115,7 @@ TEST(Zoemen, InEnUitGeeftHetOudeVensterTerug) {
 TEST(Zoemen, NogmaalsInzoemenHoudtHetMidden) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   t.venster.kiesMenu("mntBeeldInzoemen");
   t.venster.kiesMenu("mntBeeldInzoemen");
   // 4380 x 3645 around (4380, 3645) becomes 2190 x 1822.5 around the same centre.
@@ -124,6 +126,7 @@ TEST(Zoemen, NogmaalsInzoemenHoudtHetMidden) {
 TEST(Zoemen, StraalEenWordtNulEnNormaalHerstelt) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   t.k->Straal = 1;
   t.venster.kiesMenu("mntBeeldInzoemen");
   EXPECT_EQ(t.k->Straal, 0);
@@ -151,6 +154,7 @@ TEST(Zoemen, HeelVaakInzoemenLaatHetVensterNietVerdwijnen) {
 TEST(Zoemen, VerUitzoemenHoudtHetMidden) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   // Past the 32-bit range of the width the view keeps doubling around its centre.
   for (int i = 0; i < 40; ++i)
     t.venster.kiesMenu("mntBeeldUitzoemen");
@@ -165,6 +169,7 @@ TEST(Zoemen, VerUitzoemenHoudtHetMidden) {
 TEST(Zoemen, HeelVaakUitzoemenFaaltNiet) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   for (int i = 0; i < 200; ++i)
     t.venster.kiesMenu("mntBeeldUitzoemen");
   EXPECT_EQ(t.k->Straal, std::numeric_limits<std::int32_t>::max());
@@ -179,6 +184,7 @@ TEST(Zoemen, HeelVaakUitzoemenFaaltNiet) {
 TEST(Normaal, SchaalVanHetVensterEnStraalUitDeInstellingen) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   t.venster.kiesMenu("mntBeeldInzoemen");
   // The main window's client area, not the canvas's current extent.
   t.venster.clientBreedte = 6000;

@@ -40,6 +40,7 @@ TEST(Nieuw, VanuitElkDetailniveau) {
 TEST(Nieuw, VerseKrommeEnAlleStandenTerug) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
   t.venster.kiesMenu("mntBewerkenMengfuncties");
   ASSERT_TRUE(t.venster.mengpaneel.zichtbaar());
@@ -180,6 +181,7 @@ TEST(Nieuw, EenGewapendeRechthoekOpHetLegeDoekFaaltNiet) {
 TEST(Openen, GeannuleerdZetHetBeeldTerugEnLaatDeKrommeStaan) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   zetPunten(t, {{1000, 1000}, {2000, 3000}, {4000, 1000}});
   t.venster.kiesMenu("mntBeeldInzoemen");
   ASSERT_EQ(t.k->Straal, 2);

@@ -98,7 +98,9 @@ TEST(PuntInvoegen, HetMenuWachtOpEenKlikEnGeldtVoorEenKlik) {
   t.start();
   zetPunten(t, Driehoek);
   t.venster.kiesMenu("mntBewerkenPuntInvoegen");
-  EXPECT_EQ(t.venster.modus, "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen");
+  EXPECT_EQ(
+      t.venster.modus,
+      "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen  (Esc: terug naar punten zetten)");
   EXPECT_EQ(t.venster.doek.MousePointer(), Oppervlak::Muisaanwijzer::Kruis);
   t.klik(500, 100);
   EXPECT_EQ(punten(t), (std::vector<Punt>{{0, 0}, {500, 100}, {1000, 0}, {1000, 1000}}));
@@ -151,7 +153,7 @@ TEST(PuntVerwijderen, TotDeKrommeLeegIsEnHetMenu) {
   t.start();
   zetPunten(t, {{100, 100}});
   t.venster.kiesMenu("mntBewerkenPuntVerwijderen");
-  EXPECT_EQ(t.venster.modus, "Punt verwijderen: klik bij het punt dat weg moet");
+  EXPECT_EQ(t.venster.modus, "Punt verwijderen: klik bij het punt dat weg moet  (Esc: terug naar punten zetten)");
   t.klik(5000, 5000);
   EXPECT_EQ(t.c().grd(), -1);
   EXPECT_EQ(t.venster.modus, "");
@@ -220,7 +222,10 @@ TEST(Puntcommandos, WeigeringenLatenAllesZoalsHetWas) {
     EXPECT_EQ(Modeltoestand::van(*t.k), voor);
     EXPECT_EQ(t.ops().versie, versie);
     EXPECT_EQ(t.ops().maxversie, maxversie);
-    EXPECT_EQ(t.venster.modus, t.k->segment ? "Splitsen: klik op de kromme waar ze gesplitst moet worden" : "");
+    EXPECT_EQ(t.venster.modus,
+              t.k->segment
+                  ? "Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)"
+                  : "");
   }
 }
 
@@ -282,10 +287,12 @@ TEST(Coordinaten, DeDialoogToontEnNeemtDeWaarden) {
   t.venster.kiesMenu("mntBewerkenVerhoogGraad"); // point 1 becomes (66.666664, 0)
   t.venster.coordinaatAntwoorden.push_back(Coordinaatteksten{" 1 234.5 ", "&H10"});
   t.venster.kiesMenu("mntBewerkenCoordinaten");
-  EXPECT_EQ(t.venster.modus, "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen");
+  EXPECT_EQ(t.venster.modus,
+            "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen  (Esc: terug naar punten zetten)");
   t.klik(60, 5);
   ASSERT_EQ(t.venster.coordinaatVragen.size(), 1u);
-  EXPECT_EQ(t.venster.coordinaatVragen[0], (Coordinaatteksten{"66.666664", "0"}));
+  // Prefilled in the program's decimal separator (a comma here).
+  EXPECT_EQ(t.venster.coordinaatVragen[0], (Coordinaatteksten{"66,666664", "0"}));
   EXPECT_EQ(*t.c().Punten(1), (Punt{1234.5f, 16}));
   EXPECT_EQ(t.venster.modus, "");
 }
@@ -297,9 +304,9 @@ TEST(Coordinaten, FouteWaardenKrijgenEenMeldingEnDeDialoogOpnieuw) {
     std::string melding;
   };
   const std::vector<Geval> gevallen = {
-      {"abc", "0", "De waarde \"abc\" voor X is geen getal (met een punt als decimaalteken)."},
-      {"1,5", "0", "De waarde \"1,5\" voor X is geen getal (met een punt als decimaalteken)."},
-      {"0", "", "De waarde \"\" voor Y is geen getal (met een punt als decimaalteken)."},
+      {"abc", "0", "De waarde \"abc\" voor X is geen getal (met een punt of een komma als decimaalteken)."},
+      {"1,000.5", "0", "De waarde \"1,000.5\" voor X is geen getal (met een punt of een komma als decimaalteken)."},
+      {"0", "", "De waarde \"\" voor Y is geen getal (met een punt of een komma als decimaalteken)."},
       {"2e7", "0", "De waarde \"2e7\" voor X ligt buiten het bereik van -1000000 tot 1000000."},
       {"0", "-1000000.5", "De waarde \"-1000000.5\" voor Y ligt buiten het bereik van -1000000 tot 1000000."},
       {"1e999", "0", "De waarde \"1e999\" voor X ligt buiten het bereik van -1000000 tot 1000000."},

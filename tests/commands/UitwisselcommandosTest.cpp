@@ -54,7 +54,7 @@ TEST(Exporteren, ElkeSoortNaarHaarFilter) {
     t.venster.filterAntwoorden.push_back(g.filter);
     t.venster.kiesMenu("mntBestandExporteren");
     ASSERT_EQ(t.venster.exportVragen.size(), 1u);
-    EXPECT_EQ(t.venster.exportVragen[0], (Exportkeuze{g.soort, "0.01", false, 1, "0"}));
+    EXPECT_EQ(t.venster.exportVragen[0], (Exportkeuze{g.soort, "0,01", false, 1, "0"}));
     std::string ext = g.soort;
     for (char& ch : ext)
       ch = static_cast<char>(ch - 'A' + 'a');
@@ -135,7 +135,7 @@ TEST(Exporteren, DeKeuzesGaanMeeEnDeBenaderingWordtGemeld) {
   zetKromme(t, 10);
   const std::string pad = t.xdg.state() + "/graad10.svg";
   t.venster.bewaarAntwoorden.push_back(pad);
-  t.venster.exportAntwoorden.push_back(Exportkeuze{"SVG", "0.5", true, 1, "0"});
+  t.venster.exportAntwoorden.push_back(Exportkeuze{"SVG", "0,5", true, 1, "0"});
   t.venster.kiesMenu("mntBestandExporteren");
   const std::string svg = tekstVan(pad);
   EXPECT_NE(svg.find("class=\"controlepunt\""), std::string::npos);
@@ -149,7 +149,7 @@ TEST(Exporteren, DeKeuzesGaanMeeEnDeBenaderingWordtGemeld) {
   t.venster.exportAntwoorden.push_back(std::nullopt);
   t.venster.kiesMenu("mntBestandExporteren");
   ASSERT_EQ(t.venster.exportVragen.size(), 2u);
-  EXPECT_EQ(t.venster.exportVragen[1], (Exportkeuze{"SVG", "0.5", true, 1, "0"}));
+  EXPECT_EQ(t.venster.exportVragen[1], (Exportkeuze{"SVG", "0,5", true, 1, "0"}));
 }
 
 TEST(Exporteren, FouteWaardenEnAfbrekenSchrijvenNiets) {
@@ -159,7 +159,7 @@ TEST(Exporteren, FouteWaardenEnAfbrekenSchrijvenNiets) {
   };
   const std::vector<Geval> gevallen = {
       {{"CSV", "abc", false, 1, "0"},
-       "De waarde \"abc\" voor de tolerantie is geen getal (met een punt als decimaalteken)."},
+       "De waarde \"abc\" voor de tolerantie is geen getal (met een punt of een komma als decimaalteken)."},
       {{"CSV", "0", false, 1, "0"}, "De waarde \"0\" voor de tolerantie moet liggen tussen 1e-06 en 1e+06."},
       {{"CSV", "0.01", false, 1, "2"}, "De waarde \"2\" voor de stap moet 0 zijn of liggen tussen 1e-06 en 1."},
   };
@@ -254,6 +254,21 @@ TEST(Importeren, EenStukOfEenKetenMetEenGeschiedenisstap) {
     EXPECT_TRUE(t.venster.berichten.empty());
     EXPECT_EQ(t.k->segment, g.gesplitst);
     EXPECT_EQ(t.ops().versie, versie + 1);
+    // The view fits the drawing (Beeld > Passend): zoomed in on its 200
+    // units, every point within the part of the canvas the window shows.
+    const Oppervlak& d = t.k->Doek;
+    const double ux = d.ScaleWidth() / d.Width(), uy = d.ScaleHeight() / d.Height();
+    EXPECT_LT(ux, 0.1);
+    EXPECT_NEAR(ux, uy, 1e-6);
+    const double zb = std::min(d.Width(), t.venster.ScaleWidth()) * ux;
+    const double zh = std::min(d.Height(), t.venster.ScaleHeight()) * uy;
+    for (const auto& stuk : g.stukken)
+      for (const Punt& q : stuk) {
+        EXPECT_GT(q.X, d.ScaleLeft());
+        EXPECT_LT(q.X, d.ScaleLeft() + zb);
+        EXPECT_GT(q.Y, d.ScaleTop());
+        EXPECT_LT(q.Y, d.ScaleTop() + zh);
+      }
     if (g.gesplitst) {
       ASSERT_EQ(t.c().ord() + 1, static_cast<int>(g.stukken.size()));
       for (std::size_t s = 0; s < g.stukken.size(); ++s)

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kurvel_e2e import Fout, Kurvel, controleer  # noqa: E402
+from kurvel_e2e import Fout, Kurvel, controleer, xdotool  # noqa: E402
 
 # The views by their mnemonic in the Analyse menu.
 VIEWS = [("constructie", "c"), ("gewichten", "g"), ("krommingskam", "k"), ("hodograaf", "h")]
@@ -112,12 +112,86 @@ def draai(programma, uitvoer, naam, punten, halveren=False):
         shutil.rmtree(werkmap, ignore_errors=True)
 
 
+def rondachtig():
+    # Degree 5, its control points on five sixths of a circle: a round arc.
+    return [(4440.0 + 2600.0 * math.cos(math.pi * 2 * i / 6), 3700.0 + 2600.0 * math.sin(math.pi * 2 * i / 6))
+            for i in range(6)]
+
+
+def wiel(knop, keer, ctrl=False):
+    """Turns the wheel (button 4 up, 5 down) over the window, Ctrl held or not."""
+    if ctrl:
+        xdotool("keydown", "ctrl")
+    for _ in range(keer):
+        xdotool("click", knop)
+        time.sleep(0.1)
+    if ctrl:
+        xdotool("keyup", "ctrl")
+    time.sleep(0.3)
+
+
+def voorbeelden(programma, uitvoer, alleen_eerste=False):
+    """The pictures of one scale on both axes: a round curve with its
+    osculating circle at t = 0.29 (with and without equal scale), a zoom at
+    the mouse, and the weights with the blending panel."""
+    werkmap = tempfile.mkdtemp(prefix="kurvel-voorbeelden-")
+    k = None
+    try:
+        bestand = os.path.join(werkmap, "rond.kvl")
+        schrijf_kromme(bestand, rondachtig())
+        k = Kurvel(programma, werkmap, uitvoer, argumenten=[bestand])
+        k.wacht_op_entry(2)
+        k.muis(590, 20)
+        menu(k, "k")
+        for _ in range(21):
+            k.toets("Left")
+        time.sleep(0.3)
+        k.schermafdruk("voorbeeld-kromtecirkel.png")
+        if not alleen_eerste:
+            k.toets("alt+d")
+            k.toets("g", dialoog=True)
+            time.sleep(0.3)
+            k.schermafdruk("voorbeeld-kromtecirkel-uitgerekt.png")
+            k.toets("alt+d")
+            k.toets("g", dialoog=True)
+            menu(k, "k")
+            # Ctrl + wheel at a point off the centre: it stays under the mouse.
+            k.muis(440, 160)
+            time.sleep(0.2)
+            k.schermafdruk("voorbeeld-zoom-voor.png")
+            wiel(4, 1, ctrl=True)
+            k.muis(440, 160)
+            k.schermafdruk("voorbeeld-zoom-na.png")
+            k.toets("ctrl+0")
+            time.sleep(0.3)
+            k.toets("F3")
+            menu(k, "t")
+            menu(k, "g")
+            k.muis(590, 20)
+            time.sleep(0.3)
+            k.schermafdruk("voorbeeld-gewichten-paneel.png")
+        code = k.stop()
+        controleer(code == 0, "kurvel eindigde met code %s" % code)
+    finally:
+        shutil.rmtree(werkmap, ignore_errors=True)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--kurvel", required=True)
     p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
+    p.add_argument("--voorbeelden", action="store_true", help="alleen de voorbeelden van gelijke schaal")
+    p.add_argument("--alleen-eerste", action="store_true", help="van de voorbeelden alleen de kromtecirkel")
     a = p.parse_args()
     os.makedirs(a.uitvoer, exist_ok=True)
+    if a.voorbeelden:
+        try:
+            voorbeelden(a.kurvel, a.uitvoer, a.alleen_eerste)
+        except Fout as e:
+            sys.stderr.write("FOUT: %s\n" % e)
+            return 1
+        print("ok")
+        return 0
     try:
         draai(a.kurvel, a.uitvoer, "graad3", kubisch())
         draai(a.kurvel, a.uitvoer, "graad40", graad40())

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kurvel_e2e import Fout, controleer, niet_bewaren, stabiel_bestand, wacht_op, xdotool  # noqa: E402
 
 # What the button fills in (0x00BBGGRR; radius and panel size in 1/1440 inch).
-STANDAARD = [0xC85A00, 0x281EC8, 0x0082E6, 0xF5FAFA, 0x786E6E, 60, 2400, 0x509600]
+STANDAARD = [0xC85A00, 0x281EC8, 0x0064C8, 0xF5FAFA, 0x786E6E, 60, 2400, 0x509600]
 
 
 def vensters(naam):

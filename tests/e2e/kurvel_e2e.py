@@ -318,11 +318,52 @@ def bewaren_nieuw_openen(k, werkmap):
     k.schermafdruk("e2e-geopend.png")
 
 
+def venstergrootte(venster):
+    uit = xdotool("getwindowgeometry", "--shell", venster)
+    maten = dict(r.split("=", 1) for r in uit.splitlines() if "=" in r)
+    return int(maten["WIDTH"]), int(maten["HEIGHT"])
+
+
+def gelijke_schaal(k):
+    """Three clicks map to canvas units with one scale on both axes (15 to a
+    pixel at 96 dpi), before a resize, after it and after the way back."""
+    k.wacht_op_entry(1)
+    klikken = [(100, 400), (300, 150), (500, 350)]
+
+    def zet(eerste):
+        for n, (x, y) in enumerate(klikken):
+            k.klik(x, y)
+            k.wacht_op_entry(eerste + n)
+        return lees_kromme(k.entry(eerste + 2))[1][-3:]
+
+    eerst = zet(2)
+    schaal_x = (eerst[2][0] - eerst[0][0]) / (klikken[2][0] - klikken[0][0])
+    schaal_y = (eerst[0][1] - eerst[1][1]) / (klikken[0][1] - klikken[1][1])
+    controleer(abs(schaal_x - 15) < 0.01 and abs(schaal_y - 15) < 0.01,
+               "eenheden per pixel %g en %g, verwacht 15 en 15" % (schaal_x, schaal_y))
+    for i in range(3):
+        for j in range(3):
+            dx, dy = eerst[j][0] - eerst[i][0], eerst[j][1] - eerst[i][1]
+            px, py = klikken[j][0] - klikken[i][0], klikken[j][1] - klikken[i][1]
+            controleer(abs(dx - 15 * px) < 0.01 and abs(dy - 15 * py) < 0.01,
+                       "punten %d en %d liggen niet op een schaal" % (i, j))
+    breedte, hoogte = venstergrootte(k.venster)
+    for b, h, eerste in ((breedte + 300, hoogte + 150, 5), (breedte, hoogte, 8)):
+        xdotool("windowsize", k.venster, b, h)
+        wacht_op("venstergrootte %dx%d" % (b, h), lambda: venstergrootte(k.venster) == (b, h))
+        time.sleep(0.3)
+        na = zet(eerste)
+        for p, q in zip(eerst, na):
+            controleer(dicht_bij(p, q, 0.01), "na het vergroten %dx%d: %s in plaats van %s" % (b, h, q, p))
+    k.schermafdruk("e2e-gelijke-schaal.png")
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--kurvel", required=True)
     p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
     p.add_argument("--bestanden", action="store_true", help="ook bewaren, nieuw en openen")
+    p.add_argument("--gelijke-schaal", action="store_true", help="alleen de schaal bij klikken en vergroten")
     p.add_argument("--bewaar-werkmap", action="store_true")
     a = p.parse_args()
     os.makedirs(a.uitvoer, exist_ok=True)
@@ -330,7 +371,10 @@ def main():
     k = None
     try:
         k = Kurvel(a.kurvel, werkmap, a.uitvoer)
-        klikken_en_slepen(k)
+        if a.gelijke_schaal:
+            gelijke_schaal(k)
+        else:
+            klikken_en_slepen(k)
         if a.bestanden:
             bewaren_nieuw_openen(k, werkmap)
         # The clicked curve was never saved; the opened one is unchanged.

@@ -42,7 +42,8 @@ def main():
                              % (sorted(bestanden), sorted(VERWACHT - bestanden), sorted(bestanden - VERWACHT)))
 
         code, depends = draai("dpkg-deb", "-f", deb, "Depends")
-        for nodig in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libqt6svg6", "fonts-liberation"):
+        for nodig in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libstdc++6", "libqt6svg6", "fonts-liberation",
+                      "qt6-translations-l10n"):
             if nodig not in depends:
                 raise SystemExit("Depends mist %s: %s" % (nodig, depends))
 

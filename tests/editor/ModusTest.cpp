@@ -26,15 +26,15 @@ TEST_F(Modus, ArmedModesShowACrosshairAndAHintUntilTheyEnd) {
   EXPECT_EQ(aanwijzer(), Aanwijzer::Standaard);
 
   t.venster.klikKnop("SplinePunt");
-  EXPECT_EQ(hint(), "Splitsen: klik op de kromme waar ze gesplitst moet worden");
+  EXPECT_EQ(hint(), "Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)");
   EXPECT_EQ(aanwijzer(), Aanwijzer::Kruis);
 
   // In pieces, the degree-raise mode is armed and disarmed by its command.
   t.venster.kiesMenu("mntBewerkenVerhoogGraad");
-  EXPECT_EQ(hint(), "VerhoogGraad: klik bij de spline waarvan de graad omhoog moet");
+  EXPECT_EQ(hint(), "VerhoogGraad: klik bij de spline waarvan de graad omhoog moet  (Esc: terug naar punten zetten)");
   EXPECT_EQ(aanwijzer(), Aanwijzer::Kruis);
   t.venster.kiesMenu("mntBewerkenVerhoogGraad");
-  EXPECT_EQ(hint(), "Splitsen: klik op de kromme waar ze gesplitst moet worden");
+  EXPECT_EQ(hint(), "Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)");
 
   // New ends every mode.
   t.venster.kiesMenu("mntBestandNieuw");
@@ -44,7 +44,7 @@ TEST_F(Modus, ArmedModesShowACrosshairAndAHintUntilTheyEnd) {
 
 TEST_F(Modus, ARectangleThatCutsEndsTheRectangleMode) {
   t.venster.klikKnop("SplineRechthoek");
-  EXPECT_EQ(hint(), "Rechthoek: sleep met de linkerknop een rechthoek over de kromme");
+  EXPECT_EQ(hint(), "Rechthoek: sleep met de linkerknop een rechthoek over de kromme  (Esc: terug naar punten zetten)");
   EXPECT_EQ(aanwijzer(), Aanwijzer::Kruis);
   // A rectangle across the curve's middle cuts it into pieces.
   t.k->MouseDown(1, 0, 2500, 1500);
@@ -52,7 +52,7 @@ TEST_F(Modus, ARectangleThatCutsEndsTheRectangleMode) {
   t.k->MouseUp(1, 0, 3500, 3500);
   ASSERT_TRUE(t.k->segment);
   ASSERT_FALSE(t.k->Rechthoek);
-  EXPECT_EQ(hint(), "Splitsen: klik op de kromme waar ze gesplitst moet worden");
+  EXPECT_EQ(hint(), "Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)");
 }
 
 TEST_F(Modus, APointerOverAPointWithinItsRadius) {

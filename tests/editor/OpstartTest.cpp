@@ -185,6 +185,7 @@ TEST(Opstart, TweedeStartVindtHetBestandVanDeEerste) {
 TEST(Opstart, ResizeBeweegtHetDoekEnHoudtDeSchaal) {
   Testeditor t;
   t.start();
+  t.zonderGelijkeSchaal();
   float breedte = t.venster.doek.ScaleWidth(), hoogte = t.venster.doek.ScaleHeight();
   t.venster.doek.wis();
   t.venster.wijzigGrootte(12000, 9000);

@@ -11,8 +11,10 @@
 #include "support/Testeditor.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -22,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,8 +154,8 @@ struct Bureaublad : testing::Test {
   QPoint pixel(float x, float y) {
     return QPoint(int(doek().naarPixelX(x, doek().width())), int(doek().naarPixelY(y, doek().height())));
   }
-  void wiel(int delta, Qt::KeyboardModifiers toetsen) {
-    const QPointF p(doek().width() / 2.0, doek().height() / 2.0);
+  void wiel(int delta, Qt::KeyboardModifiers toetsen, std::optional<QPointF> waar = std::nullopt) {
+    const QPointF p = waar.value_or(QPointF(doek().width() / 2.0, doek().height() / 2.0));
     QWheelEvent e(p, doek().mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, toetsen, Qt::NoScrollPhase,
                   false);
     QApplication::sendEvent(&doek(), &e);
@@ -164,7 +168,9 @@ TEST_F(Bureaublad, ArmedModeShowsACrosshairAndItsHintWhileTheCanvasKeepsItsSize)
   for (QPoint p : {QPoint(100, 300), QPoint(300, 100), QPoint(500, 300)})
     QTest::mouseClick(&doek(), Qt::LeftButton, {}, p);
   QTest::mouseClick(venster.werkbalkWidget().widgetForAction(venster.knopActie("SplinePunt")), Qt::LeftButton);
-  EXPECT_EQ(venster.modusWidget().text(), QStringLiteral("Splitsen: klik op de kromme waar ze gesplitst moet worden"));
+  EXPECT_EQ(
+      venster.modusWidget().text(),
+      QStringLiteral("Splitsen: klik op de kromme waar ze gesplitst moet worden  (Esc: terug naar punten zetten)"));
   EXPECT_TRUE(venster.modusWidget().isVisible());
   EXPECT_EQ(doek().cursor().shape(), Qt::CrossCursor);
   // Over a control point: the pointing hand.
@@ -175,21 +181,88 @@ TEST_F(Bureaublad, ArmedModeShowsACrosshairAndItsHintWhileTheCanvasKeepsItsSize)
   EXPECT_GE(venster.statusBar()->geometry().top(), venster.centralWidget()->geometry().bottom());
 }
 
-TEST_F(Bureaublad, CtrlAndTheWheelZoomAboutTheCentre) {
-  const float breedte = doek().ScaleWidth(), links = doek().ScaleLeft();
-  const float midden = links + breedte / 2;
-  wiel(120, Qt::NoModifier); // without Ctrl the wheel does nothing
+TEST_F(Bureaublad, CtrlAndTheWheelZoomAboutTheMouse) {
+  const float breedte = doek().ScaleWidth();
+  // Off the centre: the canvas point under the pointer stays under it.
+  for (QPointF p : {QPointF(120.5, 80.5), QPointF(450, 400), QPointF(10, 300)}) {
+    SCOPED_TRACE(p.x());
+    const float x = doek().naarLogischX(p.x(), doek().width()), y = doek().naarLogischY(p.y(), doek().height());
+    wiel(120, Qt::ControlModifier, p);
+    EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
+    EXPECT_NEAR(doek().naarPixelX(x, doek().width()), p.x(), 0.5);
+    EXPECT_NEAR(doek().naarPixelY(y, doek().height()), p.y(), 0.5);
+    EXPECT_EQ(k->Straal, 30);
+    // Half a notch at a time, from a fine-grained wheel.
+    wiel(-60, Qt::ControlModifier, p);
+    EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
+    wiel(-60, Qt::ControlModifier, p);
+    EXPECT_NEAR(doek().ScaleWidth(), breedte, 1);
+    EXPECT_NEAR(doek().naarPixelX(x, doek().width()), p.x(), 0.5);
+    EXPECT_NEAR(doek().naarPixelY(y, doek().height()), p.y(), 0.5);
+    EXPECT_EQ(k->Straal, 60);
+  }
+  // Without Ctrl the wheel scrolls: the scale stays.
+  const float boven = doek().ScaleTop();
+  wiel(120, Qt::NoModifier);
   EXPECT_EQ(doek().ScaleWidth(), breedte);
-  wiel(120, Qt::ControlModifier);
-  EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
-  EXPECT_NEAR(doek().ScaleLeft() + doek().ScaleWidth() / 2, midden, 1);
-  EXPECT_EQ(k->Straal, 30);
-  // Half a notch at a time, from a fine-grained wheel.
-  wiel(-60, Qt::ControlModifier);
-  EXPECT_FLOAT_EQ(doek().ScaleWidth(), breedte / 2);
-  wiel(-60, Qt::ControlModifier);
-  EXPECT_NEAR(doek().ScaleWidth(), breedte, 1);
-  EXPECT_EQ(k->Straal, 60);
+  EXPECT_LT(doek().ScaleTop(), boven);
+}
+
+// A middle drag, or a left drag with Space held, pans: the canvas point
+// grabbed stays under the pointer, and no point is added.
+TEST_F(Bureaublad, AMiddleDragOrSpaceAndALeftDragPan) {
+  auto muis = [&](QEvent::Type soort, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+    QMouseEvent e(soort, QPointF(p), doek().mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(&doek(), &e);
+  };
+  for (bool spatie : {false, true}) {
+    SCOPED_TRACE(spatie);
+    k->menuKlik("mntBeeldNormaal");
+    const Qt::MouseButton knop = spatie ? Qt::LeftButton : Qt::MiddleButton;
+    if (spatie) {
+      QKeyEvent druk(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QApplication::sendEvent(&venster, &druk);
+    }
+    const QPoint van(300, 300), naar(350, 250);
+    const float x = doek().naarLogischX(van.x(), doek().width()), y = doek().naarLogischY(van.y(), doek().height());
+    muis(QEvent::MouseButtonPress, van, knop, knop);
+    muis(QEvent::MouseMove, QPoint(320, 280), Qt::NoButton, knop);
+    muis(QEvent::MouseMove, naar, Qt::NoButton, knop);
+    muis(QEvent::MouseButtonRelease, naar, knop, Qt::NoButton);
+    if (spatie) {
+      QKeyEvent los(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QApplication::sendEvent(&venster, &los);
+    }
+    EXPECT_NEAR(doek().naarPixelX(x, doek().width()), naar.x(), 0.5);
+    EXPECT_NEAR(doek().naarPixelY(y, doek().height()), naar.y(), 0.5);
+    EXPECT_EQ(k->c->grd(), -1);
+  }
+}
+
+TEST_F(Bureaublad, TheCanvasHasItsDesignedSizeWhateverRowsAreBelowIt) {
+  // 8880 x 8310 twips: 592 x 554 pixels at 96 dpi, the window growing by the
+  // rows below the client area, shown or hidden.
+  const int b = int(std::lround(8880 / venster.twipsPerPixelX())),
+            h = int(std::lround(8310 / venster.twipsPerPixelY()));
+  // The window system's frame, if any, counts as in the window's outer size.
+  const int randB = venster.frameGeometry().width() - venster.width();
+  const int rand = venster.frameGeometry().height() - venster.height();
+  EXPECT_EQ(venster.width(), b);
+  EXPECT_EQ(doek().width(), b + randB);
+  EXPECT_EQ(doek().height(), h + rand);
+  k->menuKlik("mntBeeldStatusbalk");
+  QApplication::processEvents();
+  ASSERT_FALSE(venster.statusveldenWidget().isVisible());
+  EXPECT_EQ(doek().height(), h + rand);
+  EXPECT_EQ(venster.height(), h + venster.statusBar()->sizeHint().height());
+  k->menuKlik("mntBeeldStatusbalk");
+  QApplication::processEvents();
+  EXPECT_EQ(doek().height(), h + rand);
+  // A resize gives the canvas the window's size less the rows.
+  venster.resize(800, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(doek().height(),
+            700 + rand - venster.statusBar()->sizeHint().height() - venster.statusveldenWidget().sizeHint().height());
 }
 
 TEST_F(Bureaublad, ThePanelIsFramedInTheLineColour) {

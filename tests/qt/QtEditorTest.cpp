@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -106,11 +107,16 @@ TEST_F(QtEditor, StartUpShowsTheCanvasInTheBackgroundColourOfTheSettings) {
     EXPECT_EQ(doek().pixel(p.x(), p.y()), Achtergrond);
     EXPECT_EQ(opScherm(p), Achtergrond);
   }
-  // The canvas fills the client area from its top-left corner; its logical
-  // extent is the client area in twips.
+  // The canvas fills the client area from its top-left corner. With equal
+  // scale (on at start) its logical extent is its own size in twips, one
+  // unit a twip on both axes; without, the client area in twips.
   EXPECT_EQ(doek().pos(), QPoint(0, 0));
+  EXPECT_FLOAT_EQ(doek().ScaleWidth(), float(doek().width() * venster.twipsPerPixelX()));
+  EXPECT_FLOAT_EQ(doek().ScaleHeight(), float(doek().height() * venster.twipsPerPixelY()));
+  k->menuKlik("mntBeeldGelijkeSchaal");
   EXPECT_FLOAT_EQ(doek().ScaleWidth(), float(venster.ScaleWidth()));
   EXPECT_FLOAT_EQ(doek().ScaleHeight(), float(venster.ScaleHeight()));
+  k->menuKlik("mntBeeldGelijkeSchaal");
   EXPECT_FALSE(venster.mengWidget().isVisible());
   // The check marks after start-up, on the widgets.
   for (const char* naam :
@@ -270,8 +276,49 @@ TEST_F(QtEditor, RubberBandIsInvertedAndWipedOnTheScreen) {
   EXPECT_EQ(doek().pixel(400, 120), (~Achtergrond) & 0xFFFFFF);
 }
 
+// On the screen each weight ring has the colour the blending panel plots
+// its point's basis function in: the end points' in the data colour, P1's
+// and P2's in table entries 1 and 2, and the panel shows those colours too.
+TEST_F(QtEditor, WeightRingsHaveTheColoursOfTheirBasisFunctions) {
+  start();
+  k->menuKlik("mntOptiesGladdeLijnen"); // whole pixels, no shading to blur a colour
+  const QPoint punten[] = {{100, 400}, {250, 150}, {400, 150}, {550, 400}};
+  for (QPoint p : punten)
+    klik(p);
+  k->menuKlik("mntBewerkenMengfuncties");
+  k->menuKlik("mntAnalyseGewichten");
+  QApplication::processEvents();
+  const Kleur verwacht[] = {Datarood, k->kleuren[1], k->kleuren[2], Datarood};
+  // Away from the hull, where nothing else is drawn: left, up, up, right.
+  const QPoint richting[] = {{-1, 0}, {0, -1}, {0, -1}, {1, 0}};
+  const double b[] = {1.0 / 8, 3.0 / 8, 3.0 / 8, 1.0 / 8}; // the basis at t = 1/2
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const double klein = 1.5 * k->Straal, groot = 4.0 * k->Straal;
+    const double r = std::sqrt(klein * klein + (groot * groot - klein * klein) * b[i]) / venster.twipsPerPixelX();
+    bool gezien = false;
+    for (int d = -1; d <= 1 && !gezien; ++d) {
+      const int stap = int(std::lround(r)) + d;
+      gezien = opScherm(punten[i] + richting[i] * stap) == verwacht[i];
+    }
+    EXPECT_TRUE(gezien);
+  }
+  // The panel draws B1 and B2 in the same colours.
+  const QImage paneel = venster.mengWidget().grab().toImage();
+  for (int i = 1; i <= 2; ++i) {
+    bool gezien = false;
+    for (int y = 0; y < paneel.height() && !gezien; ++y)
+      for (int x = 0; x < paneel.width() && !gezien; ++x) {
+        const QRgb c = paneel.pixel(x, y);
+        gezien = rgb(unsigned(qRed(c)), unsigned(qGreen(c)), unsigned(qBlue(c))) == verwacht[i];
+      }
+    EXPECT_TRUE(gezien) << i;
+  }
+}
+
 TEST_F(QtEditor, ResizeRedrawsAndTheDrawingStretches) {
   start();
+  k->menuKlik("mntBeeldGelijkeSchaal");
   klik({200, 200});
   const float x = k->c->Punten(0)->X;
   venster.resize(venster.width() + 200, venster.height());

@@ -2,6 +2,7 @@
 // control states, what a user's click reports, sizes in twips, the order of
 // Load and Resize, closing, and the dialogs' scripted answers.
 #include "platform/qt/QtHoofdvenster.h"
+#include "platform/qt/QtVertaling.h"
 #include "qt/Antwoordvenster.h"
 #include "support/Testeditor.h"
 
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,19 @@ struct Venster : testing::Test {
   test::Antwoordvenster venster;
   Logluisteraar luisteraar{venster};
 };
+
+TEST(QtVertaling, QtsOwnDialogsSpeakDutchWhateverTheLocale) {
+  // The test runs under the C locale: without the translation the button
+  // says "Cancel".
+  QTranslator vertaling;
+  ASSERT_TRUE(laadQtVertaling(vertaling)) << "qt6-translations-l10n is part of the set-up";
+  QCoreApplication::installTranslator(&vertaling);
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Yes);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuleren"));
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Ja"));
+  QCoreApplication::removeTranslator(&vertaling);
+}
 
 TEST_F(Venster, CaptionAndDesignedSizeInTwips) {
   EXPECT_EQ(venster.windowTitle(), QStringLiteral("Kurvel"));
@@ -282,9 +297,12 @@ TEST_F(Venster, SizesInTwipsAndTheClientAreaBelowMenuAndToolbar) {
   EXPECT_TRUE(venster.statusveldenWidget().isVisible());
   EXPECT_DOUBLE_EQ(venster.ScaleHeight(), hoogteVooraf);
   EXPECT_DOUBLE_EQ(venster.Width(), venster.frameGeometry().width() * tx);
-  // The status fields' row is not part of the height the canvas is sized by.
+  // The rows below the client area (status fields, hint line) are not part
+  // of the height the canvas is sized by.
   EXPECT_DOUBLE_EQ(venster.Height(),
-                   (venster.frameGeometry().height() - venster.statusveldenWidget().sizeHint().height()) * ty);
+                   (venster.frameGeometry().height() - venster.statusveldenWidget().sizeHint().height() -
+                    venster.statusBar()->sizeHint().height()) *
+                       ty);
 
   // The canvas lies in the client area, the panel above it.
   EXPECT_EQ(venster.doekWidget().parentWidget(), venster.centralWidget());

@@ -17,7 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +104,45 @@ TEST_F(QtPngopdracht, TheCommandLinesPictureIsTheWindowsExport) {
       EXPECT_GT(inkt(opdracht), 200 * schaal);
     }
   }
+}
+
+// The command line's picture has one scale on both axes, as the window at
+// start-up: the control polygon of a square is a square of pixels.
+TEST_F(QtPngopdracht, ASquareStaysSquare) {
+  test::TijdelijkeMap tmp;
+  const std::string pad = tmp.pad() + "/vierkant.kvl";
+  std::vector<std::uint8_t> bytes;
+  auto record = [&](float f) {
+    std::uint8_t b[4];
+    std::memcpy(b, &f, 4);
+    bytes.insert(bytes.end(), b, b + 4);
+  };
+  record(0);
+  record(3);
+  for (auto [x, y] : {std::pair{1500.f, 1500.f}, {4500.f, 1500.f}, {4500.f, 4500.f}, {1500.f, 4500.f}}) {
+    record(x);
+    record(y);
+  }
+  test::schrijfBytes(pad, bytes);
+  Vensterdoekbeeld doekbeeld;
+  const Doekbeelduitkomst u = doekbeeld.maakPng(pad, 1, fs);
+  ASSERT_TRUE(u.png) << u.fout;
+  const QImage beeld = alsBeeld(u.png);
+  int links = beeld.width(), rechts = -1, boven = beeld.height(), onder = -1;
+  for (int y = 0; y < beeld.height(); ++y)
+    for (int x = 0; x < beeld.width(); ++x)
+      if ((beeld.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        boven = std::min(boven, y);
+        onder = std::max(onder, y);
+      }
+  ASSERT_GE(rechts, links);
+  // 3000 units at 15 a pixel (in device pixels on a high-density screen),
+  // and the points' discs on both sides.
+  const double dpr = qApp->devicePixelRatio();
+  EXPECT_NEAR(rechts - links, onder - boven, 1.5 * dpr);
+  EXPECT_NEAR(rechts - links, 3000 / 15 * dpr, 12 * dpr);
 }
 
 // The file cannot be opened after all: the reader's message, no picture.

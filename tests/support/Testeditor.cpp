@@ -75,6 +75,10 @@ void Testeditor::start() {
   venster.wijzigGrootte(venster.breedte, venster.hoogte);
 }
 
+void Testeditor::zonderGelijkeSchaal() {
+  venster.kiesMenu("mntBeeldGelijkeSchaal");
+}
+
 void Testeditor::maakObjecten() {
   k->c = std::make_unique<Coord>(*k);
   k->cast = std::make_unique<Casteljau>(*k);

@@ -54,6 +54,9 @@ struct Testeditor {
 
   // Start-up and Load, as the program runs them.
   void start();
+  // Switches Beeld > Gelijke schaal off: the normal view stretches the
+  // client area over the canvas again, for the tests of that mapping.
+  void zonderGelijkeSchaal();
   // Only the model, engine and history objects (start-up step 1), for
   // tests of those parts that need no window state.
   void maakObjecten();

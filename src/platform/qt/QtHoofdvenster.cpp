@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -108,8 +109,8 @@ QtHoofdvenster::QtHoofdvenster(QWidget* ouder) : QMainWindow(ouder) {
   meng_->setObjectName(QStringLiteral("meng"));
   meng_->hide();
   new QtRand(*meng_);
-  // Ctrl and the wheel zoom the view, over the canvas and the panel alike.
-  doek_->installEventFilter(this);
+  // Over the panel Ctrl and the wheel zoom the view about its centre; the
+  // canvas reports its wheel to the core itself, which zooms about the mouse.
   meng_->installEventFilter(this);
 
   // The hint of the armed mode, below the client area.
@@ -367,11 +368,13 @@ double QtHoofdvenster::Width() const {
   return frameGeometry().width() * twipsPerPixelX();
 }
 double QtHoofdvenster::Height() const {
-  // Without the status fields' row: the window grows by it, the canvas,
-  // which the editor sizes by this height, does not, so its scale and the
-  // canvas point under a pixel stay as they were without the row.
+  // Without the rows below the client area (the status fields and the hint
+  // line): the window grows by them, the canvas, which the editor sizes by
+  // this height, does not, so its size, its scale and the canvas point
+  // under a pixel stay as they were without the rows.
   const int velden = veldenbalk_ && !veldenbalk_->isHidden() ? veldenbalk_->sizeHint().height() : 0;
-  return (frameGeometry().height() - velden) * twipsPerPixelY();
+  const int hint = statusBar()->isHidden() ? 0 : statusBar()->sizeHint().height();
+  return (frameGeometry().height() - velden - hint) * twipsPerPixelY();
 }
 double QtHoofdvenster::ScaleWidth() const {
   return clientGrootte().width() * twipsPerPixelX();
@@ -586,7 +589,7 @@ void QtHoofdvenster::toonStatusvelden(bool aan) {
 }
 
 bool QtHoofdvenster::eventFilter(QObject* object, QEvent* e) {
-  if (e->type() == QEvent::Wheel && (object == doek_ || object == meng_)) {
+  if (e->type() == QEvent::Wheel && object == meng_) {
     auto* w = static_cast<QWheelEvent*>(e);
     if (w->modifiers() & Qt::ControlModifier) {
       // One zoom command per notch (120 eighths of a degree); a fine-grained
@@ -605,6 +608,24 @@ bool QtHoofdvenster::eventFilter(QObject* object, QEvent* e) {
     }
   }
   return QMainWindow::eventFilter(object, e);
+}
+
+void QtHoofdvenster::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+    doek_->zetSpatie(true);
+    e->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+void QtHoofdvenster::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+    doek_->zetSpatie(false);
+    e->accept();
+    return;
+  }
+  QMainWindow::keyReleaseEvent(e);
 }
 
 char QtHoofdvenster::decimaalteken() const {

@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -862,8 +863,17 @@ bool QtOppervlak::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
+int QtOppervlak::knoppenVan(Qt::MouseButtons knoppen) const {
+  int n = knopNummer(knoppen);
+  if (linksPant_ && (n & 1))
+    n = (n & ~1) | 4;
+  return n;
+}
+
 void QtOppervlak::mousePressEvent(QMouseEvent* e) {
-  const int knop = knopNummer(e->button());
+  if (e->button() == Qt::LeftButton)
+    linksPant_ = spatie_;
+  const int knop = knoppenVan(e->button());
   if (knop == 0)
     return;
   const QPointF p = e->position();
@@ -872,21 +882,32 @@ void QtOppervlak::mousePressEvent(QMouseEvent* e) {
 
 void QtOppervlak::mouseMoveEvent(QMouseEvent* e) {
   const QPointF p = e->position();
-  meldMouseMove(knopNummer(e->buttons()), shiftNummer(e->modifiers()), naarLogischX(p.x(), width()),
+  meldMouseMove(knoppenVan(e->buttons()), shiftNummer(e->modifiers()), naarLogischX(p.x(), width()),
                 naarLogischY(p.y(), height()));
 }
 
 void QtOppervlak::mouseReleaseEvent(QMouseEvent* e) {
-  const int knop = knopNummer(e->button());
+  const int knop = knoppenVan(e->button());
+  if (e->button() == Qt::LeftButton)
+    linksPant_ = false;
   if (knop == 0)
     return;
   const QPointF p = e->position();
   meldMouseUp(knop, shiftNummer(e->modifiers()), naarLogischX(p.x(), width()), naarLogischY(p.y(), height()));
 }
 
+void QtOppervlak::wheelEvent(QWheelEvent* e) {
+  const QPointF p = e->position();
+  meldMouseWheel(e->angleDelta().x(), e->angleDelta().y(), shiftNummer(e->modifiers()), naarLogischX(p.x(), width()),
+                 naarLogischY(p.y(), height()));
+  e->accept();
+}
+
 // The second press of a double click comes here instead of as a press.
 void QtOppervlak::mouseDoubleClickEvent(QMouseEvent* e) {
-  const int knop = knopNummer(e->button());
+  if (e->button() == Qt::LeftButton)
+    linksPant_ = spatie_;
+  const int knop = knoppenVan(e->button());
   if (knop == 0)
     return;
   const QPointF p = e->position();

@@ -42,6 +42,10 @@ public:
   // would once control returns to it.
   void toonNu();
 
+  // While Space is held, a left press pans as a middle one does: the press,
+  // the drag and the release report the middle button.
+  void zetSpatie(bool ingedrukt) { spatie_ = ingedrukt; }
+
   // Twips per pixel of the screen, to turn the parent's twips into pixels.
   double twipsPerPixelX() const;
   double twipsPerPixelY() const;
@@ -68,8 +72,14 @@ protected:
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
 private:
+  // The buttons of a mouse event as the core counts them, Space taken in.
+  int knoppenVan(Qt::MouseButtons knoppen) const;
+  bool spatie_ = false;
+  bool linksPant_ = false; // the left press held now began with Space down
+
   // Makes the backing image match the part of the widget that can be seen
   // inside its parent; the old picture is stretched into the new one until
   // the owner redraws. A surface far larger than its window (a huge panel

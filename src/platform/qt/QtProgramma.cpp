@@ -3,11 +3,10 @@
 #include "platform/qt/QtHoofdvenster.h"
 #include "platform/qt/QtIconen.h"
 #include "platform/qt/QtInstellingenvenster.h"
+#include "platform/qt/QtVertaling.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 
@@ -27,10 +26,9 @@ QtProgramma::QtProgramma(int& argc, char** argv, const std::string& versie)
   QApplication::setApplicationVersion(QString::fromStdString(versie));
   QApplication::setDesktopFileName(QStringLiteral("nl.kurvel.Kurvel"));
   QApplication::setWindowIcon(programmaIcoon());
-  // Qt's own dialogs (file, colour, the message box's button) in the user's
-  // language, where Qt ships a translation.
-  if (binnen_->qtVertaling.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  // Qt's own dialogs (file, colour, the message box's buttons) in Dutch as
+  // the rest of the program is, whatever the user's locale.
+  if (laadQtVertaling(binnen_->qtVertaling))
     QApplication::installTranslator(&binnen_->qtVertaling);
   binnen_->venster = std::make_unique<QtHoofdvenster>();
   binnen_->instellingen = std::make_unique<QtInstellingenvenster>(binnen_->venster.get());

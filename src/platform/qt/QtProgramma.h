@@ -13,7 +13,7 @@ namespace kurvel {
 class QtProgramma {
 public:
   // Makes the Qt application (which takes its own options such as -platform
-  // from the arguments), Qt's translations for the user's language, the main
+  // from the arguments), Qt's own translations into Dutch, the main
   // window and the settings dialog.
   QtProgramma(int& argc, char** argv, const std::string& versie);
   ~QtProgramma();
