@@ -1,4 +1,6 @@
 #pragma once
+#include "persistence/Kurvelbestand.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +12,8 @@ namespace kurvel {
 // it, a question to the user, the save command, and the window's title.
 class Documentomgeving {
 public:
-  virtual std::vector<std::uint8_t> documentinhoud() const = 0;
+  // The fingerprint of the curve as its file would hold it.
+  virtual Inhoudsafdruk documentafdruk() const = 0;
   // A question with the window's caption as title: the index of the button
   // chosen (the last when the box is closed without a choice).
   virtual int vraag(const std::string& tekst, const std::vector<std::string>& knoppen) = 0;
@@ -71,18 +74,9 @@ public:
 private:
   Documentomgeving& omgeving_;
   std::string pad_;
-  // What begin saw, kept as a fingerprint of the file's bytes rather than a
-  // copy: a curve of many pieces is not held a second time. Two independent
-  // 64-bit sums and the length make two different contents agree with a
-  // chance far below that of any disk error.
-  struct Vingerafdruk {
-    std::size_t lengte = 0;
-    std::uint64_t fnv = 0;
-    std::uint64_t veelterm = 0;
-    bool operator==(const Vingerafdruk&) const = default;
-  };
-  static Vingerafdruk vingerafdruk(const std::vector<std::uint8_t>& inhoud);
-  Vingerafdruk begin_;
+  // What begin saw, as the fingerprint of the file's bytes rather than a
+  // copy: a curve of many pieces is not held a second time.
+  Inhoudsafdruk begin_;
   std::string laatsteMap_;
   std::string getoond_;
   bool begonnen_ = false;

@@ -170,8 +170,8 @@ void Kurvel::naGebeurtenis() {
   document.werkTitelBij();
 }
 
-std::vector<std::uint8_t> Kurvel::documentinhoud() const {
-  return ops && c ? codeer(ops->beschrijving()) : std::vector<std::uint8_t>{};
+Inhoudsafdruk Kurvel::documentafdruk() const {
+  return ops && c ? ops->afdruk() : Inhoudsafdruk{};
 }
 
 bool Kurvel::sessieEinde(bool vragenMag) {

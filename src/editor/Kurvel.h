@@ -166,7 +166,7 @@ public:
   void stukstanden() override;
 
   // What the document asks of the editor.
-  std::vector<std::uint8_t> documentinhoud() const override;
+  Inhoudsafdruk documentafdruk() const override;
   bool bewaarDocument() override { return bewaar(); }
   void toonTitel(const std::string& titel) override { venster.zetTitel(titel); }
 

@@ -49,13 +49,19 @@ private:
 constexpr float Grootste = 16777216.0f;
 
 // The first record of the joints' tail: the bytes "KVVB".
-constexpr std::uint32_t Verbindingsmerk = 0x4256564Bu;
 
 bool geheel(float f) {
   return std::isfinite(f) && std::nearbyint(f) == f;
 }
 
 } // namespace
+
+Inhoudsafdruk afdruk(const std::vector<std::uint8_t>& bytes) {
+  Inhoudsafdruk a;
+  for (std::uint8_t b : bytes)
+    a.byte(b);
+  return a;
+}
 
 std::vector<std::uint8_t> codeer(const Kurvelbestand& k) {
   if (!k.gesplitst || k.graden.empty()) {

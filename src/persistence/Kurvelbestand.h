@@ -2,6 +2,7 @@
 #include "geometry/Punt.h"
 #include "model/Verbindingen.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -59,6 +60,36 @@ struct Kurveldecodering {
 // The bytes of the file. An unsplit description gives the unsplit form,
 // a split one (at least one piece) the split form.
 std::vector<std::uint8_t> codeer(const Kurvelbestand& k);
+
+// A fingerprint of the bytes of a curve file: two independent 64-bit sums
+// and the length, so that two different contents agree with a chance far
+// below that of any disk error. It takes the bytes one record at a time, so
+// a file's fingerprint can be formed without the file being built.
+struct Inhoudsafdruk {
+  std::size_t lengte = 0;
+  std::uint64_t fnv = 14695981039346656037ull; // FNV-1a
+  std::uint64_t veelterm = 0;                  // a sum of powers of an odd base, mod 2^64
+  void byte(std::uint8_t b) {
+    ++lengte;
+    fnv = (fnv ^ b) * 1099511628211ull;
+    veelterm = veelterm * 0x9E3779B97F4A7C15ull + b + 1;
+  }
+  void woord(std::uint32_t u) {
+    for (int i = 0; i < 4; ++i)
+      byte(static_cast<std::uint8_t>(u >> (8 * i)));
+  }
+  void single(float f) { woord(std::bit_cast<std::uint32_t>(f)); }
+  void integer16(std::int16_t v) { woord(static_cast<std::uint16_t>(v)); }
+  void punt(const Punt& p) {
+    single(p.X);
+    single(p.Y);
+  }
+  bool operator==(const Inhoudsafdruk&) const = default;
+};
+Inhoudsafdruk afdruk(const std::vector<std::uint8_t>& bytes);
+
+// The mark that opens the tail of joint kinds after a split file's records.
+inline constexpr std::uint32_t Verbindingsmerk = 0x4256564Bu;
 
 // Reads and checks the whole file: every record the counts require is
 // there, counts and degrees are whole numbers, every piece's degree lies

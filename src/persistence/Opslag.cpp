@@ -37,6 +37,39 @@ Opslag::~Opslag() {
   afsluiten();
 }
 
+// Follows beschrijving and codeer step for step; a test compares the two on
+// every form of the file.
+Inhoudsafdruk Opslag::afdruk() const {
+  const Coord& c = omgeving_.model();
+  Inhoudsafdruk a;
+  if (alsGeheleKromme(omgeving_.segmenteert(), c)) {
+    a.integer16(0);
+    a.single(static_cast<float>(c.grd()));
+    for (int i = 0; i <= c.grd(); ++i)
+      a.punt(*c.Punten(i));
+    return a;
+  }
+  const int m = c.ord();
+  a.single(static_cast<float>(m));
+  a.single(static_cast<float>(c.rest + c.grd()));
+  for (int s = 0; s <= m; ++s)
+    a.single(static_cast<float>(c.SPGrd(s)));
+  a.woord(0);
+  for (int s = 0; s <= m; ++s)
+    a.integer16(c.inrecht(s) ? 1 : 0);
+  for (int s = 0; s <= m; ++s)
+    for (int p = 0; p <= c.SPGrd(s); ++p)
+      a.punt(c.segmenten(p, s));
+  const std::vector<Verbindingssoort> verbindingen = c.verbindingen.lijst(m);
+  if (verbindingen.size() == static_cast<std::size_t>(m + 1)) {
+    a.woord(Verbindingsmerk);
+    a.single(static_cast<float>(m + 1));
+    for (Verbindingssoort v : verbindingen)
+      a.integer16(static_cast<std::int16_t>(v));
+  }
+  return a;
+}
+
 Kurvelbestand Opslag::beschrijving() const {
   const Coord& c = omgeving_.model();
   Kurvelbestand k;

@@ -88,6 +88,10 @@ public:
 
   // The current model and segment flag as file content, and the reverse.
   Kurvelbestand beschrijving() const;
+  // The fingerprint of codeer(beschrijving()), formed from the model record
+  // by record without building either: asked after every command, it holds
+  // nothing of a curve of many pieces.
+  Inhoudsafdruk afdruk() const;
   void pasToe(const Kurvelbestand& k);
   // pasToe for content from outside (a file opened or imported): when
   // memory runs out halfway, the model is set back to the last recorded

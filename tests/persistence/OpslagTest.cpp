@@ -97,6 +97,34 @@ TEST_F(OpslagTest, GoldenFilesReadAndWriteBackByteForByte) {
   }
 }
 
+// The document's fingerprint is formed from the model without building the
+// file; it must be that of the bytes the file would hold, in every form:
+// unsplit, empty, split with marks, and with the tail of joint kinds. Each
+// change the file would show changes the fingerprint too.
+TEST_F(OpslagTest, TheFingerprintIsThatOfTheFilesBytes) {
+  auto gelijk = [&](const char* wat) {
+    SCOPED_TRACE(wat);
+    EXPECT_EQ(ops().afdruk(), afdruk(codeer(ops().beschrijving())));
+  };
+  zetKromme({});
+  gelijk("leeg");
+  zetKromme({{1, 2}, {3, 4}, {5, 6.5f}});
+  gelijk("ongesneden");
+  const Inhoudsafdruk ongesneden = ops().afdruk();
+  c().zet_punt(Punt(1, 2.0000002f), 0);
+  gelijk("een punt een stap verschoven");
+  EXPECT_NE(ops().afdruk(), ongesneden);
+  zetKubischGesneden();
+  gelijk("gesneden met merken");
+  const Inhoudsafdruk gesneden = ops().afdruk();
+  c().zetrecht(1, true);
+  gelijk("een merk meer");
+  EXPECT_NE(ops().afdruk(), gesneden);
+  c().verbindingen.zet(0, Verbindingssoort::Glad);
+  gelijk("met verbindingen");
+  EXPECT_GT(ops().afdruk().lengte, gesneden.lengte); // the tail of kinds
+}
+
 TEST_F(OpslagTest, ReadingAnUnsplitFileFillsFreshPointsAndLeavesThePieceArrays) {
   zetKubischGesneden();
   ASSERT_TRUE(ops().openen(golden("twaalf_punten.kvl")));
