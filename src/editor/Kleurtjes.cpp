@@ -1,5 +1,7 @@
 #include "editor/Kleurtjes.h"
 
+#include "editor/Decimaaltekst.h"
+
 #include "editor/Bestandsmeldingen.h"
 
 #include "editor/Kurvel.h"
@@ -116,8 +118,8 @@ void Kleurtjes::Load() {
 void Kleurtjes::knopKlik(const std::string& naam) {
   if (naam == "Exit") {
     // Applies what the boxes hold; a box's own Validate writes its record.
-    kurvel_.Straal = naarGetal(venster_.Text(Tekstvak::Straal));
-    kurvel_.berngrootte = naarGetal(venster_.Text(Tekstvak::bern));
+    kurvel_.Straal = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::Straal)));
+    kurvel_.berngrootte = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::bern)));
     Unload();
     return;
   }
@@ -168,12 +170,12 @@ void Kleurtjes::kiesStandaardwaarden() {
 }
 
 void Kleurtjes::pasStraalToe() {
-  kurvel_.Straal = naarGetal(venster_.Text(Tekstvak::Straal));
+  kurvel_.Straal = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::Straal)));
   kurvel_.Doek.Refresh();
 }
 
 void Kleurtjes::pasBerngrootteToe() {
-  kurvel_.berngrootte = naarGetal(venster_.Text(Tekstvak::bern));
+  kurvel_.berngrootte = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::bern)));
   // A panel on the canvas has the old size: take it off; switched on again
   // it takes the new one.
   if (kurvel_.mengstat) {

@@ -115,6 +115,26 @@ TEST_F(Dialoog, EnterInStraalPastToeZonderTeSchrijvenVerlatenSchrijft) {
   EXPECT_EQ(records()[5], 12);
 }
 
+// The two boxes take a decimal comma as the other number fields do: a lone
+// comma is the decimal separator, so 13,5 is 13.5 and rounds to 14 (ties to
+// even) rather than stopping at the comma.
+TEST_F(Dialoog, EenDecimaleKommaTeltAlsDecimaalteken) {
+  const struct {
+    const char* tekst;
+    int waarde;
+  } gevallen[] = {{"13,5", 14}, {"13.5", 14}, {"12,5", 12}, {"7", 7}, {"1,000.5", 1}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.tekst);
+    t.instellingen.typ(Tekstvak::Straal, g.tekst);
+    t.instellingen.verlaat(Tekstvak::Straal);
+    EXPECT_EQ(t.k->Straal, g.waarde);
+    EXPECT_EQ(records()[5], g.waarde);
+    t.instellingen.typ(Tekstvak::bern, g.tekst);
+    t.instellingen.toets(Tekstvak::bern, 13);
+    EXPECT_EQ(t.k->berngrootte, g.waarde);
+  }
+}
+
 TEST_F(Dialoog, EnterInBernPastToeZonderTeSchrijvenVerlatenSchrijft) {
   t.instellingen.typ(Tekstvak::bern, "2000");
   t.instellingen.toets(Tekstvak::bern, 13);
