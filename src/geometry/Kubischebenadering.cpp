@@ -440,7 +440,8 @@ Benaderstuk langsteStuk(const Hornerkromme& k, double t0, double gok, double tol
   // lower.
   const double doel = 0.97 * tolerantie;
   const double rest = 1 - t0;
-  double onder = 0, boven = 0; // held; failed (0: none yet)
+  double onder = 0, boven = 0;   // held; failed (0: none yet)
+  double eOnder = 0, eBoven = 0; // their deviations
   Benaderstuk beste;
   double h = std::min(gok, rest);
   Verhouding verhouding = vorige;
@@ -449,12 +450,14 @@ Benaderstuk langsteStuk(const Hornerkromme& k, double t0, double gok, double tol
     const double e = s.afwijking;
     if (e <= doel) {
       onder = h;
+      eOnder = e;
       beste = std::move(s);
       vorige = verhouding;
       if (h == rest || e >= 0.9 * doel)
         break;
     } else {
       boven = h;
+      eBoven = e;
     }
     if (boven > 0 && (boven - onder) <= 0.01 * boven)
       break;
@@ -464,6 +467,12 @@ Benaderstuk langsteStuk(const Hornerkromme& k, double t0, double gok, double tol
     // the length (the fourth for a badly turned piece): the prediction uses
     // the fifth.
     double volgende = e > 0 ? h * std::pow(0.95 * doel / e, 0.2) : 2 * h;
+    // Between a length that held and one that failed, the growth between
+    // the two itself: the power through both, which near a sharp rise is
+    // far above the fifth, where the fifth alone would creep towards the
+    // target from both sides a little at a time.
+    if (onder > 0 && boven > 0 && eOnder > 0 && eBoven > eOnder)
+      volgende = onder * std::exp(std::log(0.95 * doel / eOnder) * std::log(boven / onder) / std::log(eBoven / eOnder));
     volgende = std::min(volgende, rest);
     const double links = onder, rechts = boven > 0 ? boven : rest;
     if (!(volgende > links && volgende < rechts) || (boven == 0 && volgende == h))
