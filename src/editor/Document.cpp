@@ -12,9 +12,21 @@ std::string mapVan(const std::string& pad) {
 
 } // namespace
 
+Document::Vingerafdruk Document::vingerafdruk(const std::vector<std::uint8_t>& inhoud) {
+  Vingerafdruk v;
+  v.lengte = inhoud.size();
+  v.fnv = 14695981039346656037ull; // FNV-1a
+  v.veelterm = 0;
+  for (std::uint8_t b : inhoud) {
+    v.fnv = (v.fnv ^ b) * 1099511628211ull;
+    v.veelterm = v.veelterm * 0x9E3779B97F4A7C15ull + b + 1; // odd base, mod 2^64
+  }
+  return v;
+}
+
 void Document::begin(const std::string& pad) {
   pad_ = pad;
-  begininhoud_ = omgeving_.documentinhoud();
+  begin_ = vingerafdruk(omgeving_.documentinhoud());
   begonnen_ = true;
   if (!pad.empty())
     gebruikt(pad);
@@ -27,7 +39,7 @@ void Document::vergeetBestand() {
 }
 
 bool Document::gewijzigd() const {
-  return begonnen_ && omgeving_.documentinhoud() != begininhoud_;
+  return begonnen_ && !(vingerafdruk(omgeving_.documentinhoud()) == begin_);
 }
 
 std::string Document::titel() const {

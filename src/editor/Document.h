@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,7 +71,18 @@ public:
 private:
   Documentomgeving& omgeving_;
   std::string pad_;
-  std::vector<std::uint8_t> begininhoud_;
+  // What begin saw, kept as a fingerprint of the file's bytes rather than a
+  // copy: a curve of many pieces is not held a second time. Two independent
+  // 64-bit sums and the length make two different contents agree with a
+  // chance far below that of any disk error.
+  struct Vingerafdruk {
+    std::size_t lengte = 0;
+    std::uint64_t fnv = 0;
+    std::uint64_t veelterm = 0;
+    bool operator==(const Vingerafdruk&) const = default;
+  };
+  static Vingerafdruk vingerafdruk(const std::vector<std::uint8_t>& inhoud);
+  Vingerafdruk begin_;
   std::string laatsteMap_;
   std::string getoond_;
   bool begonnen_ = false;
