@@ -17,11 +17,14 @@
 #include "platform/posix/PosixBestandssysteem.h"
 #include <algorithm>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -178,6 +181,34 @@ Graadwijziging breng_op_graad(Kurvelbestand& k, int doel) {
   return w;
 }
 
+// The tolerance of the report line. A tolerance below what double
+// precision can measure at the curve's size was raised to the smallest
+// that can be held: the line names both, so the deviation is never read
+// against a tolerance that was not used.
+std::string tolerantietekst(double gevraagd, const Exportpad& pad) {
+  std::string t = "tolerantie " + tekst_getal(gevraagd);
+  if (pad.afwijking <= gevraagd)
+    return t;
+  if (pad.tolerantie > gevraagd) {
+    t += " is kleiner dan deze coördinaten toelaten; gebruikt is de kleinste bruikbare, " + tekst_getal(pad.tolerantie);
+    if (pad.afwijking <= pad.tolerantie)
+      return t;
+  }
+  return t + "; de afwijking ligt erboven: zo fijn is de kromme niet te benaderen";
+}
+
+// Why the output file may not be replaced, as the editor's Bewaren says it;
+// empty when it may.
+std::string uitvoerfout(Bestandssysteem& fs, const std::string& uit) {
+  if (fs.geenGewoonBestand(uit))
+    return "Het bestand " + uit +
+           " is geen gewoon bestand (een map, een apparaat of een pijp) en wordt niet "
+           "overschreven.";
+  if (fs.schrijfbeveiligd(uit))
+    return "Het bestand " + uit + " is schrijfbeveiligd en wordt niet overschreven.";
+  return {};
+}
+
 } // namespace
 
 bool is_exportopdracht(const std::vector<std::string>& args) {
@@ -294,6 +325,9 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     std::error_code ec;
     if (std::filesystem::equivalent(in, volledigPad(o.uit), ec) && !ec)
       return argumentfout("het uitvoerbestand is het kurvelbestand zelf");
+    // Refused before any work, as the window refuses the same file.
+    if (const std::string fout = uitvoerfout(fs, volledigPad(o.uit)); !fout.empty())
+      return {1, "", fout + "\n"};
   }
   Kurvelbestand inhoud;
   std::string notities; // what an SVG import left out, for standard error
@@ -387,10 +421,13 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
       };
       verslag = stukken(pad.benaderdeStukken, " stuk", " stukken") + " van graad boven 3 benaderd door " +
                 stukken(pad.kubischeStukken, " kubisch stuk", " kubische stukken") + "; grootste afwijking " +
-                tekst_double(pad.afwijking) + " (tolerantie " + tekst_getal(opties.tolerantie) + ")\n";
+                tekst_double(pad.afwijking) + " (" + tolerantietekst(opties.tolerantie, pad) + ")\n";
     }
   }
   const std::string uit = volledigPad(o.uit);
+  // Again just before the write: the file may have changed meanwhile.
+  if (const std::string fout = uitvoerfout(fs, uit); !fout.empty())
+    return {1, "", fout + "\n"};
   const Schrijfresultaat w = fs.vervangBestand(uit, std::vector<std::uint8_t>(tekst.begin(), tekst.end()), true);
   if (!w.ok)
     return metNotities({1, "", schrijfmelding(w) + "\n"});
@@ -402,8 +439,23 @@ int draai_exportopdracht(const std::vector<std::string>& args, Doekbeeld* doekbe
   // reported, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   PosixBestandssysteem fs;
-  const Exportuitkomst u = voer_exportopdracht_uit(args, fs, doekbeeld);
-  std::fputs(u.uitvoer.c_str(), stdout);
+  Exportuitkomst u;
+  try {
+    u = voer_exportopdracht_uit(args, fs, doekbeeld);
+  } catch (const std::bad_alloc&) {
+    // Everything the command built is given back on the way here; a file
+    // is replaced only once it is written whole, so the earlier one stays.
+    std::fputs("kurvel: onvoldoende geheugen voor deze opdracht; er is niets geschreven.\n", stderr);
+    return 1;
+  }
+  // What --info prints is its result: a standard output that cannot take
+  // it (a full disk, a closed pipe) is a failure, not a success.
+  if (!u.uitvoer.empty() && (std::fputs(u.uitvoer.c_str(), stdout) < 0 || std::fflush(stdout) != 0)) {
+    const int fout = errno;
+    std::fputs(u.fouten.c_str(), stderr);
+    std::fprintf(stderr, "kurvel: de uitvoer kan niet geschreven worden: %s\n", std::strerror(fout));
+    return 1;
+  }
   std::fputs(u.fouten.c_str(), stderr);
   return u.status;
 }

@@ -3,6 +3,7 @@
 #include "editor/Kurvel.h"
 
 #include <filesystem>
+#include <new>
 
 namespace kurvel {
 
@@ -63,18 +64,34 @@ void Kurvel::mntBestandOpenen_Click() {
 }
 
 void Kurvel::openBestand(const std::string& pad) {
+  // What is shown now, to come back to when memory runs out after the file
+  // was read (recording or drawing the opened curve).
+  const Kurvelbestand voor = ops->beschrijving();
+  const bool segmentVoor = segment;
   // A file that cannot be read leaves curve and history as they were; the
   // reader has told the user why.
   if (!ops->openen(pad))
     return;
-  // The history restarts: the opened curve becomes entry 2, after the empty
-  // curve of entry 1.
-  ops->versie = 1;
-  ops->maxversie = 1;
-  ops->save();
-  herteken();
-  toonModus();
-  document.begin(pad);
+  try {
+    // The history restarts: the opened curve becomes entry 2, after the
+    // empty curve of entry 1.
+    ops->versie = 1;
+    ops->maxversie = 1;
+    ops->save();
+    herteken();
+    toonModus();
+    document.begin(pad);
+  } catch (const std::bad_alloc&) {
+    // The document stays the one shown before.
+    ops->pasToe(voor);
+    segment = segmentVoor;
+    // The curve shown again is recorded as the newest entry, so that the
+    // history and the picture agree.
+    ops->save();
+    herteken();
+    toonModus();
+    bericht("Er is niet genoeg geheugen om het bestand " + pad + " te openen; de kromme blijft zoals ze was.");
+  }
 }
 
 void Kurvel::mntBestandBewaren_Click() {

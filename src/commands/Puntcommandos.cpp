@@ -176,10 +176,8 @@ void Kurvel::neemKlikTerug() {
   // press wrote stays on disk out of reach, as after any undo and change.
   ops->pasToe(voorklik_.inhoud);
   segment = voorklik_.segment;
-  if (ops->versie != voorklik_.versie) {
-    ops->versie = voorklik_.versie;
-    ops->maxversie = voorklik_.versie;
-  }
+  if (ops->versie != voorklik_.versie)
+    ops->neemTerugNaar(voorklik_.versie);
   voorklik_.geldig = false;
   herteken();
   meng.Refresh();

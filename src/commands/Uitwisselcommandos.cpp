@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -202,40 +203,56 @@ void Kurvel::mntBestandImporteren_Click() {
 }
 
 void Kurvel::importeerSvg(const std::string& pad) {
-  const Leesresultaat r = fs.leesBestand(pad, GrootsteSvg);
-  if (r.status == Leesresultaat::Status::TeGroot) {
-    bericht("Het bestand " + pad + " is te groot voor een SVG-bestand met een kromme.");
-    return;
-  }
-  if (r.status != Leesresultaat::Status::Ok) {
-    bericht("Het bestand " + pad + " kan niet gelezen worden.");
-    return;
-  }
-  // Told by its content, not by its name or the filter: a file of another
-  // format is named for what it is.
-  if (const std::string soort = herkende_soort(r.inhoud); !soort.empty() && soort != "een SVG-afbeelding") {
-    bericht("Het bestand " + pad + " is " + soort + ", geen SVG-afbeelding: Importeren leest SVG-bestanden" +
-            (soort == "een kurvelbestand" ? "; een kurvelbestand opent Bestand > Openen." : "."));
-    return;
-  }
-  // Read where it lies, without a copy: the reader's memory stays within a
-  // few times the file.
-  Svginlezing in = lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), pad);
-  if (!in.ok()) {
-    bericht(in.fout);
-    return;
-  }
-  if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
-    bericht("Het bestand " + pad + " heeft meer stukken dan een kromme kan hebben (" + std::to_string(c->maxstukken) +
-            ").");
+  const std::string teWeinigGeheugen =
+      "Er is niet genoeg geheugen om het bestand " + pad + " in te lezen; de kromme blijft zoals ze was.";
+  // Everything read is built beside the model, which changes only once the
+  // new curve stands whole; running out of memory on the way is a refusal.
+  Svginlezing in;
+  Kurvelbestand nieuw;
+  std::size_t stukken = 0;
+  try {
+    const Leesresultaat r = fs.leesBestand(pad, GrootsteSvg);
+    if (r.status == Leesresultaat::Status::TeGroot) {
+      bericht("Het bestand " + pad + " is te groot voor een SVG-bestand met een kromme.");
+      return;
+    }
+    if (r.status != Leesresultaat::Status::Ok) {
+      bericht("Het bestand " + pad + " kan niet gelezen worden.");
+      return;
+    }
+    // Told by its content, not by its name or the filter: a file of another
+    // format is named for what it is.
+    if (const std::string soort = herkende_soort(r.inhoud); !soort.empty() && soort != "een SVG-afbeelding") {
+      bericht("Het bestand " + pad + " is " + soort + ", geen SVG-afbeelding: Importeren leest SVG-bestanden" +
+              (soort == "een kurvelbestand" ? "; een kurvelbestand opent Bestand > Openen." : "."));
+      return;
+    }
+    // Read where it lies, without a copy: the reader's memory stays within a
+    // few times the file.
+    in = lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), pad);
+    if (!in.ok()) {
+      bericht(in.fout);
+      return;
+    }
+    if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
+      bericht("Het bestand " + pad + " heeft meer stukken dan een kromme kan hebben (" + std::to_string(c->maxstukken) +
+              ").");
+      return;
+    }
+    stukken = in.stukken.size();
+    nieuw = als_kurvelbestand(std::move(in.stukken), c->rest);
+  } catch (const std::bad_alloc&) {
+    bericht(teWeinigGeheugen);
     return;
   }
   // Every piece read is of degree 3 or less, so one piece is far within the
   // limit of control points and the pieces within the piece table.
+  if (!ops->vervangModel(nieuw)) {
+    bericht(teWeinigGeheugen);
+    return;
+  }
   Rechthoek = false;
   VerhoogGraad = false;
-  const std::size_t stukken = in.stukken.size();
-  ops->pasToe(als_kurvelbestand(std::move(in.stukken), c->rest));
   ops->save();
   document.vergeetBestand();
   // The view fitted to the drawing (Beeld > Passend), and drawn.

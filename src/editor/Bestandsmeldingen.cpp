@@ -53,6 +53,8 @@ std::string mapmelding(const Mapfout& f) {
     return "De map " + f.pad + " is ook voor anderen beschrijfbaar; de editor bewaart daar niets.";
   case Mapfout::Soort::VanAnder:
     return "De map " + f.pad + " is van een andere gebruiker; de editor bewaart daar niets.";
+  case Mapfout::Soort::Koppeling:
+    return f.pad + " is een koppeling en geen map; de editor volgt die niet en bewaart daar niets.";
   case Mapfout::Soort::GeenThuismap:
     return "Er is geen thuismap (HOME is niet gezet) en " + f.variabele + " is niet gezet; de editor bewaart niets.";
   }

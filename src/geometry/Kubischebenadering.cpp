@@ -540,6 +540,7 @@ Kubischebenadering benader_kubisch(const Hornerkromme& k, double tolerantie) {
     return exact(k);
   Kubischebenadering r;
   tolerantie = kleinsteTolerantie(k, tolerantie);
+  r.tolerantie = tolerantie;
   double t0 = 0, gok = 0.25;
   Verhouding vorige;
   while (t0 < 1) {
@@ -567,6 +568,7 @@ Kubischebenadering benader_kubisch_uniform(const Hornerkromme& k, double toleran
   tolerantie = kleinsteTolerantie(k, tolerantie);
   for (std::size_t N = 1; N <= MeesteStukken; ++N) {
     r = {};
+    r.tolerantie = tolerantie;
     for (std::size_t i = 0; i < N; ++i) {
       const double t0 = static_cast<double>(i) / static_cast<double>(N);
       const double t1 = (i + 1 == N) ? 1.0 : static_cast<double>(i + 1) / static_cast<double>(N);

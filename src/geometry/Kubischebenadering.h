@@ -25,6 +25,10 @@ struct Benaderstuk {
 struct Kubischebenadering {
   std::vector<Benaderstuk> stukken;
   double afwijking = 0; // the largest of the pieces'
+  // The tolerance the pieces were fitted to: the one asked for, or the
+  // smallest the curve's size lets double precision measure when that is
+  // larger. A caller says so when it differs from what the user asked.
+  double tolerantie = 0;
 };
 
 inline constexpr double StandaardTolerantie = 0.01; // canvas units

@@ -115,6 +115,7 @@ Exportpad maak_exportpad(const std::vector<std::vector<Punt>>& stukken, const Ex
       ++pad.benaderdeStukken;
       pad.kubischeStukken += b.stukken.size();
       pad.afwijking = std::max(pad.afwijking, rondAf(b, opties.tolerantie));
+      pad.tolerantie = std::max(pad.tolerantie, b.tolerantie);
       for (std::size_t i = 0; i < b.stukken.size(); ++i) {
         Padsegment s;
         s.punten = b.stukken[i].punten;

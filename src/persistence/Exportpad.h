@@ -42,6 +42,9 @@ struct Exportpad {
   double afwijking = 0;             // the largest measured deviation of the approximated pieces
   std::size_t benaderdeStukken = 0; // pieces of degree above 3
   std::size_t kubischeStukken = 0;  // the cubics that replaced them
+  // The largest tolerance an approximation was fitted to: above the one
+  // asked for where that lies below what the coordinates' size allows.
+  double tolerantie = 0;
   // The extent of the picture: the curve's bounding box, or the control
   // points' when they are drawn, widened by the line width and the radius.
   Rechthoek omvang;

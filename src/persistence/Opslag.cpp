@@ -3,6 +3,8 @@
 #include "persistence/Bestandsherkenning.h"
 
 #include <algorithm>
+#include <functional>
+#include <new>
 
 namespace kurvel {
 
@@ -12,8 +14,8 @@ const char* const NietEindig =
     "De bewerking levert een punt op dat niet eindig is (oneindig of geen getal); de kromme blijft zoals ze was.";
 // Far more editors than anyone runs at once.
 constexpr int MaxUndomappen = 64;
-// The largest history entry number a marker may name.
-constexpr std::int32_t MaxVersie = 1 << 30;
+// The marker as the editor writes it: versie and maxversie, two records.
+constexpr std::size_t MarkerGrootte = 8;
 
 // A name of digits only without a leading zero, as a number; 0 otherwise.
 int mapNummer(const std::string& naam) {
@@ -94,33 +96,64 @@ void Opslag::pasToe(const Kurvelbestand& k) {
   c.verbindingen.zetLijst(k.verbindingen);
 }
 
-std::string Opslag::laad(const std::string& file) {
-  Leesresultaat r = fs_.leesBestand(file, maxBestandsgrootte);
-  switch (r.status) {
-  case Leesresultaat::Status::Ok:
-    break;
-  case Leesresultaat::Status::TeGroot:
-    return "Het bestand " + file + " is geen geldig kurvelbestand.";
-  case Leesresultaat::Status::Ontbreekt:
-  case Leesresultaat::Status::Onleesbaar:
-  case Leesresultaat::Status::IsMap:
-    return "Het bestand " + file + " kan niet gelezen worden.";
+std::string Opslag::laad(const std::string& file, bool eigen) {
+  const std::string teWeinigGeheugen =
+      "Er is niet genoeg geheugen om het bestand " + file + " te lezen; de kromme blijft zoals ze was.";
+  Kurveldecodering d;
+  try {
+    Leesresultaat r =
+        eigen ? fs_.leesEigenBestand(file, maxBestandsgrootte) : fs_.leesBestand(file, maxBestandsgrootte);
+    switch (r.status) {
+    case Leesresultaat::Status::Ok:
+      break;
+    case Leesresultaat::Status::TeGroot:
+      return "Het bestand " + file + " is geen geldig kurvelbestand.";
+    case Leesresultaat::Status::Ontbreekt:
+    case Leesresultaat::Status::Onleesbaar:
+    case Leesresultaat::Status::IsMap:
+      return "Het bestand " + file + " kan niet gelezen worden.";
+    }
+    // Checked as a whole into a description of its own; the model changes
+    // only when every record passed.
+    d = decodeer(r.inhoud);
+    if (!d.ok()) {
+      // A file of another format says what it is, and where it belongs.
+      const std::string soort = herkende_soort(r.inhoud);
+      if (soort == "een SVG-afbeelding")
+        return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort +
+               "; die leest Bestand > Importeren... in.";
+      if (!soort.empty())
+        return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort + ".";
+      return "Het bestand " + file + " is geen geldig kurvelbestand.";
+    }
+  } catch (const std::bad_alloc&) {
+    return teWeinigGeheugen;
   }
-  // Checked as a whole into a description of its own; the model changes
-  // only when every record passed.
-  Kurveldecodering d = decodeer(r.inhoud);
-  if (!d.ok()) {
-    // A file of another format says what it is, and where it belongs.
-    const std::string soort = herkende_soort(r.inhoud);
-    if (soort == "een SVG-afbeelding")
-      return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort +
-             "; die leest Bestand > Importeren... in.";
-    if (!soort.empty())
-      return "Het bestand " + file + " is geen geldig kurvelbestand maar " + soort + ".";
-    return "Het bestand " + file + " is geen geldig kurvelbestand.";
-  }
-  pasToe(d.inhoud);
+  if (!vervangModel(d.inhoud))
+    return teWeinigGeheugen;
   return {};
+}
+
+bool Opslag::vervangModel(const Kurvelbestand& k) {
+  try {
+    pasToe(k);
+    return true;
+  } catch (const std::bad_alloc&) {
+    // The arrays half built for k are let go first (the control points for
+    // an unsplit k, the piece table for a split one), so that the state
+    // before fits again.
+    Coord& c = omgeving_.model();
+    if (k.gesplitst) {
+      c.zet_orde(0);
+      c.verbindingen.wis();
+      c.dimensioneer_segmenten(0);
+    } else {
+      c.zet_graad(-1);
+      c.dimensioneer_punten();
+    }
+    zetTerug();
+    return false;
+  }
 }
 
 bool Opslag::openen(const std::string& file) {
@@ -137,8 +170,10 @@ bool Opslag::leesbaar(const std::vector<std::uint8_t>& bytes) const {
 }
 
 bool Opslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
-                     std::string* fout) {
-  Schrijfresultaat r = fs_.vervangBestand(file, bytes, syncMap);
+                     std::string* fout, bool eigen) {
+  // The history's entries are the editor's own: written where they stand,
+  // a link there replaced and never followed out of the directory.
+  Schrijfresultaat r = eigen ? fs_.vervangEigenBestand(file, bytes, syncMap) : fs_.vervangBestand(file, bytes, syncMap);
   if (!r.ok) {
     if (meldFout)
       omgeving_.bericht(omgeving_.schrijfmelding(r));
@@ -191,7 +226,9 @@ void Opslag::werkLopendBij() {
   // Opened for each change and closed again: a file kept open for writing
   // would stop the file system from being remounted read-only. Not synced:
   // it must survive a crash of the editor, which the page cache does.
-  if (std::unique_ptr<Recordbestand> r = fs_.openRecordbestand(map_ + "/" + Lopend)) {
+  // Never through a link at its name: a link planted there leads nowhere
+  // the editor writes.
+  if (std::unique_ptr<Recordbestand> r = fs_.openEigenRecordbestand(map_ + "/" + Lopend)) {
     r->schrijf(1, versie);
     r->schrijf(2, maxversie);
   }
@@ -224,7 +261,7 @@ void Opslag::save() {
       return;
     }
     versie = maxversie = 0;
-    if (vorige && schrijf(entryPad(1), codeer(vorige->inhoud), false, false, nullptr))
+    if (vorige && schrijf(entryPad(1), codeer(vorige->inhoud), false, false, nullptr, true))
       versie = maxversie = 1;
     lopend_ = true;
   }
@@ -233,14 +270,14 @@ void Opslag::save() {
   // synced: that keeps every click cheap.
   int v = versie + 1;
   std::string fout;
-  bool gelukt = schrijf(entryPad(v), bytes, false, false, &fout);
+  bool gelukt = schrijf(entryPad(v), bytes, false, false, &fout, true);
   if (!gelukt && !fs_.mapBestaat(undomap())) {
     // Gone without the check above seeing it (a platform that cannot tell
     // directories apart): a directory of our own again.
     kiesUndomap();
     if (!geenGeschiedenis_) {
       lopend_ = true;
-      gelukt = schrijf(entryPad(v), bytes, false, false, &fout);
+      gelukt = schrijf(entryPad(v), bytes, false, false, &fout, true);
     }
   }
   if (!gelukt) {
@@ -267,7 +304,7 @@ void Opslag::save() {
 void Opslag::stap(int richting) {
   std::string overgeslagen;
   for (int v = versie + richting; v >= 1 && v <= maxversie; v += richting) {
-    std::string fout = laad(entryPad(v));
+    std::string fout = laad(entryPad(v), true);
     if (fout.empty()) {
       versie = v;
       onthoud();
@@ -285,7 +322,7 @@ void Opslag::stap(int richting) {
 void Opslag::undo() {
   if (nietVastgelegd_ && versie >= 1) {
     // The change shown was never recorded: step back to the last entry.
-    std::string fout = laad(entryPad(versie));
+    std::string fout = laad(entryPad(versie), true);
     if (fout.empty()) {
       nietVastgelegd_ = false;
       onthoud();
@@ -358,8 +395,21 @@ void Opslag::kiesUndomap() {
   }
   for (int n = 1; n <= MaxUndomappen; ++n) {
     std::string pad = n <= 1 ? basis + "/undoredo" : basis + "/undoredo-" + std::to_string(n);
-    if (!fs_.mapBestaat(pad))
+    if (std::find(blijftStaan_.begin(), blijftStaan_.end(), pad) != blijftStaan_.end())
+      continue;
+    if (!fs_.naamBestaat(pad))
       fs_.maakMap(pad);
+    // A link, another user's directory or one others may write to is not
+    // the editor's: passed over, and the user told once, since what it
+    // holds (an interrupted run's history too) is left alone.
+    const Mapfout vreemd = fs_.controleerEigenMap(pad);
+    if (vreemd.soort == Mapfout::Soort::Koppeling || vreemd.soort == Mapfout::Soort::VanAnder ||
+        vreemd.soort == Mapfout::Soort::OokVoorAnderen) {
+      if (!vreemdeMapGemeld_)
+        omgeving_.bericht(omgeving_.mapmelding(vreemd));
+      vreemdeMapGemeld_ = true;
+      continue;
+    }
     // A lock that cannot be had for any reason counts as held: sharing a
     // directory mixes two editors' histories.
     if (neemUndomap(pad, false))
@@ -370,38 +420,69 @@ void Opslag::kiesUndomap() {
 
 std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::string& waar) {
   fs_.ruimTijdelijkeOp(map);
-  Leesresultaat m = fs_.leesBestand(map + "/" + Lopend, 64);
+  // The marker's numbers are believed only from a regular file of the
+  // editor's own writing; anything else there (a link, a fifo, a directory,
+  // a file of another size) still says the run was interrupted, but names
+  // no entry. Even then they are a hint: the entries are those the
+  // directory lists, so no number read from a file sets how much is done.
+  Leesresultaat m = fs_.leesEigenBestand(map + "/" + Lopend, 64);
+  const bool eigenMarker = m.status == Leesresultaat::Status::Ok && m.inhoud.size() == MarkerGrootte;
   auto record = [&m](std::size_t n) -> std::int32_t {
-    if (m.status != Leesresultaat::Status::Ok || m.inhoud.size() < 4 * n)
-      return 0;
     const std::uint8_t* b = m.inhoud.data() + 4 * (n - 1);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
                                      static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24);
   };
-  const std::int32_t laatste = record(1), hoogste = record(2);
-  if (hoogste >= laatste && hoogste > 0) {
-    // Entries above the run's highest number are older runs' leftovers (or
-    // cut off from redo): they go, so that the kept history is this run's.
-    for (const std::string& naam : fs_.namenIn(map))
-      if (naam.size() > 4 && naam.compare(naam.size() - 4, 4, ".kvl") == 0)
-        if (int n = mapNummer(naam.substr(0, naam.size() - 4)); n > hoogste)
-          fs_.verwijder(map + "/" + naam);
+  const std::int32_t laatste = eigenMarker ? record(1) : 0, hoogste = eigenMarker ? record(2) : 0;
+  const bool vertrouwd = eigenMarker && hoogste >= laatste && laatste > 0;
+
+  std::vector<int> entries;
+  for (const std::string& naam : fs_.namenIn(map)) {
+    if (naam.size() <= 4 || naam.compare(naam.size() - 4, 4, ".kvl") != 0)
+      continue;
+    const int n = mapNummer(naam.substr(0, naam.size() - 4));
+    if (n == 0)
+      continue;
+    if (vertrouwd && n > hoogste) {
+      // Entries above the run's highest number are older runs' leftovers
+      // (or cut off from redo): they go, so that the kept history is this
+      // run's.
+      fs_.verwijder(map + "/" + naam);
+      continue;
+    }
+    if (!vertrouwd || n <= laatste)
+      entries.push_back(n);
   }
   // The state shown last; when that entry cannot be read, the newest
-  // readable one before it.
+  // readable one before it. Without a marker to go by, the newest readable
+  // entry of all.
+  std::sort(entries.begin(), entries.end(), std::greater<>());
   std::optional<Kurvelbestand> staat;
-  for (std::int32_t v = laatste > 0 && laatste <= MaxVersie ? laatste : 0; v >= 1 && !staat; --v) {
-    Leesresultaat r = fs_.leesBestand(map + "/" + std::to_string(v) + ".kvl", maxBestandsgrootte);
+  for (int v : entries) {
+    Leesresultaat r = fs_.leesEigenBestand(map + "/" + std::to_string(v) + ".kvl", maxBestandsgrootte);
     if (r.status != Leesresultaat::Status::Ok)
       continue;
     Kurveldecodering d = decodeer(r.inhoud);
-    if (d.ok())
+    if (d.ok()) {
       staat = std::move(d.inhoud);
+      break;
+    }
   }
 
   std::string eerder = eerdereRunsMap();
-  if (!fs_.mapBestaat(eerder))
+  if (!fs_.naamBestaat(eerder))
     fs_.maakMap(eerder);
+  // Kept like the history directory itself: a link there, or a directory
+  // others may write to, would take the run's files where the editor does
+  // not look after them, or let another user plant what is removed later.
+  if (Mapfout fout = fs_.controleerEigenMap(eerder); fout.soort != Mapfout::Soort::Geen) {
+    if (!eerderGemeld_)
+      omgeving_.bericht(omgeving_.mapmelding(fout) +
+                        " De geschiedenis van een onderbroken sessie blijft daarom staan in " + map +
+                        " en wordt niet hersteld.");
+    eerderGemeld_ = true;
+    waar.clear();
+    return std::nullopt;
+  }
   int nieuwste = 0;
   std::vector<int> nummers;
   for (const std::string& naam : fs_.namenIn(eerder))
@@ -412,7 +493,8 @@ std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::strin
   std::string doel = eerder + "/" + std::to_string(nieuwste + 1);
   if (fs_.hernoem(map, doel)) {
     nummers.push_back(nieuwste + 1);
-    // The last few interrupted runs are kept; older ones go.
+    // The last few interrupted runs are kept; older ones go, each removed
+    // without following any link in it.
     std::sort(nummers.begin(), nummers.end());
     for (std::size_t i = 0; i + BewaardeRuns < nummers.size(); ++i)
       fs_.verwijderMap(eerder + "/" + std::to_string(nummers[i]));
@@ -420,10 +502,17 @@ std::optional<Kurvelbestand> Opslag::zetApart(const std::string& map, std::strin
   } else {
     // Cannot be moved: its entries will be overwritten as before, but the
     // state to offer has been read.
-    fs_.verwijder(map + "/" + Lopend);
+    if (!fs_.verwijder(map + "/" + Lopend))
+      fs_.verwijderMap(map + "/" + Lopend); // a directory of that name
     waar = map;
   }
   return staat;
+}
+
+bool Opslag::heeftMarker(const std::string& map) const {
+  // Whatever stands there, a link or a fifo too: only the editor puts
+  // anything under that name, and only its orderly end takes it away.
+  return fs_.naamBestaat(map + "/" + Lopend);
 }
 
 void Opslag::ruimOpBijStart() {
@@ -431,14 +520,16 @@ void Opslag::ruimOpBijStart() {
   // never reached its end: the process holding it is gone. Such a history is
   // moved aside whole, and the last state of the first one is offered.
   auto neem = [this](std::optional<Kurvelbestand> staat, const std::string& waar) {
-    if (staat && !herstelbaar_) {
+    if (staat && !herstelbaar_ && !waar.empty()) {
       herstelbaar_ = std::move(staat);
       herstelMap_ = waar;
     }
   };
-  for (int ronde = 0; ronde < MaxUndomappen && !map_.empty() && fs_.FileExists(map_ + "/" + Lopend); ++ronde) {
+  for (int ronde = 0; ronde < MaxUndomappen && !map_.empty() && heeftMarker(map_); ++ronde) {
     std::string oud = map_, waar;
     std::optional<Kurvelbestand> staat = zetApart(oud, waar);
+    if (waar.empty())
+      blijftStaan_.push_back(oud); // not moved: left whole for a later start
     slot_.reset();
     map_.clear();
     neem(std::move(staat), waar);
@@ -451,7 +542,8 @@ void Opslag::ruimOpBijStart() {
   // overwrites them; those of running editors are locked and stay.
   for (int n = 1; n <= MaxUndomappen; ++n) {
     std::string pad = undomapNummer(n);
-    if (pad == map_ || !fs_.FileExists(pad + "/" + Lopend))
+    if (pad == map_ || !heeftMarker(pad) ||
+        std::find(blijftStaan_.begin(), blijftStaan_.end(), pad) != blijftStaan_.end())
       continue;
     if (std::unique_ptr<Vergrendeling> slot = fs_.vergrendel(pad)) {
       std::string waar;
@@ -460,6 +552,14 @@ void Opslag::ruimOpBijStart() {
     }
   }
   lopend_ = true;
+  werkLopendBij();
+}
+
+void Opslag::neemTerugNaar(int v) {
+  versie = v;
+  maxversie = v;
+  nietVastgelegd_ = false;
+  onthoud();
   werkLopendBij();
 }
 

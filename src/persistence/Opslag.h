@@ -26,8 +26,9 @@ public:
   int maxversie = 0;
 
   // Reads a curve file into the editor's model and sets its segment flag.
-  // The whole file is checked first: on any fault the model and the flag
-  // stay as they were, the user is told, and the result is false.
+  // The whole file is checked first: on any fault, running out of memory
+  // too, the model and the flag stay as they were, the user is told, and
+  // the result is false.
   bool openen(const std::string& file);
   // One step back or forward through the history. Entries that cannot be
   // read are named in a message and passed over to the next readable one;
@@ -72,6 +73,11 @@ public:
   bool biedHerstelAan();
   // The orderly end of the run (Exit): nothing is left to recover.
   void afsluiten();
+  // A change taken back without a step through the history (the first
+  // press of a double click): entry v, which holds the model now shown,
+  // is again the newest, and the marker says so, so that a crash from here
+  // brings back this state and not the one taken back.
+  void neemTerugNaar(int v);
   bool zonderGeschiedenis() const { return geenGeschiedenis_; }
   // Where the interrupted runs' histories are kept, newest highest.
   std::string eerdereRunsMap() const;
@@ -83,6 +89,10 @@ public:
   // The current model and segment flag as file content, and the reverse.
   Kurvelbestand beschrijving() const;
   void pasToe(const Kurvelbestand& k);
+  // pasToe for content from outside (a file opened or imported): when
+  // memory runs out halfway, the model is set back to the last recorded
+  // state and the result is false.
+  bool vervangModel(const Kurvelbestand& k);
 
   // No curve file the editor writes comes near this; a larger file is
   // refused before it is read.
@@ -96,13 +106,16 @@ private:
     bool segment = false;
   };
 
+  // eigen: a history entry, never written through a link at its name.
   bool schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
-               std::string* fout);
+               std::string* fout, bool eigen = false);
   // True when the reader accepts the bytes.
   bool leesbaar(const std::vector<std::uint8_t>& bytes) const;
   // Reads a curve file into the model without a message: empty when it
   // succeeded, else the message openen would show.
-  std::string laad(const std::string& file);
+  // eigen: a history entry, read only as a regular file of this user's
+  // that no link at its name leads to.
+  std::string laad(const std::string& file, bool eigen = false);
   // Moves versie by richting (-1 or +1) to the nearest readable entry.
   void stap(int richting);
   void onthoud();
@@ -114,7 +127,11 @@ private:
   void werkLopendBij();
   // Moves the history directory map of an interrupted run aside (where it
   // went in waar) and reads the last state it shows.
+  // waar stays empty when it could not go where interrupted runs are kept;
+  // it is then left as it is, marker and all, and nothing is offered.
   std::optional<Kurvelbestand> zetApart(const std::string& map, std::string& waar);
+  // True when anything stands at the marker's name in map.
+  bool heeftMarker(const std::string& map) const;
 
   Opslagomgeving& omgeving_;
   Bestandssysteem& fs_;
@@ -139,6 +156,14 @@ private:
   // The last state of an interrupted run, and where its history went.
   std::optional<Kurvelbestand> herstelbaar_;
   std::string herstelMap_;
+  // Interrupted runs' directories that could not be moved aside: neither
+  // used nor touched by this run.
+  std::vector<std::string> blijftStaan_;
+  // The directory of interrupted runs was refused once, and said so.
+  bool eerderGemeld_ = false;
+  // A history directory that is not the editor's own was passed over once,
+  // and said so.
+  bool vreemdeMapGemeld_ = false;
 };
 
 } // namespace kurvel

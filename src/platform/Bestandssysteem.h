@@ -56,6 +56,7 @@ struct Mapfout {
     OokVoorAnderen,   // pad is the user's, but others may write to it
     VanAnder,         // pad belongs to another user
     GeenThuismap,     // no HOME, and variabele is not set
+    Koppeling,        // pad is a symbolic link where a directory of the editor's own belongs
   } soort = Soort::Geen;
   std::string pad;
   std::string variabele;
@@ -151,11 +152,46 @@ public:
     (void)naar;
     return false;
   }
-  // Removes a directory of plain files with everything in it.
+  // Removes a directory with everything in it, looking at every name as it
+  // is: a link, at pad or anywhere below, is removed as a link and never
+  // followed, so nothing outside the tree is touched.
   virtual bool verwijderMap(const std::string& pad) {
     (void)pad;
     return false;
   }
+  // Checks a directory that the editor keeps files in below its state
+  // directory as that directory itself is checked: there, a directory and
+  // not a link to one, this user's, and no one else may write to it. Geen
+  // when it passes.
+  virtual Mapfout controleerEigenMap(const std::string& pad) {
+    (void)pad;
+    return {};
+  }
+  // True when anything stands at pad: a file, a directory, a fifo, a
+  // device, or a link (also one that leads nowhere).
+  virtual bool naamBestaat(const std::string& pad) { return FileExists(pad) || mapBestaat(pad); }
+  // Reads a regular file of this user's that is not reached through a link
+  // at its own name; anything else is Onleesbaar (a link, a fifo, another
+  // user's file).
+  virtual Leesresultaat leesEigenBestand(const std::string& pad, std::size_t maxBytes) {
+    return leesBestand(pad, maxBytes);
+  }
+  // openRecordbestand for a file of the editor's own: never through a link
+  // at its name, and null for anything but a regular file of this user's.
+  virtual std::unique_ptr<Recordbestand> openEigenRecordbestand(const std::string& pad) {
+    return openRecordbestand(pad);
+  }
+  // vervangBestand for a file of the editor's own (a history entry): a link
+  // at the name is replaced as a link, never followed, so the write stays
+  // in its directory.
+  virtual Schrijfresultaat vervangEigenBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
+                                               bool syncMap) {
+    return vervangBestand(pad, inhoud, syncMap);
+  }
+  // True when something else than a regular file stands at pad, also at
+  // the end of a link: a fifo, a device, a socket, a directory. Replacing
+  // it with a regular file would take away what the user put there.
+  virtual bool geenGewoonBestand(const std::string& pad) { return mapBestaat(pad); }
   // Removes the temporary files that an interrupted vervangBestand left in
   // the directory; the number removed.
   virtual int ruimTijdelijkeOp(const std::string& map) {

@@ -2,15 +2,19 @@
 
 #include "geometry/Hornerkromme.h"
 
+#include "persistence/Bytes.h"
 #include "persistence/Getaltekst.h"
 #include "persistence/Krommeinfo.h"
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
 #include "platform/posix/PosixBestandssysteem.h"
+#include "support/Geheugengrens.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +226,79 @@ TEST_F(Exportopdracht, ReportsTheApproximationOfHighDegrees) {
   EXPECT_EQ(u.uitvoer, "1 stuk van graad boven 3 benaderd door " + std::to_string(e.pad.kubischeStukken) +
                            " kubische stukken; grootste afwijking " + tekst_double(e.pad.afwijking) +
                            " (tolerantie 0.5)\n");
+}
+
+TEST_F(Exportopdracht, AnOutputThatIsWriteProtectedOrNoRegularFileIsRefusedAndStaysAsItWas) {
+  // As Bewaren refuses a write-protected file, so does the command line;
+  // a fifo, a device or a directory (also at the end of a link) is never
+  // replaced by a regular file. Each made here, in a temporary directory.
+  const std::string alleenLezen = pad("alleen.svg");
+  { std::ofstream(alleenLezen) << "eerder"; }
+  ASSERT_EQ(::chmod(alleenLezen.c_str(), 0444), 0);
+  ASSERT_EQ(::mkfifo(pad("pijp.svg").c_str(), 0600), 0);
+  std::filesystem::create_symlink(pad("pijp.svg"), pad("naar-pijp.svg"));
+  std::filesystem::create_directory(pad("map.svg"));
+  const bool apparaat = ::mknod(pad("nul").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  if (apparaat)
+    std::filesystem::create_symlink(pad("nul"), pad("naar-apparaat.pdf"));
+  const std::string geenBestand =
+      " is geen gewoon bestand (een map, een apparaat of een pijp) en wordt niet overschreven.";
+  struct Geval {
+    std::string uit, melding;
+  } gevallen[] = {
+      {alleenLezen, " is schrijfbeveiligd en wordt niet overschreven."},
+      {pad("pijp.svg"), geenBestand},
+      {pad("naar-pijp.svg"), geenBestand},
+      {pad("map.svg"), geenBestand},
+      {pad("naar-apparaat.pdf"), geenBestand},
+  };
+  for (const Geval& g : gevallen) {
+    if (!apparaat && g.uit == pad("naar-apparaat.pdf"))
+      continue;
+    const Exportuitkomst u = voer({"--export", g.uit, gesneden});
+    EXPECT_EQ(u.status, 1) << g.uit;
+    EXPECT_EQ(u.fouten, "Het bestand " + g.uit + g.melding + "\n");
+  }
+  EXPECT_EQ(leesTekst(alleenLezen), "eerder");
+  struct stat st;
+  ASSERT_EQ(::stat(alleenLezen.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_TRUE(std::filesystem::is_fifo(pad("pijp.svg")));
+  EXPECT_TRUE(std::filesystem::is_symlink(pad("naar-pijp.svg")));
+  EXPECT_TRUE(std::filesystem::is_directory(pad("map.svg")));
+  if (!apparaat)
+    GTEST_SKIP() << "no device node can be made here (mknod needs privilege); the device case runs in the "
+                    "privileged test run";
+  EXPECT_TRUE(std::filesystem::is_character_file(pad("nul")));
+  EXPECT_TRUE(std::filesystem::is_symlink(pad("naar-apparaat.pdf")));
+}
+
+TEST_F(Exportopdracht, ATolerancesBelowWhatTheCoordinatesAllowIsNamedWithTheOneUsed) {
+  // Coordinates near 10^4: double precision measures no finer than about
+  // a billionth of them, so a tolerance of 10^-6 cannot be held; the report
+  // says which tolerance the deviation was held to.
+  Kurvelbestand k;
+  for (int i = 0; i <= 11; ++i)
+    k.punten.emplace_back(10000.0f + 300.0f * static_cast<float>(i),
+                          10000.0f + static_cast<float>((i * 7) % 5) * 800.0f);
+  k.grd = 11;
+  test::schrijfBytes(pad("ver.kvl"), codeer(k));
+  Exportopties o;
+  o.tolerantie = 1e-6;
+  const Svgexport e = schrijf_svg(stukken_van(k), o);
+  ASSERT_GT(e.pad.afwijking, 1e-6);
+  ASSERT_GT(e.pad.tolerantie, 1e-6);
+  ASSERT_LE(e.pad.afwijking, e.pad.tolerantie);
+  const Exportuitkomst u = voer({"--export", pad("ver.svg"), "--tolerantie", "1e-6", pad("ver.kvl")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  EXPECT_EQ(u.uitvoer, "1 stuk van graad boven 3 benaderd door " + std::to_string(e.pad.kubischeStukken) +
+                           " kubische stukken; grootste afwijking " + tekst_double(e.pad.afwijking) +
+                           " (tolerantie 0.000001 is kleiner dan deze coördinaten toelaten; gebruikt is de kleinste "
+                           "bruikbare, " +
+                           tekst_getal(e.pad.tolerantie) + ")\n");
+  // A tolerance that holds is named alone, as before.
+  const Exportuitkomst grof = voer({"--export", pad("ver.svg"), "--tolerantie", "1", pad("ver.kvl")});
+  EXPECT_EQ(grof.uitvoer.substr(grof.uitvoer.size() - 15), "(tolerantie 1)\n");
 }
 
 // A canvas picture that says what it was asked for, or fails with a message.
@@ -541,11 +618,57 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   EXPECT_FALSE(std::filesystem::exists(pad("q.png")));
   EXPECT_EQ(draai("--info '" + pad("ontbreekt.kvl") + "'"), 1);
   EXPECT_EQ(leesTekst(pad("stderr")), "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden.\n");
+  // Standard output that cannot take what --info prints: exit 1, said.
+  EXPECT_EQ(std::system(("'" + std::string(KURVEL_PROGRAMMA) + "' --info '" + gesneden + "' >/dev/full 2>'" +
+                         pad("stderr") + "'")
+                            .c_str()) >>
+                8,
+            1);
+  EXPECT_EQ(leesTekst(pad("stderr")).rfind("kurvel: de uitvoer kan niet geschreven worden: ", 0), 0u)
+      << leesTekst(pad("stderr"));
   EXPECT_EQ(draai("--help"), 0);
   EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.kvl --graad N BESTAND"), std::string::npos);
   EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.kvl|UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND"),
             std::string::npos);
   EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.png [--schaal 1|2|4] BESTAND"), std::string::npos);
+}
+
+// A split file of n line pieces: 24 bytes a piece.
+std::vector<std::uint8_t> veleLijnstukken(int n) {
+  return test::splitsbestand(n, 11, 1, [](int s, int k) {
+    return Punt(2.0f * static_cast<float>(s) + static_cast<float>(k),
+                3.0f * static_cast<float>(s) + static_cast<float>(k));
+  });
+}
+
+TEST_F(Exportopdracht, RunningOutOfMemoryIsAMessageAndTheEarlierFileStays) {
+  if (test::metSanitizer)
+    GTEST_SKIP() << "the sanitizers reserve memory of their own";
+  if (access(KURVEL_PROGRAMMA, X_OK) != 0)
+    GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA
+                 << " cannot be run from here; this case runs in the privileged test run";
+  // 2^20 pieces under 256 MiB of address space (setrlimit in the child
+  // through ulimit): the SVG, and the PNG with its thread for the picture.
+  test::schrijfBytes(pad("veel.kvl"), veleLijnstukken(1 << 20));
+  std::filesystem::create_directories(pad("state"));
+  for (const char* naam : {"veel.svg", "veel.png"}) {
+    SCOPED_TRACE(naam);
+    { std::ofstream(pad(naam)) << "eerder"; }
+    const std::string opdracht =
+        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" + pad("config") + "' XDG_STATE_HOME='" + pad("state") +
+        "' sh -c 'ulimit -v 262144; exec \"$0\" \"$@\"' '" + std::string(KURVEL_PROGRAMMA) + "' --export '" +
+        pad(naam) + "' '" + pad("veel.kvl") + "' >'" + pad("stdout") + "' 2>'" + pad("stderr") + "'";
+    const int s = std::system(opdracht.c_str());
+    ASSERT_TRUE(WIFEXITED(s)) << s;
+    EXPECT_EQ(WEXITSTATUS(s), 1) << leesTekst(pad("stderr"));
+    // The command's own message, or the editor's when its open ran out.
+    const std::string fout = leesTekst(pad("stderr"));
+    EXPECT_TRUE(fout == "kurvel: onvoldoende geheugen voor deze opdracht; er is niets geschreven.\n" ||
+                fout == "Er is niet genoeg geheugen om het bestand " + pad("veel.kvl") +
+                            " te lezen; de kromme blijft zoals ze was.\n")
+        << fout;
+    EXPECT_EQ(leesTekst(pad(naam)), "eerder");
+  }
 }
 
 } // namespace

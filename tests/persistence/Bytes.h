@@ -26,6 +26,25 @@ public:
   std::vector<std::uint8_t> bytes;
 };
 
+// A split curve file of n pieces, each of degree graad and outside every
+// rectangle, in a table of tabelgrootte (record 2); point k of piece s is
+// punt(s, k), a Punt-like value with X and Y. For files of many pieces.
+template <class Puntvan> std::vector<std::uint8_t> splitsbestand(int n, int tabelgrootte, int graad, Puntvan punt) {
+  Records r;
+  r.single(static_cast<float>(n - 1)).single(static_cast<float>(tabelgrootte));
+  for (int s = 0; s < n; ++s)
+    r.single(static_cast<float>(graad));
+  r.woord(0); // reserved
+  for (int s = 0; s < n; ++s)
+    r.integer16(0);
+  for (int s = 0; s < n; ++s)
+    for (int k = 0; k <= graad; ++k) {
+      const auto p = punt(s, k);
+      r.single(p.X).single(p.Y);
+    }
+  return r.bytes;
+}
+
 // Record r (from 1) of a byte string.
 inline std::vector<std::uint8_t> record(const std::vector<std::uint8_t>& b, std::size_t r) {
   return {b.begin() + static_cast<std::ptrdiff_t>(4 * (r - 1)), b.begin() + static_cast<std::ptrdiff_t>(4 * r)};

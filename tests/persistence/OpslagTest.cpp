@@ -2,6 +2,7 @@
 
 #include "Bytes.h"
 #include "Modeltoestand.h"
+#include "support/Geheugengrens.h"
 #include "support/Testeditor.h"
 
 #include <gtest/gtest.h>
@@ -269,22 +270,8 @@ TEST_F(OpslagTest, FileExistsOnlyForOrdinaryFiles) {
 namespace kurvel {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool metSanitizer = true;
-#else
-constexpr bool metSanitizer = false;
-#endif
-
-// The data size of this process in bytes (private writable memory, the
-// amount RLIMIT_DATA bounds), 0 when unknown.
-std::size_t dataGrootte() {
-  std::ifstream status("/proc/self/status");
-  std::string regel;
-  while (std::getline(status, regel))
-    if (regel.rfind("VmData:", 0) == 0)
-      return static_cast<std::size_t>(std::stoul(regel.substr(7))) * 1024;
-  return 0;
-}
+using test::dataGrootte;
+using test::metSanitizer;
 
 // A split file of n one-point pieces in the largest table a file may ask
 // for (record 2 = 109: grd 99). Each piece takes four records, 16 bytes.

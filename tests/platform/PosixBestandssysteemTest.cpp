@@ -32,13 +32,7 @@ B reeks(std::size_t n, std::uint8_t start = 0) {
 }
 
 // Names in a directory, to show that no temporary file was left behind.
-std::vector<std::string> namen(const std::string& map) {
-  std::vector<std::string> uit;
-  for (const auto& e : fsys::directory_iterator(map))
-    uit.push_back(e.path().filename().string());
-  std::sort(uit.begin(), uit.end());
-  return uit;
-}
+using test::namen;
 
 mode_t modus(const std::string& pad) {
   struct stat st;

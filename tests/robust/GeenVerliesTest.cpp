@@ -24,12 +24,7 @@ namespace {
 namespace fsys = std::filesystem;
 using B = std::vector<std::uint8_t>;
 
-std::vector<std::string> teksten(const test::Testeditor& t) {
-  std::vector<std::string> uit;
-  for (const Bericht& b : t.venster.berichten)
-    uit.push_back(b.tekst);
-  return uit;
-}
+using test::teksten;
 
 bool eindig(const Kurvel& k) {
   return decodeer(codeer(k.ops->beschrijving())).ok();

@@ -38,14 +38,7 @@ using B = std::vector<std::uint8_t>;
 
 constexpr int Overgeslagen = 77;
 
-std::vector<std::string> namen(const std::string& map) {
-  std::vector<std::string> uit;
-  std::error_code ec;
-  for (const auto& e : fsys::directory_iterator(map, ec))
-    uit.push_back(e.path().filename().string());
-  std::sort(uit.begin(), uit.end());
-  return uit;
-}
+using test::namen;
 
 void vulSchijf(const std::string& map) {
   FILE* vul = std::fopen((map + "/vulsel").c_str(), "wb");

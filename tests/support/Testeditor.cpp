@@ -1,5 +1,6 @@
 #include "support/Testeditor.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,22 @@ void Testeditor::sleepRechts(float vanX, float vanY, float naarX, float naarY) {
 const char* testdataMap() {
   const char* v = std::getenv("KURVEL_TESTDATA");
   return v && *v ? v : KURVEL_TESTDATA_BRON;
+}
+
+std::vector<std::string> teksten(const Testeditor& t) {
+  std::vector<std::string> uit;
+  for (const Bericht& b : t.venster.berichten)
+    uit.push_back(b.tekst);
+  return uit;
+}
+
+std::vector<std::string> namen(const std::string& map) {
+  std::vector<std::string> uit;
+  std::error_code ec;
+  for (const auto& e : fsys::directory_iterator(map, ec))
+    uit.push_back(e.path().filename().string());
+  std::sort(uit.begin(), uit.end());
+  return uit;
 }
 
 std::vector<std::uint8_t> leesBytes(const std::string& pad) {

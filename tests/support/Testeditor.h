@@ -81,6 +81,12 @@ struct Testeditor {
 // (a copy the unprivileged test run can reach), else the source tree's.
 const char* testdataMap();
 
+// The texts of the messages the editor showed, in order.
+std::vector<std::string> teksten(const Testeditor& t);
+// The names in a directory, sorted (none when it cannot be read): to show
+// what a step left there.
+std::vector<std::string> namen(const std::string& map);
+
 // Bytes of a file, empty when it cannot be read.
 std::vector<std::uint8_t> leesBytes(const std::string& pad);
 void schrijfBytes(const std::string& pad, const std::vector<std::uint8_t>& bytes);

@@ -13,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace kurvel {
 
 namespace {
@@ -46,6 +50,31 @@ bool maakMappen(const std::string& pad, mode_t modus) {
   return isMap(pad);
 }
 
+// True when someone else than the user may write into the directory of st.
+// Group write is accepted only for the user's own primary group, the
+// private group most systems give every user.
+bool anderenMogenSchrijven(const struct stat& st) {
+  return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+}
+
+// The names in the directory open at fd (without "." and ".."); closes fd.
+// Nothing when it cannot be read.
+std::optional<std::vector<std::string>> namenVan(int fd) {
+  DIR* d = ::fdopendir(fd);
+  if (!d) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::string> namen;
+  while (const dirent* e = ::readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..")
+      namen.push_back(std::move(n));
+  }
+  ::closedir(d);
+  return namen;
+}
+
 // A directory the editor may keep its files in: a directory owned by this
 // user that no one else may write to. Group write is accepted only for the
 // user's own primary group, the private group most systems give every user.
@@ -72,7 +101,7 @@ bool veiligeMap(const std::string& pad, Mapfout& fout) {
     return false;
   }
   bool eigen = st.st_uid == ::geteuid();
-  bool anderen = (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+  bool anderen = anderenMogenSchrijven(st);
   if (!eigen || anderen) {
     fout = {eigen ? Mapfout::Soort::OokVoorAnderen : Mapfout::Soort::VanAnder, pad, {}};
     return false;
@@ -328,18 +357,11 @@ bool PosixBestandssysteem::verwijder(const std::string& pad) {
   return !pad.empty() && ::unlink(pad.c_str()) == 0;
 }
 
-Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::size_t maxBytes) {
+namespace {
+
+// Reads the whole of the open file fd, at most maxBytes; closes it.
+Leesresultaat leesUit(int fd, std::size_t maxBytes, bool alleenEigen) {
   using S = Leesresultaat::Status;
-  if (pad.empty())
-    return {S::Ontbreekt, {}};
-  int fd = openZonderBlokkeren(pad.c_str(), O_RDONLY);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR)
-      return {S::Ontbreekt, {}};
-    if (errno == EISDIR)
-      return {S::IsMap, {}};
-    return {S::Onleesbaar, {}};
-  }
   struct Sluiter {
     int fd;
     ~Sluiter() { ::close(fd); }
@@ -350,7 +372,7 @@ Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::siz
     return {S::Onleesbaar, {}};
   if (S_ISDIR(st.st_mode))
     return {S::IsMap, {}};
-  if (!S_ISREG(st.st_mode))
+  if (!S_ISREG(st.st_mode) || (alleenEigen && st.st_uid != ::geteuid()))
     return {S::Onleesbaar, {}};
   if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes)
     return {S::TeGroot, {}};
@@ -390,8 +412,78 @@ Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::siz
   return res;
 }
 
+Leesresultaat geopendOfNiet(int fd, std::size_t maxBytes, bool alleenEigen) {
+  using S = Leesresultaat::Status;
+  if (fd >= 0)
+    return leesUit(fd, maxBytes, alleenEigen);
+  if (errno == ENOENT || errno == ENOTDIR)
+    return {S::Ontbreekt, {}};
+  if (errno == EISDIR)
+    return {S::IsMap, {}};
+  return {S::Onleesbaar, {}};
+}
+
+// Removes the entry naam of the directory map (an open descriptor) and, for
+// a directory, all it holds. The entry is looked at as it is: a link or any
+// other non-directory is unlinked itself; a directory is opened relative to
+// map with O_NOFOLLOW, so a link swapped in meanwhile is refused rather
+// than followed. Deeper than diepte is left standing.
+bool verwijderBoom(int map, const char* naam, int diepte) {
+  struct stat st;
+  if (::fstatat(map, naam, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return errno == ENOENT;
+  if (!S_ISDIR(st.st_mode))
+    return ::unlinkat(map, naam, 0) == 0 || errno == ENOENT;
+  if (diepte <= 0)
+    return false;
+  int fd = ::openat(map, naam, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  // A second descriptor of the same directory for the removals, as the
+  // listing closes its own.
+  int binnen = ::dup(fd);
+  std::optional<std::vector<std::string>> namen = namenVan(fd);
+  if (binnen < 0 || !namen) {
+    if (binnen >= 0)
+      ::close(binnen);
+    return false;
+  }
+  bool alles = true;
+  for (const std::string& n : *namen)
+    alles = verwijderBoom(binnen, n.c_str(), diepte - 1) && alles;
+  ::close(binnen);
+  return alles && ::unlinkat(map, naam, AT_REMOVEDIR) == 0;
+}
+
+} // namespace
+
+Leesresultaat PosixBestandssysteem::leesBestand(const std::string& pad, std::size_t maxBytes) {
+  if (pad.empty())
+    return {Leesresultaat::Status::Ontbreekt, {}};
+  return geopendOfNiet(openZonderBlokkeren(pad.c_str(), O_RDONLY), maxBytes, false);
+}
+
+Leesresultaat PosixBestandssysteem::leesEigenBestand(const std::string& pad, std::size_t maxBytes) {
+  if (pad.empty())
+    return {Leesresultaat::Status::Ontbreekt, {}};
+  Leesresultaat r = geopendOfNiet(openZonderBlokkeren(pad.c_str(), O_RDONLY | O_NOFOLLOW), maxBytes, true);
+  if (r.status == Leesresultaat::Status::IsMap)
+    r.status = Leesresultaat::Status::Onleesbaar;
+  return r;
+}
+
 Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
                                                       bool syncMap) {
+  return vervang(pad, inhoud, syncMap, true);
+}
+
+Schrijfresultaat PosixBestandssysteem::vervangEigenBestand(const std::string& pad,
+                                                           const std::vector<std::uint8_t>& inhoud, bool syncMap) {
+  return vervang(pad, inhoud, syncMap, false);
+}
+
+Schrijfresultaat PosixBestandssysteem::vervang(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
+                                               bool syncMap, bool volg) {
   if (pad.empty())
     return mislukt(pad, ENOENT);
   if (pad.back() == '/')
@@ -400,7 +492,7 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
   // A symbolic link stays a link: the file it points at is replaced.
   std::string doel = pad;
   struct stat lst;
-  if (::lstat(pad.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+  if (volg && ::lstat(pad.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
     if (char* echt = ::realpath(pad.c_str(), nullptr)) {
       doel = echt;
       std::free(echt);
@@ -411,7 +503,7 @@ Schrijfresultaat PosixBestandssysteem::vervangBestand(const std::string& pad, co
   // gets the usual rw-r--r-- less the umask.
   mode_t modus = 0644 & ~huidigeUmask();
   struct stat st;
-  if (::stat(doel.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+  if ((volg ? ::stat(doel.c_str(), &st) : ::lstat(doel.c_str(), &st)) == 0 && S_ISREG(st.st_mode))
     modus = st.st_mode & 07777;
 
   std::string map = mapVan(doel);
@@ -506,8 +598,7 @@ std::unique_ptr<Vergrendeling> PosixBestandssysteem::vergrendel(const std::strin
   struct stat st;
   bool anderen = false;
   if (::fstat(fd, &st) == 0)
-    anderen = st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH) != 0 ||
-              ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid());
+    anderen = st.st_uid != ::geteuid() || anderenMogenSchrijven(st);
   int r = -1;
   if (!anderen) {
     do
@@ -541,17 +632,11 @@ bool PosixBestandssysteem::schrijfbeveiligd(const std::string& pad) {
 }
 
 std::vector<std::string> PosixBestandssysteem::namenIn(const std::string& map) {
-  std::vector<std::string> namen;
-  DIR* d = ::opendir(map.c_str());
-  if (!d)
-    return namen;
-  while (const dirent* e = ::readdir(d)) {
-    std::string n = e->d_name;
-    if (n != "." && n != "..")
-      namen.push_back(std::move(n));
-  }
-  ::closedir(d);
-  return namen;
+  // The directory itself, never one a link at its name leads to.
+  int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return {};
+  return namenVan(fd).value_or(std::vector<std::string>{});
 }
 
 bool PosixBestandssysteem::hernoem(const std::string& van, const std::string& naar) {
@@ -559,11 +644,68 @@ bool PosixBestandssysteem::hernoem(const std::string& van, const std::string& na
 }
 
 bool PosixBestandssysteem::verwijderMap(const std::string& pad) {
-  if (pad.empty())
+  // Far deeper than any history the editor leaves; a tree deeper still is
+  // not the editor's and stays.
+  constexpr int Diepte = 32;
+  std::string naam = pad;
+  while (naam.size() > 1 && naam.back() == '/')
+    naam.pop_back();
+  const std::size_t schuin = naam.find_last_of('/');
+  if (naam.empty() || naam == "/" || (schuin != std::string::npos && schuin + 1 == naam.size()))
     return false;
-  for (const std::string& n : namenIn(pad))
-    ::unlink((pad + "/" + n).c_str());
-  return ::rmdir(pad.c_str()) == 0;
+  const std::string map = mapVan(naam);
+  naam = schuin == std::string::npos ? naam : naam.substr(schuin + 1);
+  if (naam == "." || naam == "..")
+    return false;
+  int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool weg = verwijderBoom(fd, naam.c_str(), Diepte);
+  ::close(fd);
+  return weg;
+}
+
+Mapfout PosixBestandssysteem::controleerEigenMap(const std::string& pad) {
+  struct stat st;
+  if (::lstat(pad.c_str(), &st) != 0)
+    return {Mapfout::Soort::Ontbreekt, pad, {}};
+  if (S_ISLNK(st.st_mode))
+    return {Mapfout::Soort::Koppeling, pad, {}};
+  if (!S_ISDIR(st.st_mode))
+    return {Mapfout::Soort::GeenMap, pad, {}};
+  const bool eigen = st.st_uid == ::geteuid();
+  const bool anderen = anderenMogenSchrijven(st);
+  if (!eigen)
+    return {Mapfout::Soort::VanAnder, pad, {}};
+  if (anderen)
+    return {Mapfout::Soort::OokVoorAnderen, pad, {}};
+  return {};
+}
+
+bool PosixBestandssysteem::naamBestaat(const std::string& pad) {
+  struct stat st;
+  return !pad.empty() && ::lstat(pad.c_str(), &st) == 0;
+}
+
+std::unique_ptr<Recordbestand> PosixBestandssysteem::openEigenRecordbestand(const std::string& pad) {
+  if (pad.empty())
+    return nullptr;
+  // O_NOFOLLOW: a link at the name, dangling or not, is refused, so that
+  // nothing is created or written where it leads.
+  int fd = openZonderBlokkeren(pad.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+  if (fd < 0)
+    return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<PosixRecordbestand>(fd, true);
+}
+
+bool PosixBestandssysteem::geenGewoonBestand(const std::string& pad) {
+  struct stat st;
+  return !pad.empty() && ::stat(pad.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 int PosixBestandssysteem::ruimTijdelijkeOp(const std::string& map) {

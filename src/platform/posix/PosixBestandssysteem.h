@@ -27,12 +27,24 @@ public:
   bool schrijfbeveiligd(const std::string& pad) override;
   std::vector<std::string> namenIn(const std::string& map) override;
   bool hernoem(const std::string& van, const std::string& naar) override;
+  // openat and unlinkat relative to each directory, opened once without
+  // following a link.
   bool verwijderMap(const std::string& pad) override;
+  Mapfout controleerEigenMap(const std::string& pad) override;
+  bool naamBestaat(const std::string& pad) override;
+  Leesresultaat leesEigenBestand(const std::string& pad, std::size_t maxBytes) override;
+  std::unique_ptr<Recordbestand> openEigenRecordbestand(const std::string& pad) override;
+  bool geenGewoonBestand(const std::string& pad) override;
+  Schrijfresultaat vervangEigenBestand(const std::string& pad, const std::vector<std::uint8_t>& inhoud,
+                                       bool syncMap) override;
   // Removes the .kurvel- files (named temporary files, and unnamed ones that
   // got their name just before a rename that never came).
   int ruimTijdelijkeOp(const std::string& map) override;
 
 private:
+  // volg: a link at pad leads to the file that is replaced; otherwise the
+  // link itself is replaced.
+  Schrijfresultaat vervang(const std::string& pad, const std::vector<std::uint8_t>& inhoud, bool syncMap, bool volg);
   Mapfout mapFout_;
 };
 

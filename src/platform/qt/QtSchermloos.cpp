@@ -4,8 +4,12 @@
 #include "platform/qt/QtInstellingenvenster.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QtGlobal>
 
+#include <atomic>
+#include <memory>
+#include <new>
 #include <optional>
 
 namespace kurvel {
@@ -63,10 +67,28 @@ void alleenFouten(QtMsgType soort, const QMessageLogContext& waar, const QString
     vorigeMeldingen ? vorigeMeldingen(soort, waar, tekst) : qt_message_output(soort, waar, tekst);
 }
 
+// Qt converts larger images in its global thread pool and waits for the
+// pieces; a pool thread that cannot be created (too little memory for its
+// stack) leaves that wait without end. So the pool gets one thread with a
+// small stack, started here and kept: when even that cannot start, the
+// picture is refused as out of memory before anything is drawn.
+void houEenWerkdraad() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setMaxThreadCount(1);
+  pool->setStackSize(1u << 20);
+  pool->setExpiryTimeout(-1);
+  auto gedaan = std::make_shared<std::atomic<bool>>(false);
+  pool->start([gedaan] { *gedaan = true; });
+  // A thread that started runs this at once; seconds mean it never will.
+  if (!pool->waitForDone(10000) || !*gedaan)
+    throw std::bad_alloc();
+}
+
 } // namespace
 
 struct QtSchermloos::Binnen {
   Binnen() {
+    houEenWerkdraad();
     vorigeMeldingen = qInstallMessageHandler(alleenFouten);
     // The offscreen platform and its own theme by name: they win over
     // QT_QPA_PLATFORM and QT_QPA_PLATFORMTHEME, and need no display (a
