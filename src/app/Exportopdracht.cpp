@@ -2,6 +2,8 @@
 
 #include "editor/Bestandsmeldingen.h"
 
+#include "geometry/Graadverlaging.h"
+
 #include "persistence/Csvschrijver.h"
 #include "persistence/Getaltekst.h"
 #include "persistence/Ketenvolgorde.h"
@@ -42,6 +44,10 @@ constexpr std::size_t GrootsteGraad = 100000;
 constexpr double KleinsteTolerantie = 1e-6;
 constexpr double GrootsteTolerantie = 1e6;
 
+// The highest degree --graad brings a piece to or from: lowering from degree
+// n takes some n^3 / 3 steps, under a second at this degree.
+constexpr int GrootsteDoelgraad = 1000;
+
 // As the editor's Importeren: no SVG file of a curve comes near this.
 constexpr std::size_t GrootsteSvg = 64u << 20;
 
@@ -54,6 +60,7 @@ struct Exportvraag {
   std::string uit;
   std::optional<std::string> tolerantie;
   std::optional<std::string> schaal;
+  std::optional<std::string> graad;
   std::vector<std::string> bestanden;
 };
 
@@ -103,6 +110,75 @@ std::optional<int> leesSchaal(std::string s) {
   if (s == "1" || s == "2" || s == "4")
     return s[0] - '0';
   return std::nullopt;
+}
+
+// A degree for --graad: a whole number in plain digits.
+std::optional<int> leesGraad(const std::string& s) {
+  int v = 0;
+  const char* begin = s.data() + (!s.empty() && s[0] == '+' ? 1 : 0);
+  const char* eind = s.data() + s.size();
+  if (begin == eind || !std::all_of(begin, eind, [](unsigned char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const auto r = std::from_chars(begin, eind, v);
+  if (r.ec != std::errc() || r.ptr != eind)
+    return std::nullopt;
+  return v;
+}
+
+// Every piece of k (the unsplit curve as one) brought to degree doel by the
+// minimax lowering, a degree at a time, or raised exactly; rounded once to
+// Single with the end points kept bit for bit, so the joints still meet.
+// The largest distance between a piece before and after, or nothing when a
+// result falls outside the Single range (k is then left as it was).
+struct Graadwijziging {
+  bool ok = true;
+  std::size_t gewijzigd = 0; // pieces whose degree changed
+  double afwijking = 0;
+};
+Graadwijziging breng_op_graad(Kurvelbestand& k, int doel) {
+  Graadwijziging w;
+  auto breng = [&](std::vector<Punt>& p) {
+    if (p.empty() || static_cast<int>(p.size()) == doel + 1)
+      return;
+    std::vector<double> x, y;
+    for (const Punt& q : p) {
+      x.push_back(q.X);
+      y.push_back(q.Y);
+    }
+    const std::vector<double> nx = naar_graad_coordinaat(x, doel), ny = naar_graad_coordinaat(y, doel);
+    std::vector<Punt> nieuw(nx.size());
+    for (std::size_t i = 0; i < nx.size(); ++i) {
+      const float fx = static_cast<float>(nx[i]), fy = static_cast<float>(ny[i]);
+      if (!std::isfinite(fx) || !std::isfinite(fy))
+        w.ok = false;
+      nieuw[i] = Punt(fx, fy);
+    }
+    nieuw.front() = p.front();
+    nieuw.back() = p.back();
+    std::vector<double> sx, sy;
+    for (const Punt& q : nieuw) {
+      sx.push_back(q.X);
+      sy.push_back(q.Y);
+    }
+    w.afwijking = std::max(w.afwijking, grootste_afstand(x, y, sx, sy));
+    p = std::move(nieuw);
+    ++w.gewijzigd;
+  };
+  Kurvelbestand uit = k;
+  if (!uit.gesplitst) {
+    breng(uit.punten);
+    if (!uit.punten.empty())
+      uit.grd = doel;
+  } else {
+    for (std::size_t s = 0; s < uit.stukken.size(); ++s) {
+      breng(uit.stukken[s]);
+      uit.graden[s] = static_cast<int>(uit.stukken[s].size()) - 1;
+    }
+    uit.tabelgrootte = Rest + *std::max_element(uit.graden.begin(), uit.graden.end());
+  }
+  if (w.ok)
+    k = std::move(uit);
+  return w;
 }
 
 // The tolerance of the report line. A tolerance below what double
@@ -181,6 +257,11 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
       if (!v)
         return argumentfout("--schaal vraagt 1, 2 of 4");
       o.schaal = *v;
+    } else if (a == "--graad" || a.rfind("--graad=", 0) == 0) {
+      std::optional<std::string> v = a == "--graad" ? waarde() : std::optional(a.substr(8));
+      if (!v)
+        return argumentfout("--graad vraagt een geheel getal");
+      o.graad = *v;
     } else if (a.size() > 1 && a[0] == '-') {
       return argumentfout("onbekende optie '" + a + "'");
     } else {
@@ -195,10 +276,13 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     return argumentfout("--tolerantie hoort bij --export");
   if (o.info && o.schaal)
     return argumentfout("--schaal hoort bij --export naar een .png-bestand");
+  if (o.info && o.graad)
+    return argumentfout("--graad hoort bij --export naar een .kvl-bestand");
 
   Exportopties opties;
   std::optional<Soort> soort;
   int schaal = 1;
+  std::optional<int> graad;
   if (heeftExport) {
     soort = soortVan(o.uit);
     if (!soort)
@@ -221,6 +305,16 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
         return argumentfout("de tolerantie moet tussen " + tekst_double(KleinsteTolerantie) + " en " +
                             tekst_double(GrootsteTolerantie) + " liggen");
       opties.tolerantie = *t;
+    }
+    if (o.graad) {
+      // Only a curve file holds pieces of any degree; the other forms would
+      // drop the lowering or redo it their own way.
+      if (*soort != Soort::Kvl)
+        return argumentfout("--graad hoort bij een export naar een .kvl-bestand");
+      graad = leesGraad(*o.graad);
+      if (!graad || *graad < 1 || *graad > GrootsteDoelgraad)
+        return argumentfout("de graad '" + *o.graad + "' kan niet; kies een geheel getal van 1 tot en met " +
+                            std::to_string(GrootsteDoelgraad));
     }
   }
 
@@ -278,9 +372,24 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   if (o.info)
     return metNotities({0, infotekst(krommeinfo(inhoud, Rest)), ""});
 
+  std::string verslag;
+  if (graad) {
+    for (const std::vector<Punt>& stuk : stukken_van(inhoud))
+      if (stuk.size() > static_cast<std::size_t>(GrootsteDoelgraad) + 1)
+        return metNotities({1, "",
+                            "Het bestand " + in + " heeft een stuk van graad " + std::to_string(stuk.size() - 1) +
+                                "; --graad kan verlagen vanaf hoogstens graad " + std::to_string(GrootsteDoelgraad) +
+                                ".\n"});
+    const Graadwijziging w = breng_op_graad(inhoud, *graad);
+    if (!w.ok)
+      return metNotities({1, "",
+                          "De kromme van " + in + " valt op graad " + std::to_string(*graad) +
+                              " buiten het bereik van de coördinaten; er is niets geschreven.\n"});
+    verslag = std::to_string(w.gewijzigd) + (w.gewijzigd == 1 ? " stuk" : " stukken") + " naar graad " +
+              std::to_string(*graad) + " gebracht; grootste afwijking " + tekst_double(w.afwijking) + "\n";
+  }
   const std::vector<std::vector<Punt>> stukken = stukken_van(inhoud);
   std::string tekst;
-  std::string verslag;
   if (*soort == Soort::Kvl) {
     const std::vector<std::uint8_t> bytes = codeer(inhoud);
     tekst.assign(bytes.begin(), bytes.end());

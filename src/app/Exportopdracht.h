@@ -10,6 +10,7 @@ namespace kurvel {
 
 // The commands that run without a window or a display:
 //   kurvel --export UIT.(kvl|svg|pdf|csv) [--tolerantie X] IN.(kvl|svg)
+//   kurvel --export UIT.kvl --graad N IN.(kvl|svg)
 //   kurvel --export UIT.png [--schaal 1|2|4] IN.(kvl|svg)
 //   kurvel --info IN.(kvl|svg)
 // An SVG input is the drawing as the editor's Importeren brings it in;

@@ -101,6 +101,35 @@ std::vector<double> verlaag_graad_coordinaat(std::span<const double> b, Verlagin
   return q;
 }
 
+std::vector<double> naar_graad_coordinaat(std::span<const double> b, int doel, Verlagingsmaat maat) {
+  std::vector<double> q(b.begin(), b.end());
+  const std::size_t lengte = static_cast<std::size_t>(std::max(doel, 1)) + 1;
+  while (!q.empty() && q.size() > lengte)
+    q = verlaag_graad_coordinaat(q, maat);
+  while (!q.empty() && q.size() < lengte)
+    q = verhoog_graad(q);
+  return q;
+}
+
+double grootste_afstand(std::span<const double> px, std::span<const double> py, std::span<const double> qx,
+                        std::span<const double> qy) {
+  std::vector<double> ax(px.begin(), px.end()), ay(py.begin(), py.end());
+  std::vector<double> bx(qx.begin(), qx.end()), by(qy.begin(), qy.end());
+  while (ax.size() < bx.size()) {
+    ax = verhoog_graad(ax);
+    ay = verhoog_graad(ay);
+  }
+  while (bx.size() < ax.size()) {
+    bx = verhoog_graad(bx);
+    by = verhoog_graad(by);
+  }
+  for (std::size_t i = 0; i < ax.size(); ++i) {
+    ax[i] -= bx[i];
+    ay[i] -= by[i];
+  }
+  return grootste_norm(Hornerkromme(std::move(ax), std::move(ay))).waarde;
+}
+
 Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> y, Verlagingsmaat maat) {
   Graadverlaging r;
   if (x.size() < 3 || y.size() != x.size()) {

@@ -59,6 +59,19 @@ Graadverlaging verlaag_graad(std::span<const double> x, std::span<const double> 
 std::vector<double> verlaag_graad_coordinaat(std::span<const double> b,
                                              Verlagingsmaat maat = Verlagingsmaat::KleinsteKwadraten);
 
+// One coordinate brought to degree doel >= 1: lowered one degree at a time
+// (each step as verlaag_graad_coordinaat, in double precision throughout) or
+// raised by the exact rule, the end coefficients kept exactly. Lowering from
+// degree n costs about n^3 / 3 steps in all.
+std::vector<double> naar_graad_coordinaat(std::span<const double> b, int doel,
+                                          Verlagingsmaat maat = Verlagingsmaat::KleinsteAfwijking);
+
+// The largest distance |P(t) - Q(t)| over t between two curves in Bernstein
+// form of any degrees (neither empty): the lower raised to the other's
+// degree, their difference measured as verlaag_graad measures.
+double grootste_afstand(std::span<const double> px, std::span<const double> py, std::span<const double> qx,
+                        std::span<const double> qy);
+
 // The Bernstein coefficients of T_n(cos(pi / 2n) (2t - 1)) up to a positive
 // factor (the largest has magnitude 1): zero at both ends, alternating in
 // sign.

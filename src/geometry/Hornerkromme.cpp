@@ -86,6 +86,37 @@ double bernstein_waarde(std::span<const double> g, double t) {
   return acc * std::pow(t, n);
 }
 
+namespace {
+
+// Both coordinates as bernstein_waarde gives each, the power of u or t,
+// the same for both, taken once: the same values at half the powers.
+Dpunt bernstein_punt(std::span<const double> gx, std::span<const double> gy, double t) {
+  const int n = static_cast<int>(gx.size()) - 1;
+  if (n <= 0)
+    return {bernstein_waarde(gx, t), bernstein_waarde(gy, t)};
+  if (t <= 0.5) {
+    const double u = 1 - t;
+    const double s = t / u;
+    double ax = gx[static_cast<std::size_t>(n)], ay = gy[static_cast<std::size_t>(n)];
+    for (int i = n - 1; i >= 0; --i) {
+      ax = ax * s + gx[static_cast<std::size_t>(i)];
+      ay = ay * s + gy[static_cast<std::size_t>(i)];
+    }
+    const double m = std::pow(u, n);
+    return {ax * m, ay * m};
+  }
+  const double r = (1 - t) / t;
+  double ax = gx[0], ay = gy[0];
+  for (int i = 1; i <= n; ++i) {
+    ax = ax * r + gx[static_cast<std::size_t>(i)];
+    ay = ay * r + gy[static_cast<std::size_t>(i)];
+  }
+  const double m = std::pow(t, n);
+  return {ax * m, ay * m};
+}
+
+} // namespace
+
 Hornerkromme::Hornerkromme(std::vector<double> x, std::vector<double> y)
     : x_(std::move(x)), y_(std::move(y)), dx_(verschillen(x_)), dy_(verschillen(y_)),
       horner_(x_.size() <= GrootsteHornergraad + 1) {
@@ -99,13 +130,13 @@ Hornerkromme::Hornerkromme(std::vector<double> x, std::vector<double> y)
 
 Dpunt Hornerkromme::punt(double t) const {
   if (horner_)
-    return {bernstein_waarde(gx_, t), bernstein_waarde(gy_, t)};
+    return bernstein_punt(gx_, gy_, t);
   return {bernstein_som(x_, t), bernstein_som(y_, t)};
 }
 
 Dpunt Hornerkromme::afgeleide(double t) const {
   if (horner_)
-    return {bernstein_waarde(gdx_, t), bernstein_waarde(gdy_, t)};
+    return bernstein_punt(gdx_, gdy_, t);
   return {bernstein_som(dx_, t), bernstein_som(dy_, t)};
 }
 

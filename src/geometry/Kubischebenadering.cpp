@@ -440,30 +440,50 @@ Benaderstuk langsteStuk(const Hornerkromme& k, double t0, double gok, double tol
   // lower.
   const double doel = 0.97 * tolerantie;
   const double rest = 1 - t0;
-  double onder = 0, boven = 0; // held; failed (0: none yet)
+  double onder = 0, boven = 0;   // held; failed (0: none yet)
+  double eOnder = 0, eBoven = 0; // their deviations
+  int zelfdeKant = 0;            // trials in a row on the same side of the target
+  bool vorigeHield = false;
   Benaderstuk beste;
   double h = std::min(gok, rest);
   Verhouding verhouding = vorige;
   for (int poging = 0; poging < 40; ++poging) {
     Benaderstuk s = pasVorm(k, t0, h == rest ? 1.0 : t0 + h, verhouding, false);
     const double e = s.afwijking;
+    zelfdeKant = poging > 0 && (e <= doel) == vorigeHield ? zelfdeKant + 1 : 0;
+    vorigeHield = e <= doel;
     if (e <= doel) {
       onder = h;
+      eOnder = e;
       beste = std::move(s);
       vorige = verhouding;
       if (h == rest || e >= 0.9 * doel)
         break;
     } else {
       boven = h;
+      eBoven = e;
     }
     if (boven > 0 && (boven - onder) <= 0.01 * boven)
       break;
     if (boven > 0 && boven <= KleinsteStuk)
       break;
     // The shape distance of a G1 cubic grows about like the sixth power of
-    // the length (the fourth for a badly turned piece): the prediction uses
-    // the fifth.
-    double volgende = e > 0 ? h * std::pow(0.95 * doel / e, 0.2) : 2 * h;
+    // the length (the fourth for a badly turned piece): the prediction up
+    // from a length that held uses the fifth, so as not to overshoot; down
+    // from one that failed, where the fall is steeper, six and a half.
+    double volgende = e > 0 ? h * std::pow(0.95 * doel / e, e > doel ? 1.0 / 6.5 : 0.2) : 2 * h;
+    // Between a length that held and one that failed, the growth between
+    // the two itself: the power through both, which near a sharp rise is
+    // far above the fifth, where the fifth alone would creep towards the
+    // target from both sides a little at a time. The deviation need not
+    // grow smoothly (a length can fail far above the target just past one
+    // that held): two trials in a row on the same side halve the bracket
+    // instead.
+    if (onder > 0 && boven > 0 && eOnder > 0 && eBoven > eOnder)
+      volgende =
+          zelfdeKant >= 2
+              ? std::sqrt(onder * boven)
+              : onder * std::exp(std::log(0.95 * doel / eOnder) * std::log(boven / onder) / std::log(eBoven / eOnder));
     volgende = std::min(volgende, rest);
     const double links = onder, rechts = boven > 0 ? boven : rest;
     if (!(volgende > links && volgende < rechts) || (boven == 0 && volgende == h))

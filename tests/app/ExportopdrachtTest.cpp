@@ -1,5 +1,7 @@
 #include "app/Exportopdracht.h"
 
+#include "geometry/Hornerkromme.h"
+
 #include "persistence/Bytes.h"
 #include "persistence/Getaltekst.h"
 #include "persistence/Krommeinfo.h"
@@ -93,6 +95,30 @@ TEST_F(Exportopdracht, BadArgumentsExitTwoWithAMessage) {
       {{"--export", "uit.pdf", "--schaal", "1", "a.kvl"}, "--schaal hoort bij een export naar een .png-bestand"},
       {{"--export", "uit.csv", "--schaal", "9", "a.kvl"}, "--schaal hoort bij een export naar een .png-bestand"},
       {{"--info", "--schaal", "2", "a.kvl"}, "--schaal hoort bij --export naar een .png-bestand"},
+      {{"--export", "uit.kvl", "a.kvl", "--graad"}, "--graad vraagt een geheel getal"},
+      {{"--export", "uit.svg", "--graad", "3", "a.kvl"}, "--graad hoort bij een export naar een .kvl-bestand"},
+      {{"--export", "uit.pdf", "--graad=3", "a.kvl"}, "--graad hoort bij een export naar een .kvl-bestand"},
+      {{"--export", "uit.csv", "--graad", "3", "a.kvl"}, "--graad hoort bij een export naar een .kvl-bestand"},
+      {{"--export", "uit.png", "--graad", "3", "a.kvl"}, "--graad hoort bij een export naar een .kvl-bestand"},
+      {{"--info", "--graad", "3", "a.kvl"}, "--graad hoort bij --export naar een .kvl-bestand"},
+      {{"--export", "uit.kvl", "--graad", "0", "a.kvl"},
+       "de graad '0' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad", "-1", "a.kvl"},
+       "de graad '-1' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad=2.5", "a.kvl"},
+       "de graad '2.5' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad", "3.0", "a.kvl"},
+       "de graad '3.0' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad", "drie", "a.kvl"},
+       "de graad 'drie' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad", " 3", "a.kvl"},
+       "de graad ' 3' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad=", "a.kvl"},
+       "de graad '' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad", "1001", "a.kvl"},
+       "de graad '1001' kan niet; kies een geheel getal van 1 tot en met 1000"},
+      {{"--export", "uit.kvl", "--graad", "99999999999", "a.kvl"},
+       "de graad '99999999999' kan niet; kies een geheel getal van 1 tot en met 1000"},
   };
   for (const Geval& g : gevallen) {
     const Exportuitkomst u = voer(g.args);
@@ -276,6 +302,145 @@ TEST_F(Exportopdracht, ATolerancesBelowWhatTheCoordinatesAllowIsNamedWithTheOneU
 }
 
 // A canvas picture that says what it was asked for, or fails with a message.
+// The Bernstein coefficients of one coordinate, as doubles.
+std::vector<double> coordinaat(const std::vector<Punt>& p, float Punt::*c) {
+  std::vector<double> b;
+  for (const Punt& q : p)
+    b.push_back(q.*c);
+  return b;
+}
+
+TEST_F(Exportopdracht, GraadBringsEveryPieceToTheDegreeAskedFor) {
+  // A cubic raised exactly to degree 5 (coordinates multiples of 20, so
+  // every raised point is a whole number) lowers back to the cubic.
+  const std::vector<Punt> kubisch{{0, 0}, {400, 1200}, {1000, 1200}, {1400, -200}};
+  std::vector<double> x = coordinaat(kubisch, &Punt::X), y = coordinaat(kubisch, &Punt::Y);
+  for (int i = 0; i < 2; ++i) {
+    x = verhoog_graad(x);
+    y = verhoog_graad(y);
+  }
+  Kurvelbestand vijf;
+  vijf.grd = 5;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    ASSERT_EQ(x[i], std::round(x[i]));
+    vijf.punten.emplace_back(static_cast<float>(x[i]), static_cast<float>(y[i]));
+  }
+  test::schrijfBytes(pad("vijf.kvl"), codeer(vijf));
+  Exportuitkomst u = voer({"--export", pad("drie.kvl"), "--graad", "3", pad("vijf.kvl")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  Kurvelbestand k = inhoud(pad("drie.kvl"));
+  ASSERT_FALSE(k.gesplitst);
+  ASSERT_EQ(k.grd, 3);
+  ASSERT_EQ(k.punten.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(k.punten[i].X, kubisch[i].X, 2e-4) << i; // a Single step at 1400 is 1.2e-4
+    EXPECT_NEAR(k.punten[i].Y, kubisch[i].Y, 2e-4) << i;
+  }
+  EXPECT_EQ(k.punten.front(), kubisch.front());
+  EXPECT_EQ(k.punten.back(), kubisch.back());
+  const std::string voor = "1 stuk naar graad 3 gebracht; grootste afwijking ";
+  ASSERT_EQ(u.uitvoer.rfind(voor, 0), 0u) << u.uitvoer;
+  EXPECT_LT(std::stod(u.uitvoer.substr(voor.size())), 2e-4);
+
+  // A quartic with y = 1000 t^4 and x on a line: the best cubic with the
+  // same ends leaves 1000 times the monic Chebyshev error with zeros at the
+  // ends, whose largest value is 1 / (128 cos^4(pi / 8)); x stays a line.
+  Kurvelbestand vier;
+  vier.grd = 4;
+  vier.punten = {{0, 0}, {300, 0}, {600, 0}, {900, 0}, {1200, 1000}};
+  test::schrijfBytes(pad("vier.kvl"), codeer(vier));
+  u = voer({"--export", pad("vier3.kvl"), "--graad=3", pad("vier.kvl")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  const double c = std::cos(3.14159265358979323846 / 8);
+  const double verwacht = 1000 / (128 * c * c * c * c); // 10.7233...
+  ASSERT_EQ(u.uitvoer.rfind(voor, 0), 0u) << u.uitvoer;
+  EXPECT_NEAR(std::stod(u.uitvoer.substr(voor.size())), verwacht, 1e-3);
+  k = inhoud(pad("vier3.kvl"));
+  ASSERT_EQ(k.punten.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_NEAR(k.punten[i].X, 400.0 * static_cast<double>(i), 1e-4) << i;
+
+  // A split curve: a quintic lowered, a quadratic raised exactly, a cubic
+  // left as it is; the joints' kinds and the marks kept, the ends shared.
+  Kurvelbestand delen;
+  delen.gesplitst = true;
+  delen.stukken = {
+      vijf.punten, {{1400, -200}, {1700, 100}, {2000, -200}}, {{2000, -200}, {2100, 0}, {2200, 0}, {2300, 0}}};
+  delen.graden = {5, 2, 3};
+  delen.merken = {true, false, true};
+  delen.tabelgrootte = 15;
+  delen.verbindingen = {Verbindingssoort::Glad, Verbindingssoort::Symmetrisch, Verbindingssoort::Hoek};
+  test::schrijfBytes(pad("delen.kvl"), codeer(delen));
+  u = voer({"--export", pad("delen3.kvl"), "--graad", "3", pad("delen.kvl")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  const std::string twee = "2 stukken naar graad 3 gebracht; grootste afwijking ";
+  ASSERT_EQ(u.uitvoer.rfind(twee, 0), 0u) << u.uitvoer;
+  EXPECT_LT(std::stod(u.uitvoer.substr(twee.size())), 2e-4);
+  k = inhoud(pad("delen3.kvl"));
+  ASSERT_TRUE(k.gesplitst);
+  EXPECT_EQ(k.graden, (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(k.tabelgrootte, 13);
+  EXPECT_EQ(k.merken, delen.merken);
+  EXPECT_EQ(k.verbindingen, delen.verbindingen);
+  EXPECT_EQ(k.stukken[1], (std::vector<Punt>{{1400, -200}, {1600, 0}, {1800, 0}, {2000, -200}}));
+  EXPECT_EQ(k.stukken[2], delen.stukken[2]);
+  EXPECT_EQ(k.stukken[0].back(), k.stukken[1].front());
+
+  // Raised above every piece's degree: each piece the same curve.
+  u = voer({"--export", pad("delen7.kvl"), "--graad", "7", pad("delen.kvl")});
+  ASSERT_EQ(u.status, 0) << u.fouten;
+  k = inhoud(pad("delen7.kvl"));
+  EXPECT_EQ(k.graden, (std::vector<int>{7, 7, 7}));
+  EXPECT_EQ(k.tabelgrootte, 17);
+  EXPECT_EQ(k.verbindingen, delen.verbindingen);
+  ASSERT_EQ(u.uitvoer.rfind("3 stukken naar graad 7 gebracht; grootste afwijking ", 0), 0u) << u.uitvoer;
+  EXPECT_LT(std::stod(u.uitvoer.substr(52)), 2e-4);
+}
+
+TEST_F(Exportopdracht, GraadRefusesWhatItCannotMakeAndWritesNothing) {
+  // A piece above the highest degree it lowers from.
+  Kurvelbestand hoog;
+  hoog.grd = 1001;
+  for (int i = 0; i <= 1001; ++i)
+    hoog.punten.emplace_back(static_cast<float>(i), 0.0f);
+  test::schrijfBytes(pad("hoog.kvl"), codeer(hoog));
+  Exportuitkomst u = voer({"--export", pad("uit.kvl"), "--graad", "3", pad("hoog.kvl")});
+  EXPECT_EQ(u.status, 1);
+  EXPECT_EQ(u.fouten, "Het bestand " + pad("hoog.kvl") +
+                          " heeft een stuk van graad 1001; --graad kan verlagen vanaf hoogstens graad 1000.\n");
+  EXPECT_FALSE(std::filesystem::exists(pad("uit.kvl")));
+
+  // Lowered points beyond the Single range: y = 9e38 t (1 - t) is a
+  // quadratic whose middle point, 4.5e38, no Single holds.
+  Kurvelbestand groot;
+  groot.grd = 3;
+  groot.punten = {{0, 0}, {0, 3e38f}, {0, 3e38f}, {0, 0}};
+  test::schrijfBytes(pad("groot.kvl"), codeer(groot));
+  u = voer({"--export", pad("uit.kvl"), "--graad", "2", pad("groot.kvl")});
+  EXPECT_EQ(u.status, 1) << u.uitvoer;
+  EXPECT_EQ(u.fouten, "De kromme van " + pad("groot.kvl") +
+                          " valt op graad 2 buiten het bereik van de coördinaten; er is niets geschreven.\n");
+  EXPECT_FALSE(std::filesystem::exists(pad("uit.kvl")));
+
+  // An empty curve and a single point: nothing to lower, a point raised.
+  for (const std::vector<Punt>& punten : {std::vector<Punt>{}, std::vector<Punt>{{5, 7}}}) {
+    Kurvelbestand klein;
+    klein.grd = static_cast<int>(punten.size()) - 1;
+    klein.punten = punten;
+    test::schrijfBytes(pad("klein.kvl"), codeer(klein));
+    u = voer({"--export", pad("klein2.kvl"), "--graad", "2", pad("klein.kvl")});
+    ASSERT_EQ(u.status, 0) << u.fouten;
+    const Kurvelbestand k = inhoud(pad("klein2.kvl"));
+    if (punten.empty()) {
+      EXPECT_EQ(k.grd, -1);
+      EXPECT_EQ(u.uitvoer, "0 stukken naar graad 2 gebracht; grootste afwijking 0\n");
+    } else {
+      EXPECT_EQ(k.punten, (std::vector<Punt>(3, Punt(5, 7))));
+      EXPECT_EQ(u.uitvoer, "1 stuk naar graad 2 gebracht; grootste afwijking 0\n");
+    }
+  }
+}
+
 struct Proefbeeld : Doekbeeld {
   std::vector<std::pair<std::string, int>> gevraagd;
   std::string fout;
@@ -462,6 +627,7 @@ TEST_F(Exportopdracht, TheProgramRunsWithoutADisplay) {
   EXPECT_EQ(leesTekst(pad("stderr")).rfind("kurvel: de uitvoer kan niet geschreven worden: ", 0), 0u)
       << leesTekst(pad("stderr"));
   EXPECT_EQ(draai("--help"), 0);
+  EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.kvl --graad N BESTAND"), std::string::npos);
   EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.kvl|UIT.svg|UIT.pdf|UIT.csv [--tolerantie X] BESTAND"),
             std::string::npos);
   EXPECT_NE(leesTekst(pad("stdout")).find("--export UIT.png [--schaal 1|2|4] BESTAND"), std::string::npos);
