@@ -4,7 +4,8 @@
 // top) and reports per size the time, the pieces, and the memory the
 // reading took at its peak beyond the text (counters "piekMiB" and "maal",
 // the peak over the file's size), measured once in a child process from
-// its resident size, so that the growth shows.
+// its resident size, so that the growth shows. The label names the target:
+// the peak at most 4 times the file and 1 MiB.
 #include "persistence/Svglezer.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +90,8 @@ void BM_SvgVanVeelPaden(benchmark::State& state) {
   state.counters["MiB"] = static_cast<double>(t.size()) / (1 << 20);
   state.counters["piekMiB"] = piek;
   state.counters["maal"] = piek / (static_cast<double>(t.size()) / (1 << 20));
+  // The target: the peak at most 4 times the file, and a constant of 1 MiB.
+  state.SetLabel("doel: piekMiB <= 4 x MiB + 1");
 }
 BENCHMARK(BM_SvgVanVeelPaden)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

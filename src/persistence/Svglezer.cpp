@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <new>
 #include <numbers>
@@ -434,8 +435,10 @@ void Boom::lees(std::string_view tekst) {
   XML_SetParamEntityParsing(p_, XML_PARAM_ENTITY_PARSING_NEVER);
   std::size_t gelezen = 0;
   XML_Status s = XML_STATUS_OK;
-  // In slices, since expat takes an int length.
-  constexpr std::size_t Plak = 1u << 24;
+  // In slices, since expat takes an int length and copies what it is given
+  // into a buffer of its own: small slices keep that buffer small where a
+  // file in one piece would be held twice.
+  constexpr std::size_t Plak = 1u << 16;
   do {
     const std::size_t n = std::min(Plak, tekst.size() - gelezen);
     const bool laatste = gelezen + n == tekst.size();
@@ -612,9 +615,51 @@ struct Leesfout {
   std::string reden;
 };
 
+// The pieces while the drawing is read: their points one after the other in
+// blocks of a fixed size, with the number of points of each piece, so that a
+// piece costs its points and a byte rather than a vector and a heap block of
+// its own. The tree of the document is freed before the pieces become
+// vectors, block by block, each block freed once it is taken.
+class Stukopslag {
+public:
+  std::size_t size() const { return aantallen_.size(); }
+  bool empty() const { return aantallen_.empty(); }
+
+  void voegToe(std::initializer_list<Punt> p) {
+    if (blokken_.empty() || blokken_.back().capacity() - blokken_.back().size() < p.size()) {
+      blokken_.emplace_back();
+      blokken_.back().reserve(Blokpunten);
+    }
+    blokken_.back().insert(blokken_.back().end(), p.begin(), p.end());
+    aantallen_.push_back(static_cast<std::uint8_t>(p.size()));
+  }
+
+  // The pieces as vectors, in the order they came; the store is empty after.
+  std::vector<std::vector<Punt>> neem() {
+    std::vector<std::vector<Punt>> uit;
+    uit.reserve(aantallen_.size());
+    std::size_t stuk = 0;
+    for (std::vector<Punt>& blok : blokken_) {
+      for (std::size_t i = 0; i < blok.size(); i += aantallen_[stuk++])
+        uit.emplace_back(blok.begin() + static_cast<std::ptrdiff_t>(i),
+                         blok.begin() + static_cast<std::ptrdiff_t>(i + aantallen_[stuk]));
+      std::vector<Punt>().swap(blok);
+    }
+    blokken_.clear();
+    aantallen_.clear();
+    aantallen_.shrink_to_fit();
+    return uit;
+  }
+
+private:
+  static constexpr std::size_t Blokpunten = 1u << 14;
+  std::vector<std::vector<Punt>> blokken_;
+  std::vector<std::uint8_t> aantallen_;
+};
+
 class Stukbouwer final : public Padontvanger {
 public:
-  Stukbouwer(std::vector<std::vector<Punt>>& stukken, Svginlezing& uit) : stukken_(stukken), uit_(uit) {}
+  Stukbouwer(Stukopslag& stukken, Svginlezing& uit) : stukken_(stukken), uit_(uit) {}
 
   void zetKaart(const Affien& k) { kaart_ = k; }
   void zetElement(const char* naam, std::uint32_t regel) {
@@ -680,7 +725,7 @@ public:
   }
 
 private:
-  std::vector<std::vector<Punt>>& stukken_;
+  Stukopslag& stukken_;
   Svginlezing& uit_;
   Affien kaart_;
   const char* naam_ = "";
@@ -701,11 +746,11 @@ private:
     return {x, y};
   }
   Punt rond(Dpunt user) const { return rondKaart(kaart_(user)); }
-  void stuk(std::vector<Punt> p) {
+  void stuk(std::initializer_list<Punt> p) {
     if (stukken_.size() >= MeesteStukken)
       throw Leesfout{"het bestand heeft meer dan " + std::to_string(MeesteStukken) +
                      " stukken, meer dan ingelezen kan worden"};
-    stukken_.push_back(std::move(p));
+    stukken_.voegToe(p);
   }
 };
 
@@ -804,7 +849,7 @@ const char* naamVan(Soort s) {
 
 class Tekening {
 public:
-  Tekening(const Boom& b, Svginlezing& uit) : b_(b), bouwer_(uit.stukken, uit) {
+  Tekening(const Boom& b, Stukopslag& stukken, Svginlezing& uit) : b_(b), bouwer_(stukken, uit) {
     for (std::uint32_t i = 0; i < b_.knopen.size(); ++i)
       if (b_.heeft(b_.knopen[i], Attr::Id))
         ids_.emplace(b_.waarde(b_.knopen[i], Attr::Id), i);
@@ -1154,20 +1199,26 @@ Svginlezing lees_svg(std::string_view t, const std::string& pad) {
     return f;
   };
   try {
-    Boom b;
-    b.lees(t);
-    if (!b.fout.empty())
-      return ongeldig(b.fout);
     Svginlezing uit;
+    Stukopslag stukken;
     Overgeslagen padfouten;
-    try {
-      Tekening t(b, uit);
-      t.teken();
-      padfouten = t.padfouten;
-    } catch (const Leesfout& f) {
-      return ongeldig(f.reden);
+    std::string overgeslagen;
+    {
+      // The tree lives only while the drawing is walked: it is freed before
+      // the pieces become the result's vectors.
+      Boom b;
+      b.lees(t);
+      if (!b.fout.empty())
+        return ongeldig(b.fout);
+      try {
+        Tekening t(b, stukken, uit);
+        t.teken();
+        padfouten = t.padfouten;
+      } catch (const Leesfout& f) {
+        return ongeldig(f.reden);
+      }
+      overgeslagen = overgeslagenMelding(b, pad);
     }
-    std::string overgeslagen = overgeslagenMelding(b, pad);
     if (padfouten.aantal > 0)
       overgeslagen +=
           std::string(overgeslagen.empty() ? "" : " ") + "In het bestand " + pad + " " +
@@ -1175,7 +1226,7 @@ Svginlezing lees_svg(std::string_view t, const std::string& pad) {
           " onjuiste paddata (" + (padfouten.aantal == 1 ? "regel " : "eerste op regel ") +
           std::to_string(padfouten.regel) + "): " + (padfouten.aantal == 1 ? "het is" : "ze zijn") +
           " ingelezen tot de fout.";
-    if (uit.stukken.empty()) {
+    if (stukken.empty()) {
       Svginlezing f;
       f.fout = "Het bestand " + pad + " bevat geen kromme om in te lezen.";
       if (!overgeslagen.empty())
@@ -1184,6 +1235,7 @@ Svginlezing lees_svg(std::string_view t, const std::string& pad) {
     }
     if (!overgeslagen.empty())
       uit.meldingen.push_back(overgeslagen);
+    uit.stukken = stukken.neem();
     return uit;
   } catch (const std::bad_alloc&) {
     Svginlezing f;

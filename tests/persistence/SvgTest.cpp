@@ -668,6 +668,40 @@ TEST(Svglezer, RefusesMoreThanAMillionPieces) {
   EXPECT_EQ(lees_svg(pad(d), Pad).stukken.size(), 1000000u);
 }
 
+// A drawing far larger than the parts the reader takes at a time: its pieces
+// come back exactly and in order, a character split between two parts is
+// read as one, and an error far into the file is placed at its line and
+// column.
+TEST(Svglezer, LargeDrawingReadsAsAWhole) {
+  std::vector<int> graden;
+  for (int i = 0; i < 20000; ++i)
+    graden.push_back(1 + (i * 7 + i / 3) % 3);
+  const Stukken stukken = kettingVanGraden(graden, 21);
+  const std::string t = schrijf_svg(stukken).tekst;
+  ASSERT_GT(t.size(), 4u << 16);
+  EXPECT_EQ(lees_svg(t, Pad).stukken, stukken);
+
+  for (std::size_t opvulling : {0u, 1u}) {
+    // Two-byte characters across every boundary of the first parts, at
+    // either parity.
+    const std::string kop = svg(std::string(opvulling, ' ') + "<!--");
+    std::string tekst = kop.substr(0, kop.size() - 6);
+    for (int i = 0; i < 200000; ++i)
+      tekst += "\xc3\xa9";
+    tekst += "--><path d=\"M0 0 L1 2\"/></svg>";
+    const Svginlezing r = lees_svg(tekst, Pad);
+    ASSERT_TRUE(r.ok()) << r.fout;
+    EXPECT_EQ(r.stukken, (Stukken{{{0, 0}, {15, 30}}}));
+  }
+
+  std::string fout = "<svg xmlns=\"http://www.w3.org/2000/svg\">\n";
+  for (int i = 0; i < 10000; ++i)
+    fout += "<path d=\"M0 0 L1 1\"/>\n";
+  fout += "  <g></path>\n</svg>";
+  EXPECT_EQ(lees_svg(fout, Pad).fout, "Het bestand /tmp/kromme.svg is geen geldig SVG-bestand: het XML is onjuist op "
+                                      "regel 10002, kolom 8 (mismatched tag).");
+}
+
 // An exported file cut off anywhere is refused as a whole, never read as a
 // shorter curve: the svg element is then never closed.
 TEST(Svglezer, TruncatedExportIsRefusedOrAPrefix) {
