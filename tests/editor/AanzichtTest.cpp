@@ -1,4 +1,4 @@
-// The view beyond the specified zoom: one scale on both axes, zoom about the
+// The view beyond the plain zoom steps: one scale on both axes, zoom about the
 // mouse, panning by wheel and drag, the view that fits the curve, and
 // Escape out of every armed mode.
 #include "editor/Aanzicht.h"
