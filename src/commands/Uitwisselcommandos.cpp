@@ -259,9 +259,7 @@ void Kurvel::importeerSvg(const std::string& pad) {
   toonPassend(*c);
   herteken();
   meng.Refresh();
-  const auto slash = pad.find_last_of('/');
-  std::string melding = "Ingelezen uit " + (slash == std::string::npos ? pad : pad.substr(slash + 1)) + ": " +
-                        std::to_string(stukken) + " stuk(ken)";
+  std::string melding = "Ingelezen uit " + naamVan(pad) + ": " + std::to_string(stukken) + " stuk(ken)";
   // Short enough for the line below the canvas.
   if (in.bogen > 0)
     melding += ", " + std::to_string(in.bogen) + (in.bogen == 1 ? " boog" : " bogen") + ", afwijking " +

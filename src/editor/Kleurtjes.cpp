@@ -118,8 +118,8 @@ void Kleurtjes::Load() {
 void Kleurtjes::knopKlik(const std::string& naam) {
   if (naam == "Exit") {
     // Applies what the boxes hold; a box's own Validate writes its record.
-    kurvel_.Straal = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::Straal)));
-    kurvel_.berngrootte = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::bern)));
+    kurvel_.Straal = getalIn(Tekstvak::Straal);
+    kurvel_.berngrootte = getalIn(Tekstvak::bern);
     Unload();
     return;
   }
@@ -169,13 +169,17 @@ void Kleurtjes::kiesStandaardwaarden() {
   Validate(Tekstvak::bern);
 }
 
+std::int32_t Kleurtjes::getalIn(Tekstvak vak) const {
+  return naarGetal(metDecimaalpunt(venster_.Text(vak)));
+}
+
 void Kleurtjes::pasStraalToe() {
-  kurvel_.Straal = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::Straal)));
+  kurvel_.Straal = getalIn(Tekstvak::Straal);
   kurvel_.Doek.Refresh();
 }
 
 void Kleurtjes::pasBerngrootteToe() {
-  kurvel_.berngrootte = naarGetal(metDecimaalpunt(venster_.Text(Tekstvak::bern)));
+  kurvel_.berngrootte = getalIn(Tekstvak::bern);
   // A panel on the canvas has the old size: take it off; switched on again
   // it takes the new one.
   if (kurvel_.mengstat) {

@@ -52,6 +52,8 @@ private:
     int record;
   };
   Kleurknop kleurknop(const std::string& naam);
+  // A box's text as a number, a lone decimal comma taken as the point.
+  std::int32_t getalIn(Tekstvak vak) const;
   void toonStalen();
   // A colour button: ask the colour, starting at the current one, then
   // apply it.
