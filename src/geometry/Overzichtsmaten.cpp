@@ -282,7 +282,7 @@ void extremen(std::span<const double> b, std::vector<double>& kandidaten, Bereik
     // halving.
     const double fout = (8.0 + s.diepte) * static_cast<double>(n + 2) * eps * schaal;
     const auto [lo, hi] = std::minmax_element(s.c.begin(), s.c.end());
-    if (*hi + fout<ruw.max&& * lo - fout> ruw.min)
+    if ((*hi + fout < ruw.max) && (*lo - fout > ruw.min))
       continue;
     int wissels = 0, teken = 0, eersteTeken = 0;
     for (std::size_t k = 0; k < n; ++k) {
