@@ -1,4 +1,6 @@
 #include "app/Vensterdoekbeeld.h"
+#include "commands/Analysefunctie.h"
+#include "commands/Functies.h"
 
 #include "app/Leesbestandssysteem.h"
 #include "editor/Kurvel.h"
@@ -18,12 +20,13 @@ Doekbeelduitkomst Vensterdoekbeeld::maakPng(const std::string& pad, int schaal, 
     // As the program starts with a file named: start-up, the window shown,
     // then the file opened as the Open command does.
     Kurvel k(qt.venster(), qt.instellingen(), lezer);
+    installeerFuncties(k);
     k.Initialize();
     qt.toon();
     // The status bar's fields are not in the picture: switched off, their
     // measures (arc length, curvature) are not worked out for nothing. The
     // canvas keeps its size without them.
-    k.mntBeeldStatusbalk_Click();
+    k.functie<Analysefunctie>()->schakelStatusbalk();
     const int versie = k.ops->versie;
     const std::size_t eerder = qt.meldingen().size();
     bool gelezen = false;

@@ -5,6 +5,7 @@
 #include "app/Exportopdracht.h"
 #include "app/Opdrachtregel.h"
 #include "app/Vensterdoekbeeld.h"
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "persistence/Svglezer.h"
 #include "platform/posix/PosixBestandssysteem.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   kurvel::QtProgramma qt(argc, argv, KURVEL_VERSIE);
   kurvel::PosixBestandssysteem fs;
   kurvel::Kurvel k(qt.venster(), qt.instellingen(), fs);
+  kurvel::installeerFuncties(k);
   k.Initialize();
   qt.toon();
   if (!opdracht.bestanden.empty()) {

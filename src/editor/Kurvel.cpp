@@ -3,6 +3,8 @@
 #include "editor/Bestandsmeldingen.h"
 #include "editor/Kleurtjes.h"
 
+#include <algorithm>
+
 namespace kurvel {
 
 Werkbalkknoppen::Werkbalkknoppen(Werkbalk& tb)
@@ -17,9 +19,6 @@ Menuitems::Menuitems(Menubalk& menu)
       DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
       Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
       TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")),
-      Statusbalk(menu.item("mntBeeldStatusbalk")), Cursor(menu.item("mntAnalyseCursor")),
-      Constructie(menu.item("mntAnalyseConstructie")), Gewichten(menu.item("mntAnalyseGewichten")),
-      Krommingskam(menu.item("mntAnalyseKrommingskam")), Hodograaf(menu.item("mntAnalyseHodograaf")),
       GelijkeSchaal(menu.item("mntBeeldGelijkeSchaal")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
@@ -34,6 +33,30 @@ Kurvel::~Kurvel() {
   venster.zetLuisteraar(nullptr);
   Doek.zetLuisteraar(nullptr);
   meng.zetLuisteraar(nullptr);
+}
+
+void Kurvel::neemFunctie(std::unique_ptr<Functie> functie) {
+  functies_.push_back(std::move(functie));
+}
+
+void Kurvel::registreerOverlay(Overlayplek plek, Overlayplaats plaats, Overlay& overlay) {
+  // Kept sorted by place, an overlay of the same place after those before it.
+  auto na = std::find_if(overlays_.begin(), overlays_.end(), [&](const Geregistreerd& g) {
+    return g.plek == plek && static_cast<int>(g.plaats) > static_cast<int>(plaats);
+  });
+  overlays_.insert(na, Geregistreerd{plek, plaats, &overlay});
+}
+
+void Kurvel::tekenOverlays(Overlayplek plek) {
+  for (const Geregistreerd& g : overlays_)
+    if (g.plek == plek)
+      g.overlay->teken();
+}
+
+void Kurvel::tIngevoerd(const std::string& tekst) {
+  for (const auto& f : functies_)
+    if (f->tIngevoerd(tekst))
+      return;
 }
 
 Kleurtjes& Kurvel::kleurtjes() {
@@ -186,7 +209,7 @@ bool Kurvel::sessieEinde(bool vragenMag) {
 }
 
 void Kurvel::krommestanden() {
-  teken_analyse();
+  tekenOverlays(Overlayplek::Kromme);
   item.Mengfuncties.setEnabled(true);
   item.Delete.setEnabled(true);
   historieknoppen();
@@ -204,8 +227,7 @@ void Kurvel::krommestanden() {
 }
 
 void Kurvel::stukstanden() {
-  teken_analyse();
-  teken_verbindingen();
+  tekenOverlays(Overlayplek::Stukken);
   if (mengstat)
     teken_meng();
   item.Mengfuncties.setEnabled(false);

@@ -1,7 +1,8 @@
 #pragma once
 #include "editor/Aanzicht.h"
-#include "editor/Analyse.h"
 #include "editor/Document.h"
+#include "editor/Functie.h"
+#include "editor/Klikmodus.h"
 #include "editor/Klikrust.h"
 #include "editor/Uitlijning.h"
 #include "editor/Verbindingsbeeld.h"
@@ -19,9 +20,12 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kurvel {
 
@@ -54,12 +58,6 @@ struct Menuitems {
   MenuItem& Print;
   MenuItem& TekenVierkant;
   MenuItem& GladdeLijnen;
-  MenuItem& Statusbalk;
-  MenuItem& Cursor;
-  MenuItem& Constructie;
-  MenuItem& Gewichten;
-  MenuItem& Krommingskam;
-  MenuItem& Hodograaf;
   MenuItem& GelijkeSchaal;
 };
 
@@ -109,9 +107,6 @@ public:
   std::optional<Punt> eindpunt;
   double oudestap = 0;
   std::array<Kleur, 8> kleuren{};
-  // The analysis views and the t cursor; the status bar's fields (on at start).
-  Analyse analyse;
-  bool statusbalk = true;
   // The curve as a document: its file, its changed state and title, and the
   // question before unsaved work is lost.
   Document document;
@@ -242,27 +237,6 @@ public:
   void mntHelpSneltoetsen_Click();
   void mntHelpOver_Click();
   void mntOptiesGladdeLijnen_Click();
-  void mntBeeldStatusbalk_Click();
-  void mntAnalyseCursor_Click();
-  void mntAnalyseConstructie_Click();
-  void mntAnalyseGewichten_Click();
-  void mntAnalyseKrommingskam_Click();
-  void mntAnalyseHodograaf_Click();
-  void mntAnalyseKamLanger_Click();
-  void mntAnalyseKamKorter_Click();
-  void mntAnalyseTGroter_Click();
-  void mntAnalyseTKleiner_Click();
-  void mntAnalyseTIetsGroter_Click();
-  void mntAnalyseTIetsKleiner_Click();
-
-  // The analysis views over the picture just drawn, and the status bar's
-  // fields of the curve (degree, pieces, length, t and curvature).
-  void teken_analyse();
-  // The status bar's fields of the mouse at (X, Y): position, nearest
-  // control point, nearest point of the curve.
-  void toonMuisstatus(float X, float Y);
-  // The blending panel's t line: a press or drag at panel x sets t.
-  void sleepT(float x);
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
   void knopSplinePunt();
@@ -305,13 +279,6 @@ public:
   // on the command line.
   void importeerSvg(const std::string& pad);
 
-  // The kinds of the joints (commands/Verbindingscommandos.cpp): the joint
-  // nearest to where the mouse was last over the canvas takes the kind at
-  // once, one history entry; or every joint becomes smooth.
-  void mntBewerkenVerbindingHoek_Click();
-  void mntBewerkenVerbindingGlad_Click();
-  void mntBewerkenVerbindingSymmetrisch_Click();
-  void mntBewerkenVerbindingAllesGlad_Click();
   // Snapping (Opties > Uitlijnen), each a switch with its check mark, and
   // the grid's step.
   Uitlijning uitlijning;
@@ -331,6 +298,41 @@ public:
   // The history directory.
   void maak_undomap();
   bool map_bestaat(const std::string& path);
+
+  // --- What the features beyond these handlers (commands/) reach ---
+  // Each is installed once, before start-up, and lives as long as the
+  // window; it registers its overlays and commands when it is made.
+  void neemFunctie(std::unique_ptr<Functie> functie);
+  template <class T> T* functie() const {
+    for (const auto& f : functies_)
+      if (auto* t = dynamic_cast<T*>(f.get()))
+        return t;
+    return nullptr;
+  }
+  // Tells every feature of an event, in the order they were installed.
+  template <class F> void meld(const F& wat) {
+    for (const auto& f : functies_)
+      wat(*f);
+  }
+  // An overlay drawn on each picture of that place, in the fixed order of
+  // the places.
+  void registreerOverlay(Overlayplek plek, Overlayplaats plaats, Overlay& overlay);
+  // A menu item's name, or a toolbar key, and what it runs.
+  void registreerCommando(std::string naam, std::function<void()> uitvoeren);
+  bool heeftCommando(std::string_view naam) const;
+  // The names of every menu command, the window's own and the features'.
+  std::vector<std::string> menucommandonamen() const;
+  // The next left click on the canvas taken by this mode, once; nullptr
+  // leaves an armed one.
+  void wapen(Klikmodus* modus) { eenmalig_ = modus; }
+  Klikmodus* gewapend() const { return eenmalig_; }
+  // A right-button drag of a point is in progress.
+  bool puntSleept() const { return puntGedrukt_; }
+  // Where the mouse was last seen over the canvas; nothing before that.
+  std::optional<Punt> muispositie() const { return muispositie_; }
+  // The piece table is what the canvas shows: spline mode with at least one
+  // cut. Before the first cut the gestures act on the whole curve.
+  bool opStukken() const;
 
 private:
   // Bewaren's steps: true once the curve is written.
@@ -371,21 +373,12 @@ private:
   // The part of the canvas the window shows, in twips from its top-left.
   double zichtbaarBreedte() const;
   double zichtbaarHoogte() const;
-  // The piece table is what the canvas shows: spline mode with at least one
-  // cut. Before the first cut the gestures act on the whole curve.
-  bool opStukken() const;
-
-  // The joint kinds: the one nearest the mouse set, and the joints drawn.
-  void zetVerbinding(Verbindingssoort soort);
-  void teken_verbindingen();
   // Where a point placed at (X, Y) lands under the snapping options: a new
   // point, or the point the drag in progress moves.
   Punt landing(float X, float Y, int Shift, bool nieuw);
   void zetRasterstap(double stap);
   // What the drag in progress moves to keep the joints beside the point.
   std::optional<Verbindingssleep> verbindingssleep_;
-  Verbindingsbeeld verbindingsbeeld_;
-  std::vector<Vlakvector> verbindingswerk_; // the status bar's measure of a joint
 
   // The armed one-shot click of the point commands, done at (X, Y).
   void doePuntklik(float X, float Y);
@@ -434,22 +427,35 @@ private:
     void Paint() override { kurvel.teken_mengfuncties(); }
     void MouseDown(int Button, int /*Shift*/, float X, float /*Y*/) override {
       if (Button == 1)
-        kurvel.sleepT(X);
+        kurvel.meld([X](Functie& f) { f.paneelSleep(X); });
     }
     void MouseMove(int Button, int /*Shift*/, float X, float /*Y*/) override {
       if (Button == 1)
-        kurvel.sleepT(X);
+        kurvel.meld([X](Functie& f) { f.paneelSleep(X); });
     }
     Kurvel& kurvel;
   };
-  // Sets t and shows it: the views, the panel and the status bar.
-  void zetT(double t);
-  // The piece the t cursor belongs to: the one nearest to (X, Y).
-  void kiesCursorstuk(float X, float Y);
+
+  // Every feature told that the mouse is over the canvas at (X, Y).
+  void muisOver(float X, float Y) {
+    meld([X, Y](Functie& f) { f.muisOver(X, Y); });
+  }
+  // The overlays of each place, in their fixed order.
+  void tekenOverlays(Overlayplek plek);
+  struct Geregistreerd {
+    Overlayplek plek;
+    Overlayplaats plaats;
+    Overlay* overlay;
+  };
+  std::vector<Geregistreerd> overlays_;
+  std::vector<std::pair<std::string, std::function<void()>>> commandos_;
+  Klikmodus* eenmalig_ = nullptr;
 
   Instellingenvenster& instellingenvenster_;
   std::unique_ptr<Kleurtjes> kleurtjes_;
   Mengluisteraar mengluisteraar_;
+  // Last, so that the features go before the rest of the window.
+  std::vector<std::unique_ptr<Functie>> functies_;
 };
 
 } // namespace kurvel

@@ -116,7 +116,7 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
       cast->splits(t, X, Y);
     }
     // The t cursor follows the piece clicked.
-    kiesCursorstuk(X, Y);
+    meld([X, Y](Functie& f) { f.stukGeklikt(X, Y); });
     // Recorded also when the model refused with a message of its own. The
     // piece view also before the first cut (it then shows the whole curve),
     // so that an armed degree-raise mode stays armed for the next click.
@@ -145,7 +145,7 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
           verbindingssleep_ = std::move(v);
       }
       // The t cursor follows the piece dragged.
-      analyse.zetStuk(cast->beweegorde);
+      meld([this](Functie& f) { f.stukGegrepen(cast->beweegorde); });
     } else {
       // Without control points there is nothing to select or to move.
       puntGekozen_ = c->grd() >= 0;
@@ -199,10 +199,10 @@ void Kurvel::MouseMove(int Button, int Shift, float X, float Y) {
     aanzicht.schuif(X, Y);
     Doek.Refresh();
     // The mouse is over the grabbed point again.
-    toonMuisstatus(aanzicht.greep()->X, aanzicht.greep()->Y);
+    muisOver(aanzicht.greep()->X, aanzicht.greep()->Y);
     return;
   }
-  toonMuisstatus(X, Y);
+  muisOver(X, Y);
   if (Button == 0) {
     toonAanwijzer(X, Y);
   } else if (Button == Links) {
@@ -328,7 +328,7 @@ void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
       item.Slepen2Punten.setChecked(true);
     }
     ops->save();
-    toonMuisstatus(X, Y);
+    muisOver(X, Y);
   }
 }
 

@@ -2,6 +2,7 @@
 // files are read, nothing is written to them, settings and history live in
 // memory.
 #include "app/Leesbestandssysteem.h"
+#include "commands/Functies.h"
 
 #include "editor/Kurvel.h"
 #include "persistence/Kurvelbestand.h"
@@ -53,6 +54,7 @@ TEST(Leesbestandssysteem, TheEditorRunsOnItAndLeavesTheUsersFilesAlone) {
   HeadlessInstellingenvenster instellingen;
   {
     Kurvel k(venster, instellingen, lezer);
+    installeerFuncties(k);
     k.Initialize();
     k.Load();
     const std::string drie = std::string(KURVEL_TESTDATA) + "/drie_klikken.kvl";

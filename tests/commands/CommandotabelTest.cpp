@@ -1,4 +1,4 @@
-#include "commands/Commandotabel.h"
+#include "editor/Commandotabel.h"
 #include "Commandohulp.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,13 @@ TEST(Commandotabel, ElkMenuItemHeeftEenCommandoEnElkCommandoEenItem) {
   for (const MenuDef& d : menuIndeling())
     if (d.caption != "-" && !d.submenu)
       items.insert(d.naam);
-  EXPECT_EQ(namen(menucommandos()), items);
+  // The window's own commands and those its features register.
+  Testeditor t;
+  namen(menucommandos());
+  std::set<std::string> commandos;
+  for (const std::string& n : t.k->menucommandonamen())
+    EXPECT_TRUE(commandos.insert(n).second) << "twice: " << n;
+  EXPECT_EQ(commandos, items);
 }
 
 TEST(Commandotabel, ElkeKnopHeeftEenCommandoEnElkCommandoEenKnop) {

@@ -2,6 +2,7 @@
 // curve file opened at start and exported at the same scale gives the same
 // pixels, drawn in this process and by the program run without a display.
 #include "app/Vensterdoekbeeld.h"
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "qt/Antwoorddialoog.h"
@@ -72,6 +73,7 @@ struct QtPngopdracht : testing::Test {
     std::optional<std::vector<std::uint8_t>> png;
     {
       Kurvel k(venster, dialoog, fs);
+      installeerFuncties(k);
       k.Initialize();
       venster.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&venster));

@@ -1,4 +1,5 @@
 #include "support/Testeditor.h"
+#include "commands/Functies.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,6 +68,7 @@ Testeditor::Testeditor(bool metInstellingen) {
   if (metInstellingen)
     xdg.schrijfInstellingen(standaardInstellingen());
   k = std::make_unique<Kurvel>(venster, instellingen, fs);
+  installeerFuncties(*k);
 }
 
 void Testeditor::start() {

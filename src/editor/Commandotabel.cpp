@@ -1,4 +1,4 @@
-#include "commands/Commandotabel.h"
+#include "editor/Commandotabel.h"
 
 #include <array>
 #include <stdexcept>
@@ -28,10 +28,6 @@ constexpr std::array menu = {
     Commando{"mntBewerkenPuntVerwijderen", &Kurvel::mntBewerkenPuntVerwijderen_Click},
     Commando{"mntBewerkenCoordinaten", &Kurvel::mntBewerkenCoordinaten_Click},
     Commando{"mntBewerkenTerug", &Kurvel::mntBewerkenTerug_Click},
-    Commando{"mntBewerkenVerbindingHoek", &Kurvel::mntBewerkenVerbindingHoek_Click},
-    Commando{"mntBewerkenVerbindingGlad", &Kurvel::mntBewerkenVerbindingGlad_Click},
-    Commando{"mntBewerkenVerbindingSymmetrisch", &Kurvel::mntBewerkenVerbindingSymmetrisch_Click},
-    Commando{"mntBewerkenVerbindingAllesGlad", &Kurvel::mntBewerkenVerbindingAllesGlad_Click},
     Commando{"mntBeeldInzoemen", &Kurvel::mntBeeldInzoemen_Click},
     Commando{"mntBeeldUitzoemen", &Kurvel::mntBeeldUitzoemen_Click},
     Commando{"mntBeeldNormaal", &Kurvel::mntBeeldNormaal_Click},
@@ -41,18 +37,6 @@ constexpr std::array menu = {
     Commando{"mntBeeldSchuifRechts", &Kurvel::mntBeeldSchuifRechts_Click},
     Commando{"mntBeeldSchuifOmhoog", &Kurvel::mntBeeldSchuifOmhoog_Click},
     Commando{"mntBeeldSchuifOmlaag", &Kurvel::mntBeeldSchuifOmlaag_Click},
-    Commando{"mntBeeldStatusbalk", &Kurvel::mntBeeldStatusbalk_Click},
-    Commando{"mntAnalyseCursor", &Kurvel::mntAnalyseCursor_Click},
-    Commando{"mntAnalyseConstructie", &Kurvel::mntAnalyseConstructie_Click},
-    Commando{"mntAnalyseGewichten", &Kurvel::mntAnalyseGewichten_Click},
-    Commando{"mntAnalyseKrommingskam", &Kurvel::mntAnalyseKrommingskam_Click},
-    Commando{"mntAnalyseHodograaf", &Kurvel::mntAnalyseHodograaf_Click},
-    Commando{"mntAnalyseKamLanger", &Kurvel::mntAnalyseKamLanger_Click},
-    Commando{"mntAnalyseKamKorter", &Kurvel::mntAnalyseKamKorter_Click},
-    Commando{"mntAnalyseTGroter", &Kurvel::mntAnalyseTGroter_Click},
-    Commando{"mntAnalyseTKleiner", &Kurvel::mntAnalyseTKleiner_Click},
-    Commando{"mntAnalyseTIetsGroter", &Kurvel::mntAnalyseTIetsGroter_Click},
-    Commando{"mntAnalyseTIetsKleiner", &Kurvel::mntAnalyseTIetsKleiner_Click},
     Commando{"mntOptiesDetailLow", &Kurvel::mntOptiesDetailLow_Click},
     Commando{"mntOptiesDetailMedium", &Kurvel::mntOptiesDetailMedium_Click},
     Commando{"mntOptiesDetailHigh", &Kurvel::mntOptiesDetailHigh_Click},
@@ -114,10 +98,46 @@ void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naa
 // its own again.
 void Kurvel::menuKlik(const std::string& naam) {
   const Nawerk nawerk(*this);
+  // Looked up first, so that an unknown name changes nothing.
+  const Commando* eigen = zoek(menucommandos(), naam);
+  const std::function<void()>* functie = nullptr;
+  if (!eigen)
+    for (const auto& [n, f] : commandos_)
+      if (n == naam)
+        functie = &f;
+  if (!eigen && !functie)
+    throw std::logic_error("geen commando " + naam);
   puntklik = Puntklik::Geen;
   voorklik_.geldig = false;
-  (this->*commandoVan(menucommandos(), naam))();
+  if (eigen)
+    (this->*(eigen->uitvoeren))();
+  else
+    (*functie)();
   toonModus();
+}
+
+void Kurvel::registreerCommando(std::string naam, std::function<void()> uitvoeren) {
+  if (heeftCommando(naam))
+    throw std::logic_error("twee commando's " + naam);
+  commandos_.emplace_back(std::move(naam), std::move(uitvoeren));
+}
+
+bool Kurvel::heeftCommando(std::string_view naam) const {
+  if (zoek(menucommandos(), naam))
+    return true;
+  for (const auto& c : commandos_)
+    if (c.first == naam)
+      return true;
+  return false;
+}
+
+std::vector<std::string> Kurvel::menucommandonamen() const {
+  std::vector<std::string> namen;
+  for (const Commando& c : menucommandos())
+    namen.emplace_back(c.naam);
+  for (const auto& c : commandos_)
+    namen.push_back(c.first);
+  return namen;
 }
 
 void Kurvel::knopKlik(const std::string& key) {

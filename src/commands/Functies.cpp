@@ -1,0 +1,18 @@
+#include "commands/Functies.h"
+
+#include "commands/Analysefunctie.h"
+#include "commands/Verbindingsfunctie.h"
+#include "editor/Kurvel.h"
+
+#include <memory>
+
+namespace kurvel {
+
+// The order of installation is the order in which the features hear of an
+// event; the overlays are drawn in the order of their places.
+void installeerFuncties(Kurvel& k) {
+  k.neemFunctie(std::make_unique<Analysefunctie>(k));
+  k.neemFunctie(std::make_unique<Verbindingsfunctie>(k));
+}
+
+} // namespace kurvel
