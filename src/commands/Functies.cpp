@@ -1,6 +1,7 @@
 #include "commands/Functies.h"
 
 #include "commands/Analysefunctie.h"
+#include "commands/Puntfunctie.h"
 #include "commands/Verbindingsfunctie.h"
 #include "editor/Kurvel.h"
 
@@ -12,6 +13,7 @@ namespace kurvel {
 // event; the overlays are drawn in the order of their places.
 void installeerFuncties(Kurvel& k) {
   k.neemFunctie(std::make_unique<Analysefunctie>(k));
+  k.neemFunctie(std::make_unique<Puntfunctie>(k));
   k.neemFunctie(std::make_unique<Verbindingsfunctie>(k));
 }
 

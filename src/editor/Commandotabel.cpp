@@ -24,9 +24,6 @@ constexpr std::array menu = {
     Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
     Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},
     Commando{"mntBewerkenDelete", &Kurvel::mntBewerkenDelete_Click},
-    Commando{"mntBewerkenPuntInvoegen", &Kurvel::mntBewerkenPuntInvoegen_Click},
-    Commando{"mntBewerkenPuntVerwijderen", &Kurvel::mntBewerkenPuntVerwijderen_Click},
-    Commando{"mntBewerkenCoordinaten", &Kurvel::mntBewerkenCoordinaten_Click},
     Commando{"mntBewerkenTerug", &Kurvel::mntBewerkenTerug_Click},
     Commando{"mntBeeldInzoemen", &Kurvel::mntBeeldInzoemen_Click},
     Commando{"mntBeeldUitzoemen", &Kurvel::mntBeeldUitzoemen_Click},
@@ -107,8 +104,8 @@ void Kurvel::menuKlik(const std::string& naam) {
         functie = &f;
   if (!eigen && !functie)
     throw std::logic_error("geen commando " + naam);
-  puntklik = Puntklik::Geen;
-  voorklik_.geldig = false;
+  eenmalig_ = nullptr;
+  meld([](Functie& f) { f.vergeetKlik(); });
   if (eigen)
     (this->*(eigen->uitvoeren))();
   else
@@ -142,8 +139,8 @@ std::vector<std::string> Kurvel::menucommandonamen() const {
 
 void Kurvel::knopKlik(const std::string& key) {
   const Nawerk nawerk(*this);
-  puntklik = Puntklik::Geen;
-  voorklik_.geldig = false;
+  eenmalig_ = nullptr;
+  meld([](Functie& f) { f.vergeetKlik(); });
   (this->*commandoVan(knopcommandos(), key))();
   toonModus();
 }

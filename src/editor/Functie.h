@@ -46,13 +46,14 @@ public:
   virtual bool tIngevoerd(const std::string& /*tekst*/) { return false; }
   // A press with Ctrl held (Button 1 left, 2 right); true when taken.
   virtual bool ctrlKlik(int /*Button*/, float /*X*/, float /*Y*/) { return false; }
-  // A left press that may begin a double click, and the double click that
-  // followed it; true when the double click was taken.
+  // A left press that may begin a double click; the double click that
+  // follows it, when the feature takes it.
   virtual void voorKlik(float /*X*/, float /*Y*/) {}
-  virtual bool dubbelklik(float /*X*/, float /*Y*/) { return false; }
-  // A menu command or a toolbar button is about to run: a one-shot click
-  // armed before is left.
-  virtual void voorCommando() {}
+  virtual bool neemtDubbelklik() const { return false; }
+  virtual void dubbelklik(float /*X*/, float /*Y*/) {}
+  // A press on the canvas, a menu command or a toolbar button: what a
+  // previous press kept for a double click is of no use any more.
+  virtual void vergeetKlik() {}
 };
 
 } // namespace kurvel

@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include <string>
 
 namespace kurvel {
 
@@ -9,11 +9,16 @@ class Klikmodus {
 public:
   virtual ~Klikmodus() = default;
   // The hint line's text; empty for none.
-  virtual std::string_view hint() const = 0;
+  virtual const std::string& hint() const = 0;
   // A left click does something else than add a point: the pointer is a cross.
   virtual bool gewapend() const = 0;
   // A left press on the canvas at (X, Y) with this shift state.
   virtual void klik(float X, float Y, int Shift) = 0;
 };
+
+// The hint of an armed mode with what every armed mode says: how to leave it.
+inline std::string gewapendeHint(const char* hint) {
+  return std::string(hint) + "  (Esc: terug naar punten zetten)";
+}
 
 } // namespace kurvel

@@ -2,6 +2,7 @@
 
 #include "editor/Bestandsmeldingen.h"
 #include "editor/Kleurtjes.h"
+#include "editor/Klikmodi.h"
 
 #include <algorithm>
 
@@ -23,7 +24,8 @@ Menuitems::Menuitems(Menubalk& menu)
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
     : document(*this), venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem),
-      knop(Tb), item(menu), instellingenvenster_(instellingenvenster), mengluisteraar_(*this) {
+      knop(Tb), item(menu), klikmodi_(std::make_unique<Klikmodi>(*this)), instellingenvenster_(instellingenvenster),
+      mengluisteraar_(*this) {
   venster.zetLuisteraar(this);
   Doek.zetLuisteraar(this);
   meng.zetLuisteraar(&mengluisteraar_);

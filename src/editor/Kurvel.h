@@ -30,6 +30,7 @@
 namespace kurvel {
 
 class Kleurtjes;
+struct Klikmodi;
 
 // The toolbar buttons whose state the editor sets, looked up once.
 struct Werkbalkknoppen {
@@ -247,20 +248,8 @@ public:
   // as entry 2, redraw. Also used for a file named on the command line.
   void openBestand(const std::string& pad);
 
-  // Editing single control points (commands/Puntcommandos.cpp): a point
-  // inserted at the nearest edge of the control polygon, the nearest point
-  // deleted, exact coordinates typed. Each change is one history entry. The
-  // menu items arm the next left click on the canvas for it; Ctrl + left
-  // click inserts, Ctrl + right click deletes, a double click on a point
-  // opens its coordinates.
-  enum class Puntklik { Geen, Invoegen, Verwijderen, Coordinaten };
-  Puntklik puntklik = Puntklik::Geen;
-  void mntBewerkenPuntInvoegen_Click();
-  void mntBewerkenPuntVerwijderen_Click();
-  void mntBewerkenCoordinaten_Click();
-  void voegPuntIn(float X, float Y);
-  void verwijderPunt(float X, float Y);
-  void bewerkCoordinaten(float X, float Y);
+  // A double click that a feature takes (a point's coordinates); any other
+  // is a press as before.
   void DblClick(int Button, int Shift, float X, float Y) override;
   // Ctrl + wheel zooms about the mouse, the wheel scrolls up and down, with
   // Shift sideways.
@@ -326,6 +315,8 @@ public:
   // leaves an armed one.
   void wapen(Klikmodus* modus) { eenmalig_ = modus; }
   Klikmodus* gewapend() const { return eenmalig_; }
+  // A control point's drawn circle covers (X, Y).
+  bool puntOnder(float X, float Y) const;
   // A right-button drag of a point is in progress.
   bool puntSleept() const { return puntGedrukt_; }
   // Where the mouse was last seen over the canvas; nothing before that.
@@ -356,9 +347,7 @@ private:
     int uitzonderingen;
   };
   // A left click does something else than add a point.
-  bool modusGewapend() const;
-  // A control point's drawn circle covers (X, Y).
-  bool puntOnder(float X, float Y) const;
+  bool modusGewapend();
   // The canvas pointer for the mouse at (X, Y) with no button held.
   void toonAanwijzer(float X, float Y);
   void vul_kleuren();
@@ -380,22 +369,17 @@ private:
   // What the drag in progress moves to keep the joints beside the point.
   std::optional<Verbindingssleep> verbindingssleep_;
 
-  // The armed one-shot click of the point commands, done at (X, Y).
-  void doePuntklik(float X, float Y);
-  // A typed coordinate (as is X or Y) by the number rules of the dialogs,
-  // or nothing after a message.
-  std::optional<float> leesCoordinaat(const std::string& as, const std::string& tekst);
-  // A left press that may be the first of a double click on a point keeps
-  // what it found, so that the double click can take the press back.
-  void onthoudVoorKlik(float X, float Y);
-  void neemKlikTerug();
-  struct Voorklik {
-    bool geldig = false;
-    Kurvelbestand inhoud;
-    bool segment = false;
-    int versie = 0, maxversie = 0;
-  };
-  Voorklik voorklik_;
+  // The mode of the left button now: an armed one-shot click, else the
+  // one the flags choose.
+  Klikmodus& klikmodus();
+  // After a click that split the curve or raised a degree: recorded and shown.
+  void naStukklik(float X, float Y);
+  friend class Puntzetmodus;
+  friend class Rechthoekmodus;
+  friend class Graadmodus;
+  friend class Splitsmodus;
+  friend class Rustmodus;
+  std::unique_ptr<Klikmodi> klikmodi_;
   // Where the mouse was last seen over the canvas; nothing before that.
   std::optional<Punt> muispositie_;
   // A number typed in the export dialog, within [laag, hoog] (or 0 where

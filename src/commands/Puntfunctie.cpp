@@ -1,6 +1,9 @@
+#include "commands/Puntfunctie.h"
+
 #include "editor/Decimaaltekst.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
+#include "engine/Casteljau.h"
 #include "engine/Zijdezoeken.h"
 
 #include <charconv>
@@ -28,59 +31,58 @@ std::string coordinaattekst(float v) {
 
 } // namespace
 
-// --- the menu commands: each arms the next left click on the canvas ---
-
-void Kurvel::mntBewerkenPuntInvoegen_Click() {
-  puntklik = Puntklik::Invoegen;
+Puntfunctie::Puntfunctie(Kurvel& k)
+    : k_(k), invoegen_(*this, "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen",
+                       &Puntfunctie::voegIn),
+      verwijderen_(*this, "Punt verwijderen: klik bij het punt dat weg moet", &Puntfunctie::verwijder),
+      coordinaten_(*this, "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen",
+                   &Puntfunctie::bewerkCoordinaten) {
+  // Each menu command arms the next left click on the canvas.
+  k.registreerCommando("mntBewerkenPuntInvoegen", [this] { wapen(invoegen_, false); });
+  k.registreerCommando("mntBewerkenPuntVerwijderen", [this] { wapen(verwijderen_, true); });
+  k.registreerCommando("mntBewerkenCoordinaten", [this] { wapen(coordinaten_, true); });
 }
 
-void Kurvel::mntBewerkenPuntVerwijderen_Click() {
+void Puntfunctie::wapen(Eenmalig& modus, bool nodigPunten) {
   // Nothing to choose from: said at once rather than after a click.
-  if (alsGeheleKromme(segment, *c) && c->grd() < 0) {
-    bericht("Er zijn geen knooppunten meer");
+  if (nodigPunten && alsGeheleKromme(k_.segment, *k_.c) && k_.c->grd() < 0) {
+    k_.bericht("Er zijn geen knooppunten meer");
     return;
   }
-  puntklik = Puntklik::Verwijderen;
+  k_.wapen(&modus);
 }
 
-void Kurvel::mntBewerkenCoordinaten_Click() {
-  if (alsGeheleKromme(segment, *c) && c->grd() < 0) {
-    bericht("Er zijn geen knooppunten meer");
-    return;
-  }
-  puntklik = Puntklik::Coordinaten;
-}
-
-void Kurvel::doePuntklik(float X, float Y) {
-  const Puntklik klik = puntklik;
-  puntklik = Puntklik::Geen;
-  if (klik == Puntklik::Invoegen)
-    voegPuntIn(X, Y);
-  else if (klik == Puntklik::Verwijderen)
-    verwijderPunt(X, Y);
-  else if (klik == Puntklik::Coordinaten)
-    bewerkCoordinaten(X, Y);
-  toonModus();
+bool Puntfunctie::ctrlKlik(int Button, float X, float Y) {
+  if (Button == Links)
+    voegIn(X, Y);
+  else
+    verwijder(X, Y);
+  return true;
 }
 
 // --- the changes ---
 
-void Kurvel::voegPuntIn(float X, float Y) {
-  const bool stukken = opStukken();
+void Puntfunctie::voegIn(float X, float Y) {
+  Kurvel& k = k_;
+  Coord* c = k.c.get();
+  const bool stukken = k.opStukken();
   const Invoegplaats plaats = zoek_invoegplaats(*c, stukken, Punt(X, Y));
   const bool gedaan =
       stukken ? c->spline_voeg_in(plaats.stuk, plaats.index, Punt(X, Y)) : c->voeg_in(plaats.index, nieuwPunt(X, Y));
   if (!gedaan)
     return;
-  ops->save();
-  herteken();
-  meng.Refresh();
+  k.ops->save();
+  k.herteken();
+  k.meng.Refresh();
 }
 
-void Kurvel::verwijderPunt(float X, float Y) {
-  const bool stukken = opStukken();
+void Puntfunctie::verwijder(float X, float Y) {
+  Kurvel& k = k_;
+  Coord* c = k.c.get();
+  Casteljau* cast = k.cast.get();
+  const bool stukken = k.opStukken();
   if (!stukken && c->grd() < 0) {
-    bericht("Er zijn geen knooppunten meer");
+    k_.bericht("Er zijn geen knooppunten meer");
     return;
   }
   cast->zoek_punten(X, Y);
@@ -91,15 +93,18 @@ void Kurvel::verwijderPunt(float X, float Y) {
   const bool gedaan = stukken ? c->spline_verwijder(j, i) : c->verwijder_punt(i);
   if (!gedaan)
     return;
-  ops->save();
-  herteken();
-  meng.Refresh();
+  k.ops->save();
+  k.herteken();
+  k.meng.Refresh();
 }
 
-void Kurvel::bewerkCoordinaten(float X, float Y) {
-  const bool stukken = opStukken();
+void Puntfunctie::bewerkCoordinaten(float X, float Y) {
+  Kurvel& k = k_;
+  Coord* c = k.c.get();
+  Casteljau* cast = k.cast.get();
+  const bool stukken = k.opStukken();
   if (!stukken && c->grd() < 0) {
-    bericht("Er zijn geen knooppunten meer");
+    k_.bericht("Er zijn geen knooppunten meer");
     return;
   }
   // The nearest point, and with it its partner where a drag would take one.
@@ -110,12 +115,12 @@ void Kurvel::bewerkCoordinaten(float X, float Y) {
   cast->orde2 = -1;
   const Punt oud = stukken ? c->segmenten(i, j) : *c->Punten(i);
 
-  const char teken = venster.decimaalteken();
+  const char teken = k.venster.decimaalteken();
   Coordinaatteksten teksten{metDecimaalteken(coordinaattekst(oud.X), teken),
                             metDecimaalteken(coordinaattekst(oud.Y), teken)};
   std::optional<float> x, y;
   while (!x || !y) {
-    const std::optional<Coordinaatteksten> antwoord = venster.vraagCoordinaten(teksten);
+    const std::optional<Coordinaatteksten> antwoord = k.venster.vraagCoordinaten(teksten);
     if (!antwoord)
       return; // cancelled: nothing changes
     teksten = *antwoord;
@@ -136,20 +141,21 @@ void Kurvel::bewerkCoordinaten(float X, float Y) {
   } else {
     c->Punten(i)->vulpunt(nieuw.X, nieuw.Y);
   }
-  ops->save();
-  herteken();
-  meng.Refresh();
+  k.ops->save();
+  k.herteken();
+  k.meng.Refresh();
 }
 
-std::optional<float> Kurvel::leesCoordinaat(const std::string& as, const std::string& tekst) {
+std::optional<float> Puntfunctie::leesCoordinaat(const std::string& as, const std::string& tekst) {
   bool heel = false;
   const std::optional<double> v = getalwaarde(metDecimaalpunt(tekst), &heel);
   if (!v || !heel) {
-    bericht("De waarde \"" + tekst + "\" voor " + as + " is geen getal (met een punt of een komma als decimaalteken).");
+    k_.bericht("De waarde \"" + tekst + "\" voor " + as +
+               " is geen getal (met een punt of een komma als decimaalteken).");
     return std::nullopt;
   }
   if (!(std::fabs(*v) <= GrootsteCoordinaat)) {
-    bericht("De waarde \"" + tekst + "\" voor " + as + " ligt buiten het bereik van -1000000 tot 1000000.");
+    k_.bericht("De waarde \"" + tekst + "\" voor " + as + " ligt buiten het bereik van -1000000 tot 1000000.");
     return std::nullopt;
   }
   return static_cast<float>(*v);
@@ -157,43 +163,37 @@ std::optional<float> Kurvel::leesCoordinaat(const std::string& as, const std::st
 
 // --- the double click on a point ---
 
-void Kurvel::onthoudVoorKlik(float X, float Y) {
+void Puntfunctie::voorKlik(float X, float Y) {
+  Kurvel& k = k_;
   // Only a press on a point can begin a double click that opens its
   // coordinates; elsewhere nothing needs to be kept.
-  voorklik_.geldig = puntOnder(X, Y);
+  voorklik_.geldig = k.puntOnder(X, Y);
   if (!voorklik_.geldig)
     return;
-  voorklik_.inhoud = ops->beschrijving();
-  voorklik_.segment = segment;
-  voorklik_.versie = ops->versie;
-  voorklik_.maxversie = ops->maxversie;
+  voorklik_.inhoud = k.ops->beschrijving();
+  voorklik_.segment = k.segment;
+  voorklik_.versie = k.ops->versie;
+  voorklik_.maxversie = k.ops->maxversie;
 }
 
-void Kurvel::neemKlikTerug() {
+void Puntfunctie::neemKlikTerug() {
+  Kurvel& k = k_;
   // The first press of the double click added a point or split the curve;
   // the double click means the point under it, so that press is undone:
   // the model as before it, and the history counters too. The entry the
   // press wrote stays on disk out of reach, as after any undo and change.
-  ops->pasToe(voorklik_.inhoud);
-  segment = voorklik_.segment;
-  if (ops->versie != voorklik_.versie)
-    ops->neemTerugNaar(voorklik_.versie);
+  k.ops->pasToe(voorklik_.inhoud);
+  k.segment = voorklik_.segment;
+  if (k.ops->versie != voorklik_.versie)
+    k.ops->neemTerugNaar(voorklik_.versie);
   voorklik_.geldig = false;
-  herteken();
-  meng.Refresh();
+  k.herteken();
+  k.meng.Refresh();
 }
 
-void Kurvel::DblClick(int Button, int Shift, float X, float Y) {
-  // Anything but a plain left double click whose first press was on a
-  // point is a press as before.
-  if (Button != Links || Shift != 0 || puntklik != Puntklik::Geen || Rechthoek || !voorklik_.geldig) {
-    MouseDown(Button, Shift, X, Y);
-    return;
-  }
-  const Nawerk nawerk(*this);
+void Puntfunctie::dubbelklik(float X, float Y) {
   neemKlikTerug();
   bewerkCoordinaten(X, Y);
-  toonModus();
 }
 
 } // namespace kurvel
