@@ -1,6 +1,7 @@
 #include "app/Vensterdoekbeeld.h"
 #include "commands/Analysefunctie.h"
 #include "commands/Functies.h"
+#include "commands/Uitwisselfunctie.h"
 
 #include "app/Leesbestandssysteem.h"
 #include "editor/Kurvel.h"
@@ -33,7 +34,7 @@ Doekbeelduitkomst Vensterdoekbeeld::maakPng(const std::string& pad, int schaal, 
     if (is_svgpad(pad)) {
       // An SVG drawing as Importeren brings it in. A note of what it left
       // out is no failure: the command line prints the reader's notes.
-      k.importeerSvg(pad);
+      k.functie<Uitwisselfunctie>()->importeerSvg(pad);
       gelezen = eerder == 0 && k.ops->versie != versie;
     } else {
       k.CD.FileName = pad;

@@ -6,6 +6,7 @@
 #include "app/Opdrachtregel.h"
 #include "app/Vensterdoekbeeld.h"
 #include "commands/Functies.h"
+#include "commands/Uitwisselfunctie.h"
 #include "editor/Kurvel.h"
 #include "persistence/Svglezer.h"
 #include "platform/posix/PosixBestandssysteem.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     qt.straks([&k, pad] {
       if (kurvel::is_svgpad(pad)) {
         // A drawing, as Importeren brings it in.
-        k.importeerSvg(pad);
+        k.functie<kurvel::Uitwisselfunctie>()->importeerSvg(pad);
         return;
       }
       k.CD.FileName = pad;

@@ -1,7 +1,10 @@
 #include "commands/Functies.h"
 
 #include "commands/Analysefunctie.h"
+#include "commands/Graadverlaagfunctie.h"
+#include "commands/Helpfunctie.h"
 #include "commands/Puntfunctie.h"
+#include "commands/Uitwisselfunctie.h"
 #include "commands/Verbindingsfunctie.h"
 #include "editor/Kurvel.h"
 
@@ -15,6 +18,9 @@ void installeerFuncties(Kurvel& k) {
   k.neemFunctie(std::make_unique<Analysefunctie>(k));
   k.neemFunctie(std::make_unique<Puntfunctie>(k));
   k.neemFunctie(std::make_unique<Verbindingsfunctie>(k));
+  k.neemFunctie(std::make_unique<Uitwisselfunctie>(k));
+  k.neemFunctie(std::make_unique<Graadverlaagfunctie>(k));
+  k.neemFunctie(std::make_unique<Helpfunctie>(k));
 }
 
 } // namespace kurvel

@@ -11,15 +11,11 @@ constexpr std::array menu = {
     Commando{"mntBestandNieuw", &Kurvel::mntBestandNieuw_Click},
     Commando{"mntBestandOpenen", &Kurvel::mntBestandOpenen_Click},
     Commando{"mntBestandBewaren", &Kurvel::mntBestandBewaren_Click},
-    Commando{"mntBestandImporteren", &Kurvel::mntBestandImporteren_Click},
-    Commando{"mntBestandExporteren", &Kurvel::mntBestandExporteren_Click},
     Commando{"mntBestandExit", &Kurvel::mntBestandExit_Click},
     Commando{"mntBewerkenSplinePunt", &Kurvel::mntBewerkenSplinePunt_Click},
     Commando{"mntBewerkenSplineRechthoek", &Kurvel::mntBewerkenSplineRechthoek_Click},
     Commando{"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
     Commando{"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
-    Commando{"mntBewerkenGraadVerlagen", &Kurvel::mntBewerkenGraadVerlagen_Click},
-    Commando{"mntBewerkenGraadVerlagenMinimax", &Kurvel::mntBewerkenGraadVerlagenMinimax_Click},
     Commando{"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
     Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
     Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},
@@ -51,8 +47,6 @@ constexpr std::array menu = {
     Commando{"mntOptiesUitlijnenStap300", &Kurvel::mntOptiesUitlijnenStap300_Click},
     Commando{"mntOptiesUitlijnenStap600", &Kurvel::mntOptiesUitlijnenStap600_Click},
     Commando{"mntOptiesUitlijnenStap1200", &Kurvel::mntOptiesUitlijnenStap1200_Click},
-    Commando{"mntHelpSneltoetsen", &Kurvel::mntHelpSneltoetsen_Click},
-    Commando{"mntHelpOver", &Kurvel::mntHelpOver_Click},
 };
 
 // Most buttons only run their menu command; the four of the split modes and

@@ -235,8 +235,6 @@ public:
   void mntOptiesKleuren_Click();
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
-  void mntHelpSneltoetsen_Click();
-  void mntHelpOver_Click();
   void mntOptiesGladdeLijnen_Click();
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
@@ -254,19 +252,6 @@ public:
   // Ctrl + wheel zooms about the mouse, the wheel scrolls up and down, with
   // Shift sideways.
   void MouseWheel(int dx, int dy, int Shift, float X, float Y) override;
-  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp), the
-  // closest curve by least squares or by its largest deviation.
-  void mntBewerkenGraadVerlagen_Click();
-  void mntBewerkenGraadVerlagenMinimax_Click();
-  void verlaagGraad(Verlagingsmaat maat);
-  // Curves out to SVG, PDF, PNG and CSV, and in from SVG
-  // (commands/Uitwisselcommandos.cpp).
-  void mntBestandExporteren_Click();
-  void mntBestandImporteren_Click();
-  // Importeren's steps after the dialog: read the SVG drawing at pad and
-  // make it the curve, one history entry. Also used for an SVG file named
-  // on the command line.
-  void importeerSvg(const std::string& pad);
 
   // Snapping (Opties > Uitlijnen), each a switch with its check mark, and
   // the grid's step.
@@ -382,20 +367,6 @@ private:
   std::unique_ptr<Klikmodi> klikmodi_;
   // Where the mouse was last seen over the canvas; nothing before that.
   std::optional<Punt> muispositie_;
-  // A number typed in the export dialog, within [laag, hoog] (or 0 where
-  // nul allows it), or nothing after a message.
-  std::optional<double> leesExportgetal(const std::string& wat, const std::string& tekst, double laag, double hoog,
-                                        bool nul);
-  // The export dialog's last choices and the files last chosen, offered again.
-  struct Exportgeheugen {
-    int filter = 1;
-    std::string tolerantie = "0.01";
-    bool controlepunten = false;
-    int schaal = 1;
-    std::string stap = "0";
-  };
-  Exportgeheugen exportkeuze_;
-  std::string exportpad_;
 
   // The gesture in progress on the canvas, so that a move or release acts
   // only on what a press on the canvas began.

@@ -1,3 +1,5 @@
+#include "commands/Helpfunctie.h"
+
 #include "editor/Kurvel.h"
 
 #include <string>
@@ -56,17 +58,18 @@ constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
 
 } // namespace
 
-void Kurvel::mntHelpSneltoetsen_Click() {
-  venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen"));
+Helpfunctie::Helpfunctie(Kurvel& k) : k_(k) {
+  k.registreerCommando("mntHelpSneltoetsen", [this] { k_.venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen")); });
+  k.registreerCommando("mntHelpOver", [this] { over(); });
 }
 
-void Kurvel::mntHelpOver_Click() {
-  venster.MsgBox(std::string("Kurvel ") + KURVEL_VERSIE +
-                     "\n"
-                     "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
-                     "\n"
-                     "Vrijgegeven onder de MIT-licentie.",
-                 std::string("Over Kurvel"));
+void Helpfunctie::over() {
+  k_.venster.MsgBox(std::string("Kurvel ") + KURVEL_VERSIE +
+                        "\n"
+                        "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
+                        "\n"
+                        "Vrijgegeven onder de MIT-licentie.",
+                    std::string("Over Kurvel"));
 }
 
 } // namespace kurvel

@@ -1,0 +1,22 @@
+#pragma once
+#include "editor/Functie.h"
+#include "geometry/Graadverlaging.h"
+
+namespace kurvel {
+
+class Kurvel;
+
+// The inverse of VerhoogGraad (Bewerken > Graad verlagen): the whole curve,
+// or on the pieces the piece nearest to the mouse, lowered by one degree to
+// the closest curve with the same end points, by least squares or by its
+// largest deviation. The measured deviation goes to the status line.
+class Graadverlaagfunctie : public Functie {
+public:
+  explicit Graadverlaagfunctie(Kurvel& k);
+  void verlaag(Verlagingsmaat maat);
+
+private:
+  Kurvel& k_;
+};
+
+} // namespace kurvel
