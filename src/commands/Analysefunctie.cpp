@@ -1,5 +1,6 @@
 #include "commands/Analysefunctie.h"
 
+#include "editor/Commandorij.h"
 #include "editor/Kurvel.h"
 #include "editor/Verbindingsbeeld.h"
 #include "model/Verbindingen.h"
@@ -85,40 +86,71 @@ std::optional<double> leesT(const std::string& tekst) {
 
 } // namespace
 
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Analysefunctie>> Analysefunctie::rijen() {
+  static const Commandorij<Analysefunctie> r[] = {
+      {{"mntBeeldLijn", "-", "", "mntBeeld", false, false, "", 70}, nullptr},
+      {{"mntBeeldStatusbalk", "&Statusbalk", "", "mntBeeld", false, true, "", 80},
+       [](Analysefunctie& a) { a.schakelStatusbalk(); }},
+      {{"mntAnalyse", "&Analyse", "", "", true, false, "", 40}, nullptr},
+      {{"mntAnalyseCursor", "&t-cursor", "", "mntAnalyse", false, false, "", 10},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseCursor", a.analyse.cursor); }},
+      {{"mntAnalyseConstructie", "&Constructie", "", "mntAnalyse", false, false, "", 20},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseConstructie", a.analyse.constructie); }},
+      {{"mntAnalyseGewichten", "&Gewichten", "", "mntAnalyse", false, false, "", 30},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseGewichten", a.analyse.gewichten); }},
+      {{"mntAnalyseKrommingskam", "&Krommingskam", "", "mntAnalyse", false, false, "", 40},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseKrommingskam", a.analyse.kam); }},
+      {{"mntAnalyseHodograaf", "&Hodograaf", "", "mntAnalyse", false, false, "", 50},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseHodograaf", a.analyse.hodograaf); }},
+      {{"mntAnalyseLijn1", "-", "", "mntAnalyse", false, false, "", 60}, nullptr},
+      {{"mntAnalyseKamLanger", "Kam &langer", "]", "mntAnalyse", false, false, "", 70},
+       &roep<Analysefunctie, &Analysefunctie::kamLanger>},
+      {{"mntAnalyseKamKorter", "Kam k&orter", "[", "mntAnalyse", false, false, "", 80},
+       &roep<Analysefunctie, &Analysefunctie::kamKorter>},
+      {{"mntAnalyseLijn2", "-", "", "mntAnalyse", false, false, "", 90}, nullptr},
+      {{"mntAnalyseTGroter", "t g&roter", "Right", "mntAnalyse", false, false, "", 100},
+       [](Analysefunctie& a) { a.stapT(Analysefunctie::TStap); }},
+      {{"mntAnalyseTKleiner", "t klei&ner", "Left", "mntAnalyse", false, false, "", 110},
+       [](Analysefunctie& a) { a.stapT(-Analysefunctie::TStap); }},
+      {{"mntAnalyseTIetsGroter", "t &iets groter", "Shift+Right", "mntAnalyse", false, false, "", 120},
+       [](Analysefunctie& a) { a.stapT(Analysefunctie::FijneTStap); }},
+      {{"mntAnalyseTIetsKleiner", "t iets kl&einer", "Shift+Left", "mntAnalyse", false, false, "", 130},
+       [](Analysefunctie& a) { a.stapT(-Analysefunctie::FijneTStap); }},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Analysefunctie::rijen());
+} // namespace
+
 Analysefunctie::Analysefunctie(Kurvel& k) : k_(k) {
   k.registreerOverlay(Overlayplek::Kromme, Overlayplaats::Analyse, doeklaag_);
   k.registreerOverlay(Overlayplek::Stukken, Overlayplaats::Analyse, doeklaag_);
   k.registreerOverlay(Overlayplek::Paneel, Overlayplaats::Tlijn, paneellaag_);
-  k.registreerCommando("mntBeeldStatusbalk", [this] { schakelStatusbalk(); });
-  k.registreerCommando("mntAnalyseCursor", [this] { schakel(k_.mnt("mntAnalyseCursor"), analyse.cursor); });
-  k.registreerCommando("mntAnalyseConstructie",
-                       [this] { schakel(k_.mnt("mntAnalyseConstructie"), analyse.constructie); });
-  k.registreerCommando("mntAnalyseGewichten", [this] { schakel(k_.mnt("mntAnalyseGewichten"), analyse.gewichten); });
-  k.registreerCommando("mntAnalyseKrommingskam", [this] { schakel(k_.mnt("mntAnalyseKrommingskam"), analyse.kam); });
-  k.registreerCommando("mntAnalyseHodograaf", [this] { schakel(k_.mnt("mntAnalyseHodograaf"), analyse.hodograaf); });
-  // The comb's length stays within a factor of about a million either way,
-  // so that holding a key cannot take it to zero or beyond what a float can
-  // draw.
-  k.registreerCommando("mntAnalyseKamLanger", [this] {
-    if (analyse.kamfactor < 1e6)
-      analyse.kamfactor *= Kamstap;
-    if (analyse.kam)
-      k_.herteken();
-  });
-  k.registreerCommando("mntAnalyseKamKorter", [this] {
-    if (analyse.kamfactor > 1e-6)
-      analyse.kamfactor /= Kamstap;
-    if (analyse.kam)
-      k_.herteken();
-  });
-  k.registreerCommando("mntAnalyseTGroter", [this] { stapT(TStap); });
-  k.registreerCommando("mntAnalyseTKleiner", [this] { stapT(-TStap); });
-  k.registreerCommando("mntAnalyseTIetsGroter", [this] { stapT(FijneTStap); });
-  k.registreerCommando("mntAnalyseTIetsKleiner", [this] { stapT(-FijneTStap); });
+  k.registreerCommandos(*this, rijen());
+}
+
+// The comb's length stays within a factor of about a million either way, so
+// that holding a key cannot take it to zero or beyond what a float can draw.
+void Analysefunctie::kamLanger() {
+  if (analyse.kamfactor < 1e6)
+    analyse.kamfactor *= Kamstap;
+  if (analyse.kam)
+    k_.herteken();
+}
+
+void Analysefunctie::kamKorter() {
+  if (analyse.kamfactor > 1e-6)
+    analyse.kamfactor /= Kamstap;
+  if (analyse.kam)
+    k_.herteken();
 }
 
 // A view switched by its check mark: the picture is drawn again at once.
-void Analysefunctie::schakel(MenuItem& item, bool& optie) {
+void Analysefunctie::schakel(const char* naam, bool& optie) {
+  MenuItem& item = k_.mnt(naam);
   optie = !item.Checked();
   item.setChecked(optie);
   k_.herteken();

@@ -2,13 +2,14 @@
 #include "commands/Analyse.h"
 #include "editor/Functie.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 namespace kurvel {
 
 class Kurvel;
-class MenuItem;
+template <class F> struct Commandorij;
 
 // The analysis views (t cursor, construction, weights, curvature comb,
 // hodograph) with the status bar's fields of the curve and of the mouse,
@@ -18,6 +19,7 @@ class MenuItem;
 class Analysefunctie : public Functie {
 public:
   explicit Analysefunctie(Kurvel& k);
+  static std::span<const Commandorij<Analysefunctie>> rijen();
 
   Analyse analyse;
   bool statusbalk = true; // the status bar's fields are shown (on at start)
@@ -42,7 +44,9 @@ private:
   void tekenOverPaneel();
   // Sets t and shows it: the views, the panel and the status bar.
   void zetT(double t);
-  void schakel(MenuItem& item, bool& optie);
+  void schakel(const char* naam, bool& optie);
+  void kamLanger();
+  void kamKorter();
 
   struct Laag : Overlay {
     explicit Laag(Analysefunctie& a, bool paneel) : f(a), opPaneel(paneel) {}

@@ -1,5 +1,6 @@
 #include "commands/Graadverlaagfunctie.h"
 
+#include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
 #include "editor/Kurvel.h"
 #include "engine/Casteljau.h"
@@ -9,13 +10,28 @@
 
 namespace kurvel {
 
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Graadverlaagfunctie>> Graadverlaagfunctie::rijen() {
+  static const Commandorij<Graadverlaagfunctie> r[] = {
+      {{"mntBewerkenGraadVerlagen", "Graad ver&lagen", "F5", "mntBewerken", false, false, "", 40},
+       [](Graadverlaagfunctie& g) { g.verlaag(Verlagingsmaat::KleinsteKwadraten); }},
+      {{"mntBewerkenGraadVerlagenMinimax", "Graad verlagen (&kleinste afwijking)", "", "mntBewerken", false, false,
+        "Shift+F5", 50},
+       [](Graadverlaagfunctie& g) { g.verlaag(Verlagingsmaat::KleinsteAfwijking); }},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Graadverlaagfunctie::rijen());
+} // namespace
+
 // The inverse of VerhoogGraad: the whole curve, or on the pieces the piece
 // nearest to the mouse, lowered by one degree to the closest curve with the
 // same end points (closest by least squares, or by the largest deviation).
 // The measured deviation goes to the status line.
 Graadverlaagfunctie::Graadverlaagfunctie(Kurvel& k) : k_(k) {
-  k.registreerCommando("mntBewerkenGraadVerlagen", [this] { verlaag(Verlagingsmaat::KleinsteKwadraten); });
-  k.registreerCommando("mntBewerkenGraadVerlagenMinimax", [this] { verlaag(Verlagingsmaat::KleinsteAfwijking); });
+  k.registreerCommandos(*this, rijen());
 }
 
 void Graadverlaagfunctie::verlaag(Verlagingsmaat maat) {

@@ -2,9 +2,12 @@
 #include "editor/Functie.h"
 #include "geometry/Graadverlaging.h"
 
+#include <span>
+
 namespace kurvel {
 
 class Kurvel;
+template <class F> struct Commandorij;
 
 // The inverse of VerhoogGraad (Bewerken > Graad verlagen): the whole curve,
 // or on the pieces the piece nearest to the mouse, lowered by one degree to
@@ -13,6 +16,7 @@ class Kurvel;
 class Graadverlaagfunctie : public Functie {
 public:
   explicit Graadverlaagfunctie(Kurvel& k);
+  static std::span<const Commandorij<Graadverlaagfunctie>> rijen();
   void verlaag(Verlagingsmaat maat);
 
 private:

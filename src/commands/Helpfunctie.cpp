@@ -1,5 +1,6 @@
 #include "commands/Helpfunctie.h"
 
+#include "editor/Commandorij.h"
 #include "editor/Kurvel.h"
 
 #include <string>
@@ -58,9 +59,31 @@ constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
 
 } // namespace
 
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Helpfunctie>> Helpfunctie::rijen() {
+  static const Commandorij<Helpfunctie> r[] = {
+      {{"mntHelp", "&Help", "", "", true, false, "", 60}, nullptr},
+      {{"mntHelpSneltoetsen", "&Sneltoetsen", "", "mntHelp", false, false, "", 10},
+       &roep<Helpfunctie, &Helpfunctie::sneltoetsen>},
+      {{"mntHelpOver", "&Over Kurvel", "", "mntHelp", false, false, "", 20}, &roep<Helpfunctie, &Helpfunctie::over>},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Helpfunctie::rijen());
+} // namespace
+
 Helpfunctie::Helpfunctie(Kurvel& k) : k_(k) {
-  k.registreerCommando("mntHelpSneltoetsen", [this] { k_.venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen")); });
-  k.registreerCommando("mntHelpOver", [this] { over(); });
+  k.registreerCommandos(*this, rijen());
+}
+
+const char* Helpfunctie::sneltoetsentekst() {
+  return Sneltoetsen;
+}
+
+void Helpfunctie::sneltoetsen() {
+  k_.venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen"));
 }
 
 void Helpfunctie::over() {

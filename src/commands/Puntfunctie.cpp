@@ -1,5 +1,6 @@
 #include "commands/Puntfunctie.h"
 
+#include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
@@ -31,6 +32,23 @@ std::string coordinaattekst(float v) {
 
 } // namespace
 
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Puntfunctie>> Puntfunctie::rijen() {
+  static const Commandorij<Puntfunctie> r[] = {
+      {{"mntBewerkenPuntInvoegen", "Punt &invoegen", "", "mntBewerken", false, false, "", 130},
+       [](Puntfunctie& p) { p.wapen(p.invoegen_, false); }},
+      {{"mntBewerkenPuntVerwijderen", "Punt ver&wijderen", "", "mntBewerken", false, false, "", 140},
+       [](Puntfunctie& p) { p.wapen(p.verwijderen_, true); }},
+      {{"mntBewerkenCoordinaten", "&Coördinaten...", "", "mntBewerken", false, false, "", 150},
+       [](Puntfunctie& p) { p.wapen(p.coordinaten_, true); }},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Puntfunctie::rijen());
+} // namespace
+
 Puntfunctie::Puntfunctie(Kurvel& k)
     : k_(k), invoegen_(*this, "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen",
                        &Puntfunctie::voegIn),
@@ -38,9 +56,7 @@ Puntfunctie::Puntfunctie(Kurvel& k)
       coordinaten_(*this, "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen",
                    &Puntfunctie::bewerkCoordinaten) {
   // Each menu command arms the next left click on the canvas.
-  k.registreerCommando("mntBewerkenPuntInvoegen", [this] { wapen(invoegen_, false); });
-  k.registreerCommando("mntBewerkenPuntVerwijderen", [this] { wapen(verwijderen_, true); });
-  k.registreerCommando("mntBewerkenCoordinaten", [this] { wapen(coordinaten_, true); });
+  k.registreerCommandos(*this, rijen());
 }
 
 void Puntfunctie::wapen(Eenmalig& modus, bool nodigPunten) {

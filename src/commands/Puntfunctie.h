@@ -4,11 +4,13 @@
 #include "persistence/Kurvelbestand.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace kurvel {
 
 class Kurvel;
+template <class F> struct Commandorij;
 
 // Editing single control points: a point inserted at the nearest edge of
 // the control polygon, the nearest point deleted, exact coordinates typed.
@@ -18,6 +20,7 @@ class Kurvel;
 class Puntfunctie : public Functie {
 public:
   explicit Puntfunctie(Kurvel& k);
+  static std::span<const Commandorij<Puntfunctie>> rijen();
 
   void voegIn(float X, float Y);
   void verwijder(float X, float Y);

@@ -1,6 +1,7 @@
 #include "commands/Uitwisselfunctie.h"
 
 #include "editor/Bestandsmeldingen.h"
+#include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
@@ -76,9 +77,23 @@ std::optional<int> exportformaat(const std::string& pad, int f) {
 
 } // namespace
 
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Uitwisselfunctie>> Uitwisselfunctie::rijen() {
+  static const Commandorij<Uitwisselfunctie> r[] = {
+      {{"mntBestandImporteren", "&Importeren...", "", "mntBestand", false, false, "", 40},
+       &roep<Uitwisselfunctie, &Uitwisselfunctie::importeer>},
+      {{"mntBestandExporteren", "E&xporteren...", "", "mntBestand", false, false, "", 50},
+       &roep<Uitwisselfunctie, &Uitwisselfunctie::exporteer>},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Uitwisselfunctie::rijen());
+} // namespace
+
 Uitwisselfunctie::Uitwisselfunctie(Kurvel& k) : k_(k) {
-  k.registreerCommando("mntBestandExporteren", [this] { exporteer(); });
-  k.registreerCommando("mntBestandImporteren", [this] { importeer(); });
+  k.registreerCommandos(*this, rijen());
 }
 
 // A number of an export box by the dialogs' rules, within [laag, hoog] or

@@ -2,11 +2,13 @@
 #include "editor/Functie.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace kurvel {
 
 class Kurvel;
+template <class F> struct Commandorij;
 
 // Curves out to SVG, PDF, PNG and CSV (Bestand > Exporteren...), and in
 // from SVG (Bestand > Importeren...), with the export dialog's last choices
@@ -14,6 +16,7 @@ class Kurvel;
 class Uitwisselfunctie : public Functie {
 public:
   explicit Uitwisselfunctie(Kurvel& k);
+  static std::span<const Commandorij<Uitwisselfunctie>> rijen();
 
   void exporteer();
   void importeer();

@@ -1,6 +1,7 @@
 #include "commands/Verbindingsfunctie.h"
 
 #include "commands/Analysefunctie.h"
+#include "editor/Commandorij.h"
 #include "editor/Kurvel.h"
 #include "geometry/Mat.h"
 #include "model/Verbindingen.h"
@@ -12,12 +13,31 @@ const char* const GeenVerbinding =
     "De kromme heeft geen verbindingen: splits haar eerst in stukken die aan elkaar vastzitten.";
 } // namespace
 
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Verbindingsfunctie>> Verbindingsfunctie::rijen() {
+  static const Commandorij<Verbindingsfunctie> r[] = {
+      {{"mntBewerkenVerbinding", "Ver&binding", "", "mntBewerken", true, false, "", 170}, nullptr},
+      {{"mntBewerkenVerbindingHoek", "&Hoek", "H", "mntBewerkenVerbinding", false, false, "", 10},
+       [](Verbindingsfunctie& v) { v.zet(Verbindingssoort::Hoek); }},
+      {{"mntBewerkenVerbindingGlad", "&Glad", "G", "mntBewerkenVerbinding", false, false, "", 20},
+       [](Verbindingsfunctie& v) { v.zet(Verbindingssoort::Glad); }},
+      {{"mntBewerkenVerbindingSymmetrisch", "&Symmetrisch", "S", "mntBewerkenVerbinding", false, false, "", 30},
+       [](Verbindingsfunctie& v) { v.zet(Verbindingssoort::Symmetrisch); }},
+      {{"mntBewerkenVerbindingLijn", "-", "", "mntBewerkenVerbinding", false, false, "", 40}, nullptr},
+      {{"mntBewerkenVerbindingAllesGlad", "&Alle verbindingen glad maken", "", "mntBewerkenVerbinding", false, false,
+        "", 50},
+       &roep<Verbindingsfunctie, &Verbindingsfunctie::allesGlad>},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Verbindingsfunctie::rijen());
+} // namespace
+
 Verbindingsfunctie::Verbindingsfunctie(Kurvel& k) : k_(k) {
   k.registreerOverlay(Overlayplek::Stukken, Overlayplaats::Verbindingen, laag_);
-  k.registreerCommando("mntBewerkenVerbindingHoek", [this] { zet(Verbindingssoort::Hoek); });
-  k.registreerCommando("mntBewerkenVerbindingGlad", [this] { zet(Verbindingssoort::Glad); });
-  k.registreerCommando("mntBewerkenVerbindingSymmetrisch", [this] { zet(Verbindingssoort::Symmetrisch); });
-  k.registreerCommando("mntBewerkenVerbindingAllesGlad", [this] { allesGlad(); });
+  k.registreerCommandos(*this, rijen());
 }
 
 void Verbindingsfunctie::teken() {

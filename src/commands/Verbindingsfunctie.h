@@ -3,9 +3,12 @@
 #include "editor/Verbindingsbeeld.h"
 #include "model/Verbindingen.h"
 
+#include <span>
+
 namespace kurvel {
 
 class Kurvel;
+template <class F> struct Commandorij;
 
 // The kinds of the joints (Bewerken > Verbinding): the joint nearest to
 // where the mouse was last over the canvas takes the kind at once, one
@@ -14,6 +17,7 @@ class Kurvel;
 class Verbindingsfunctie : public Functie, private Overlay {
 public:
   explicit Verbindingsfunctie(Kurvel& k);
+  static std::span<const Commandorij<Verbindingsfunctie>> rijen();
 
 private:
   void zet(Verbindingssoort soort);

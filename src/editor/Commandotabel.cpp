@@ -7,47 +7,111 @@ namespace kurvel {
 
 namespace {
 
-constexpr std::array menu = {
-    Commando{"mntBestandNieuw", &Kurvel::mntBestandNieuw_Click},
-    Commando{"mntBestandOpenen", &Kurvel::mntBestandOpenen_Click},
-    Commando{"mntBestandBewaren", &Kurvel::mntBestandBewaren_Click},
-    Commando{"mntBestandExit", &Kurvel::mntBestandExit_Click},
-    Commando{"mntBewerkenSplinePunt", &Kurvel::mntBewerkenSplinePunt_Click},
-    Commando{"mntBewerkenSplineRechthoek", &Kurvel::mntBewerkenSplineRechthoek_Click},
-    Commando{"mntBewerkenSplineHelft", &Kurvel::mntBewerkenSplineHelft_Click},
-    Commando{"mntBewerkenVerhoogGraad", &Kurvel::mntBewerkenVerhoogGraad_Click},
-    Commando{"mntBewerkenRedo", &Kurvel::mntBewerkenRedo_Click},
-    Commando{"mntBewerkenUndo", &Kurvel::mntBewerkenUndo_Click},
-    Commando{"mntBewerkenMengfuncties", &Kurvel::mntBewerkenMengfuncties_Click},
-    Commando{"mntBewerkenDelete", &Kurvel::mntBewerkenDelete_Click},
-    Commando{"mntBewerkenTerug", &Kurvel::mntBewerkenTerug_Click},
-    Commando{"mntBeeldInzoemen", &Kurvel::mntBeeldInzoemen_Click},
-    Commando{"mntBeeldUitzoemen", &Kurvel::mntBeeldUitzoemen_Click},
-    Commando{"mntBeeldNormaal", &Kurvel::mntBeeldNormaal_Click},
-    Commando{"mntBeeldPassend", &Kurvel::mntBeeldPassend_Click},
-    Commando{"mntBeeldGelijkeSchaal", &Kurvel::mntBeeldGelijkeSchaal_Click},
-    Commando{"mntBeeldSchuifLinks", &Kurvel::mntBeeldSchuifLinks_Click},
-    Commando{"mntBeeldSchuifRechts", &Kurvel::mntBeeldSchuifRechts_Click},
-    Commando{"mntBeeldSchuifOmhoog", &Kurvel::mntBeeldSchuifOmhoog_Click},
-    Commando{"mntBeeldSchuifOmlaag", &Kurvel::mntBeeldSchuifOmlaag_Click},
-    Commando{"mntOptiesDetailLow", &Kurvel::mntOptiesDetailLow_Click},
-    Commando{"mntOptiesDetailMedium", &Kurvel::mntOptiesDetailMedium_Click},
-    Commando{"mntOptiesDetailHigh", &Kurvel::mntOptiesDetailHigh_Click},
-    Commando{"mntOptiesSlepenDetail", &Kurvel::mntOptiesSlepenDetail_Click},
-    Commando{"mntOptiesSlepen2Punten", &Kurvel::mntOptiesSlepen2Punten_Click},
-    Commando{"mntOptiesKleuren", &Kurvel::mntOptiesKleuren_Click},
-    Commando{"mntOptiesPrint", &Kurvel::mntOptiesPrint_Click},
-    Commando{"mntOptiesTekenVierkant", &Kurvel::mntOptiesTekenVierkant_Click},
-    Commando{"mntOptiesGladdeLijnen", &Kurvel::mntOptiesGladdeLijnen_Click},
-    Commando{"mntOptiesUitlijnenRaster", &Kurvel::mntOptiesUitlijnenRaster_Click},
-    Commando{"mntOptiesUitlijnenHoeken", &Kurvel::mntOptiesUitlijnenHoeken_Click},
-    Commando{"mntOptiesUitlijnenPunten", &Kurvel::mntOptiesUitlijnenPunten_Click},
-    Commando{"mntOptiesUitlijnenKromme", &Kurvel::mntOptiesUitlijnenKromme_Click},
-    Commando{"mntOptiesUitlijnenStap150", &Kurvel::mntOptiesUitlijnenStap150_Click},
-    Commando{"mntOptiesUitlijnenStap300", &Kurvel::mntOptiesUitlijnenStap300_Click},
-    Commando{"mntOptiesUitlijnenStap600", &Kurvel::mntOptiesUitlijnenStap600_Click},
-    Commando{"mntOptiesUitlijnenStap1200", &Kurvel::mntOptiesUitlijnenStap1200_Click},
+// The window's own menus and commands; the features hold the rows of theirs.
+const Commandorij<Kurvel> menu[] = {
+    {{"mntBestand", "&Bestand", "", "", true, false, "", 10}, nullptr},
+    {{"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false, false, "Ctrl+N", 10},
+     &roep<Kurvel, &Kurvel::mntBestandNieuw_Click>},
+    {{"mntBestandOpenen", "&Openen", "", "mntBestand", false, false, "Ctrl+O", 20},
+     &roep<Kurvel, &Kurvel::mntBestandOpenen_Click>},
+    {{"mntBestandBewaren", "&Bewaren", "", "mntBestand", false, false, "Ctrl+S", 30},
+     &roep<Kurvel, &Kurvel::mntBestandBewaren_Click>},
+    {{"mntBestandLijn", "-", "", "mntBestand", false, false, "", 60}, nullptr},
+    {{"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false, false, "Ctrl+Q", 70},
+     &roep<Kurvel, &Kurvel::mntBestandExit_Click>},
+    {{"mntBewerken", "Be&werken", "", "", true, false, "", 20}, nullptr},
+    {{"mntBewerkenSpline", "&Spline", "", "mntBewerken", true, false, "", 10}, nullptr},
+    {{"mntBewerkenSplinePunt", "&Punt", "", "mntBewerkenSpline", false, false, "", 10},
+     &roep<Kurvel, &Kurvel::mntBewerkenSplinePunt_Click>},
+    {{"mntBewerkenSplineRechthoek", "&Rechthoek", "", "mntBewerkenSpline", false, false, "", 20},
+     &roep<Kurvel, &Kurvel::mntBewerkenSplineRechthoek_Click>},
+    {{"mntBewerkenSplineHelft", "&Helft", "F8", "mntBewerkenSpline", false, false, "", 30},
+     &roep<Kurvel, &Kurvel::mntBewerkenSplineHelft_Click>},
+    {{"mntBewerkenLijn", "-", "", "mntBewerken", false, false, "", 20}, nullptr},
+    {{"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false, false, "", 30},
+     &roep<Kurvel, &Kurvel::mntBewerkenVerhoogGraad_Click>},
+    {{"mntbewerkenlijn2", "-", "", "mntBewerken", false, false, "", 60}, nullptr},
+    {{"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, false, "Ctrl+Shift+Z; Ctrl+Y", 70},
+     &roep<Kurvel, &Kurvel::mntBewerkenRedo_Click>},
+    {{"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, false, "Ctrl+Z", 80},
+     &roep<Kurvel, &Kurvel::mntBewerkenUndo_Click>},
+    {{"mntbewerkenscheidingslijn3", "-", "", "mntBewerken", false, false, "", 90}, nullptr},
+    {{"mntBewerkenMengfuncties", "&Mengfuncties", "F3", "mntBewerken", false, false, "", 100},
+     &roep<Kurvel, &Kurvel::mntBewerkenMengfuncties_Click>},
+    {{"mntBewerkenLijn4", "-", "", "mntBewerken", false, false, "", 110}, nullptr},
+    {{"mntBewerkenDelete", "Delete", "Shift+Del", "mntBewerken", false, false, "", 120},
+     &roep<Kurvel, &Kurvel::mntBewerkenDelete_Click>},
+    {{"mntBewerkenTerug", "&Terug naar punten zetten", "Esc", "mntBewerken", false, false, "", 160},
+     &roep<Kurvel, &Kurvel::mntBewerkenTerug_Click>},
+    {{"mntBeeld", "Beel&d", "", "", true, false, "", 30}, nullptr},
+    {{"mntBeeldInzoemen", "&Inzoemen", "", "mntBeeld", false, false, "", 10},
+     &roep<Kurvel, &Kurvel::mntBeeldInzoemen_Click>},
+    {{"mntBeeldUitzoemen", "&Uitzoemen", "", "mntBeeld", false, false, "", 20},
+     &roep<Kurvel, &Kurvel::mntBeeldUitzoemen_Click>},
+    {{"mntBeeldNormaal", "&Normaal", "", "mntBeeld", false, false, "", 30},
+     &roep<Kurvel, &Kurvel::mntBeeldNormaal_Click>},
+    {{"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home", 40},
+     &roep<Kurvel, &Kurvel::mntBeeldPassend_Click>},
+    {{"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, "", 50},
+     &roep<Kurvel, &Kurvel::mntBeeldGelijkeSchaal_Click>},
+    {{"mntBeeldSchuiven", "S&chuiven", "", "mntBeeld", true, false, "", 60}, nullptr},
+    {{"mntBeeldSchuifLinks", "Naar &links", "Ctrl+Left", "mntBeeldSchuiven", false, false, "", 10},
+     &roep<Kurvel, &Kurvel::mntBeeldSchuifLinks_Click>},
+    {{"mntBeeldSchuifRechts", "Naar &rechts", "Ctrl+Right", "mntBeeldSchuiven", false, false, "", 20},
+     &roep<Kurvel, &Kurvel::mntBeeldSchuifRechts_Click>},
+    {{"mntBeeldSchuifOmhoog", "Om&hoog", "Ctrl+Up", "mntBeeldSchuiven", false, false, "", 30},
+     &roep<Kurvel, &Kurvel::mntBeeldSchuifOmhoog_Click>},
+    {{"mntBeeldSchuifOmlaag", "Om&laag", "Ctrl+Down", "mntBeeldSchuiven", false, false, "", 40},
+     &roep<Kurvel, &Kurvel::mntBeeldSchuifOmlaag_Click>},
+    {{"mntOpties", "&Opties", "", "", true, false, "", 50}, nullptr},
+    {{"mntOptiesDetail", "D&etail", "", "mntOpties", true, false, "", 10}, nullptr},
+    {{"mntOptiesDetailLow", "&Low ", "", "mntOptiesDetail", false, false, "", 10},
+     &roep<Kurvel, &Kurvel::mntOptiesDetailLow_Click>},
+    {{"mntOptiesDetailMedium", "&Medium", "", "mntOptiesDetail", false, true, "", 20},
+     &roep<Kurvel, &Kurvel::mntOptiesDetailMedium_Click>},
+    {{"mntOptiesDetailHigh", "&High", "", "mntOptiesDetail", false, false, "", 30},
+     &roep<Kurvel, &Kurvel::mntOptiesDetailHigh_Click>},
+    {{"mntoptieslijn1", "-", "", "mntOpties", false, false, "", 20}, nullptr},
+    {{"mntOptiesSlepen", "&Slepen", "", "mntOpties", true, false, "", 30}, nullptr},
+    {{"mntOptiesSlepenDetail", "&Detail", "", "mntOptiesSlepen", false, true, "", 10},
+     &roep<Kurvel, &Kurvel::mntOptiesSlepenDetail_Click>},
+    {{"mntOptiesSlepen2Punten", "&2Punten", "", "mntOptiesSlepen", false, true, "", 20},
+     &roep<Kurvel, &Kurvel::mntOptiesSlepen2Punten_Click>},
+    {{"mntoptieslijn2", "-", "", "mntOpties", false, false, "", 40}, nullptr},
+    {{"mntOptiesKleuren", "&Kleuren", "", "mntOpties", false, false, "", 50},
+     &roep<Kurvel, &Kurvel::mntOptiesKleuren_Click>},
+    {{"mntoptieslijn3", "-", "", "mntOpties", false, false, "", 60}, nullptr},
+    {{"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false, false, "", 70},
+     &roep<Kurvel, &Kurvel::mntOptiesPrint_Click>},
+    {{"mntoptieslijn4", "-", "", "mntOpties", false, false, "", 80}, nullptr},
+    {{"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false, false, "", 90},
+     &roep<Kurvel, &Kurvel::mntOptiesTekenVierkant_Click>},
+    {{"mntoptieslijn5", "-", "", "mntOpties", false, false, "", 100}, nullptr},
+    {{"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", false, true, "", 110},
+     &roep<Kurvel, &Kurvel::mntOptiesGladdeLijnen_Click>},
+    {{"mntoptieslijn6", "-", "", "mntOpties", false, false, "", 120}, nullptr},
+    {{"mntOptiesUitlijnen", "&Uitlijnen", "", "mntOpties", true, false, "", 130}, nullptr},
+    {{"mntOptiesUitlijnenRaster", "&Raster", "", "mntOptiesUitlijnen", false, false, "", 10},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenRaster_Click>},
+    {{"mntOptiesUitlijnenHoeken", "&Hoeken van 15° (Shift)", "", "mntOptiesUitlijnen", false, false, "", 20},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenHoeken_Click>},
+    {{"mntOptiesUitlijnenPunten", "&Punten", "", "mntOptiesUitlijnen", false, false, "", 30},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenPunten_Click>},
+    {{"mntOptiesUitlijnenKromme", "&Kromme", "", "mntOptiesUitlijnen", false, false, "", 40},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenKromme_Click>},
+    {{"mntOptiesUitlijnenLijn", "-", "", "mntOptiesUitlijnen", false, false, "", 50}, nullptr},
+    {{"mntOptiesUitlijnenStap", "Raster&stap", "", "mntOptiesUitlijnen", true, false, "", 60}, nullptr},
+    {{"mntOptiesUitlijnenStap150", "&150", "", "mntOptiesUitlijnenStap", false, false, "", 10},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenStap150_Click>},
+    {{"mntOptiesUitlijnenStap300", "&300", "", "mntOptiesUitlijnenStap", false, true, "", 20},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenStap300_Click>},
+    {{"mntOptiesUitlijnenStap600", "&600", "", "mntOptiesUitlijnenStap", false, false, "", 30},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenStap600_Click>},
+    {{"mntOptiesUitlijnenStap1200", "1&200", "", "mntOptiesUitlijnenStap", false, false, "", 40},
+     &roep<Kurvel, &Kurvel::mntOptiesUitlijnenStap1200_Click>},
 };
+
+const Menurijen menurijen{std::span<const Commandorij<Kurvel>>(menu)};
 
 // Most buttons only run their menu command; the four of the split modes and
 // the blending panel first set the toolbar's own state.
@@ -68,9 +132,17 @@ const Commando* zoek(std::span<const Commando> tabel, std::string_view naam) {
   return nullptr;
 }
 
+// A row of the window's own that runs something.
+const Commandorij<Kurvel>* zoekRij(std::string_view naam) {
+  for (const Commandorij<Kurvel>& r : menu)
+    if (r.uitvoeren && r.menu.naam == naam)
+      return &r;
+  return nullptr;
+}
+
 } // namespace
 
-std::span<const Commando> menucommandos() {
+std::span<const Commandorij<Kurvel>> menucommandos() {
   return menu;
 }
 
@@ -90,7 +162,7 @@ void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naa
 void Kurvel::menuKlik(const std::string& naam) {
   const Nawerk nawerk(*this);
   // Looked up first, so that an unknown name changes nothing.
-  const Commando* eigen = zoek(menucommandos(), naam);
+  const Commandorij<Kurvel>* eigen = zoekRij(naam);
   const std::function<void()>* functie = nullptr;
   if (!eigen)
     for (const auto& [n, f] : commandos_)
@@ -101,7 +173,7 @@ void Kurvel::menuKlik(const std::string& naam) {
   eenmalig_ = nullptr;
   meld([](Functie& f) { f.vergeetKlik(); });
   if (eigen)
-    (this->*(eigen->uitvoeren))();
+    eigen->uitvoeren(*this);
   else
     (*functie)();
   toonModus();
@@ -114,7 +186,7 @@ void Kurvel::registreerCommando(std::string naam, std::function<void()> uitvoere
 }
 
 bool Kurvel::heeftCommando(std::string_view naam) const {
-  if (zoek(menucommandos(), naam))
+  if (zoekRij(naam))
     return true;
   for (const auto& c : commandos_)
     if (c.first == naam)
@@ -124,8 +196,9 @@ bool Kurvel::heeftCommando(std::string_view naam) const {
 
 std::vector<std::string> Kurvel::menucommandonamen() const {
   std::vector<std::string> namen;
-  for (const Commando& c : menucommandos())
-    namen.emplace_back(c.naam);
+  for (const Commandorij<Kurvel>& c : menucommandos())
+    if (c.uitvoeren)
+      namen.push_back(c.menu.naam);
   for (const auto& c : commandos_)
     namen.push_back(c.first);
   return namen;

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/Aanzicht.h"
+#include "editor/Commandorij.h"
 #include "editor/Document.h"
 #include "editor/Functie.h"
 #include "editor/Klikmodus.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -293,6 +295,12 @@ public:
   void registreerOverlay(Overlayplek plek, Overlayplaats plaats, Overlay& overlay);
   // A menu item's name, or a toolbar key, and what it runs.
   void registreerCommando(std::string naam, std::function<void()> uitvoeren);
+  // Every row of f that runs something, run on f.
+  template <class F> void registreerCommandos(F& f, std::span<const Commandorij<F>> rijen) {
+    for (const Commandorij<F>& r : rijen)
+      if (r.uitvoeren)
+        registreerCommando(r.menu.naam, [&f, u = r.uitvoeren] { u(f); });
+  }
   bool heeftCommando(std::string_view naam) const;
   // The names of every menu command, the window's own and the features'.
   std::vector<std::string> menucommandonamen() const;

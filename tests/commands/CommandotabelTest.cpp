@@ -26,7 +26,6 @@ TEST(Commandotabel, ElkMenuItemHeeftEenCommandoEnElkCommandoEenItem) {
       items.insert(d.naam);
   // The window's own commands and those its features register.
   Testeditor t;
-  namen(menucommandos());
   std::set<std::string> commandos;
   for (const std::string& n : t.k->menucommandonamen())
     EXPECT_TRUE(commandos.insert(n).second) << "twice: " << n;
