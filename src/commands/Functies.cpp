@@ -4,6 +4,7 @@
 #include "commands/Graadverlaagfunctie.h"
 #include "commands/Helpfunctie.h"
 #include "commands/Puntfunctie.h"
+#include "commands/Uitlijnfunctie.h"
 #include "commands/Uitwisselfunctie.h"
 #include "commands/Verbindingsfunctie.h"
 #include "editor/Kurvel.h"
@@ -21,6 +22,7 @@ void installeerFuncties(Kurvel& k) {
   k.neemFunctie(std::make_unique<Uitwisselfunctie>(k));
   k.neemFunctie(std::make_unique<Graadverlaagfunctie>(k));
   k.neemFunctie(std::make_unique<Helpfunctie>(k));
+  k.neemFunctie(std::make_unique<Uitlijnfunctie>(k));
 }
 
 } // namespace kurvel

@@ -1,4 +1,8 @@
 #pragma once
+#include "editor/Uitlijnbron.h"
+#include "geometry/Punt.h"
+
+#include <optional>
 #include <string>
 
 namespace kurvel {
@@ -15,13 +19,15 @@ public:
 
 // Where an overlay is drawn.
 enum class Overlayplek {
-  Kromme,  // the canvas, over the whole curve
-  Stukken, // the canvas, over the pieces
-  Paneel,  // the blending panel, over its plot
+  Ondergrond, // the canvas, wiped, under the picture
+  Kromme,     // the canvas, over the whole curve
+  Stukken,    // the canvas, over the pieces
+  Paneel,     // the blending panel, over its plot
 };
 
 // The fixed order of the overlays on one picture, lowest first.
 enum class Overlayplaats {
+  Raster = 5,
   Analyse = 10,
   Verbindingen = 20,
   Tlijn = 30,
@@ -51,6 +57,11 @@ public:
   virtual void voorKlik(float /*X*/, float /*Y*/) {}
   virtual bool neemtDubbelklik() const { return false; }
   virtual void dubbelklik(float /*X*/, float /*Y*/) {}
+  // Where a point placed at muis lands, if the feature moves it: a new
+  // point, or the point a drag moves (bron says which). Shift and Alt held.
+  virtual std::optional<Punt> landing(Punt /*muis*/, const Uitlijnbron& /*bron*/, bool /*shift*/, bool /*alt*/) {
+    return std::nullopt;
+  }
   // A press on the canvas, a menu command or a toolbar button: what a
   // previous press kept for a double click is of no use any more.
   virtual void vergeetKlik() {}

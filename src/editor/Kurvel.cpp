@@ -55,6 +55,11 @@ void Kurvel::tekenOverlays(Overlayplek plek) {
       g.overlay->teken();
 }
 
+void Kurvel::wisDoek() {
+  Doek.Cls();
+  tekenOverlays(Overlayplek::Ondergrond);
+}
+
 void Kurvel::tIngevoerd(const std::string& tekst) {
   for (const auto& f : functies_)
     if (f->tIngevoerd(tekst))

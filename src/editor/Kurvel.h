@@ -5,7 +5,7 @@
 #include "editor/Functie.h"
 #include "editor/Klikmodus.h"
 #include "editor/Klikrust.h"
-#include "editor/Uitlijning.h"
+#include "editor/Uitlijnbron.h"
 #include "editor/Verbindingsbeeld.h"
 #include "editor/Verbindingssleep.h"
 #include "engine/Casteljau.h"
@@ -255,18 +255,6 @@ public:
   // Shift sideways.
   void MouseWheel(int dx, int dy, int Shift, float X, float Y) override;
 
-  // Snapping (Opties > Uitlijnen), each a switch with its check mark, and
-  // the grid's step.
-  Uitlijning uitlijning;
-  void mntOptiesUitlijnenRaster_Click();
-  void mntOptiesUitlijnenHoeken_Click();
-  void mntOptiesUitlijnenPunten_Click();
-  void mntOptiesUitlijnenKromme_Click();
-  void mntOptiesUitlijnenStap150_Click();
-  void mntOptiesUitlijnenStap300_Click();
-  void mntOptiesUitlijnenStap600_Click();
-  void mntOptiesUitlijnenStap1200_Click();
-
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.
   void toonModus();
@@ -358,7 +346,6 @@ private:
   // Where a point placed at (X, Y) lands under the snapping options: a new
   // point, or the point the drag in progress moves.
   Punt landing(float X, float Y, int Shift, bool nieuw);
-  void zetRasterstap(double stap);
   // What the drag in progress moves to keep the joints beside the point.
   std::optional<Verbindingssleep> verbindingssleep_;
 

@@ -222,7 +222,10 @@ Punt Kurvel::landing(float X, float Y, int Shift, bool nieuw) {
     else if (c->grd() >= 1)
       bron.buur = *c->Punten(1);
   }
-  return uitlijning.plaats(muis, bron, (Shift & ShiftToets) != 0, (Shift & Alt) != 0);
+  for (const auto& f : functies_)
+    if (const std::optional<Punt> p = f->landing(muis, bron, (Shift & ShiftToets) != 0, (Shift & Alt) != 0))
+      return *p;
+  return muis;
 }
 
 void Kurvel::MouseMove(int Button, int Shift, float X, float Y) {
