@@ -1,6 +1,7 @@
 #include "commands/Functies.h"
 
 #include "commands/Analysefunctie.h"
+#include "commands/Beeldfunctie.h"
 #include "commands/Graadverlaagfunctie.h"
 #include "commands/Helpfunctie.h"
 #include "commands/Puntfunctie.h"
@@ -23,6 +24,7 @@ void installeerFuncties(Kurvel& k) {
   k.neemFunctie(std::make_unique<Graadverlaagfunctie>(k));
   k.neemFunctie(std::make_unique<Helpfunctie>(k));
   k.neemFunctie(std::make_unique<Uitlijnfunctie>(k));
+  k.neemFunctie(std::make_unique<Beeldfunctie>(k));
 }
 
 } // namespace kurvel

@@ -1,5 +1,7 @@
 #include "commands/Uitwisselfunctie.h"
 
+#include "commands/Beeldfunctie.h"
+
 #include "editor/Bestandsmeldingen.h"
 #include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
@@ -278,7 +280,8 @@ void Uitwisselfunctie::importeerSvg(const std::string& pad) {
   k_.ops->save();
   k_.document.vergeetBestand();
   // The view fitted to the drawing (Beeld > Passend), and drawn.
-  k_.toonPassend(*k_.c);
+  if (Beeldfunctie* beeld = k_.functie<Beeldfunctie>())
+    beeld->toonPassend(*k_.c);
   k_.herteken();
   k_.meng.Refresh();
   std::string melding = "Ingelezen uit " + naamVan(pad) + ": " + std::to_string(stukken) + " stuk(ken)";

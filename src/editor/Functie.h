@@ -62,6 +62,8 @@ public:
   virtual std::optional<Punt> landing(Punt /*muis*/, const Uitlijnbron& /*bron*/, bool /*shift*/, bool /*alt*/) {
     return std::nullopt;
   }
+  // The mouse wheel over the canvas at (X, Y); true when taken.
+  virtual bool wiel(int /*dx*/, int /*dy*/, int /*Shift*/, float /*X*/, float /*Y*/) { return false; }
   // A press on the canvas, a menu command or a toolbar button: what a
   // previous press kept for a double click is of no use any more.
   virtual void vergeetKlik() {}

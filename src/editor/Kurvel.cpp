@@ -19,8 +19,7 @@ Menuitems::Menuitems(Menubalk& menu)
       DetailLow(menu.item("mntOptiesDetailLow")), DetailMedium(menu.item("mntOptiesDetailMedium")),
       DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
       Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
-      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")),
-      GelijkeSchaal(menu.item("mntBeeldGelijkeSchaal")) {}
+      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
     : document(*this), venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem),
@@ -53,6 +52,12 @@ void Kurvel::tekenOverlays(Overlayplek plek) {
   for (const Geregistreerd& g : overlays_)
     if (g.plek == plek)
       g.overlay->teken();
+}
+
+void Kurvel::MouseWheel(int dx, int dy, int Shift, float X, float Y) {
+  for (const auto& f : functies_)
+    if (f->wiel(dx, dy, Shift, X, Y))
+      return;
 }
 
 void Kurvel::wisDoek() {

@@ -61,7 +61,6 @@ struct Menuitems {
   MenuItem& Print;
   MenuItem& TekenVierkant;
   MenuItem& GladdeLijnen;
-  MenuItem& GelijkeSchaal;
 };
 
 // The main window Kurvel: owner of all editing state. Model, engine and
@@ -214,19 +213,6 @@ public:
   void mntBeeldInzoemen_Click();
   void mntBeeldUitzoemen_Click();
   void mntBeeldNormaal_Click();
-  // One scale on both axes in the normal view, and the view that shows the
-  // whole curve (commands/Beeldcommandos.cpp).
-  void mntBeeldGelijkeSchaal_Click();
-  void mntBeeldPassend_Click();
-  // The keyboard's pan: a tenth of the window, as a notch of the wheel.
-  void mntBeeldSchuifLinks_Click();
-  void mntBeeldSchuifRechts_Click();
-  void mntBeeldSchuifOmhoog_Click();
-  void mntBeeldSchuifOmlaag_Click();
-  // Shows every control point of the model with a margin, at the scale
-  // proportion of the view; the radius follows as zooming makes it. An
-  // empty model leaves the view as it is.
-  void toonPassend(const Coord& model);
   // Escape: every armed mode of the left button left, back to placing points.
   void mntBewerkenTerug_Click();
   void mntOptiesDetailLow_Click();
@@ -298,6 +284,9 @@ public:
   Klikmodus* gewapend() const { return eenmalig_; }
   // A control point's drawn circle covers (X, Y).
   bool puntOnder(float X, float Y) const;
+  // One zoom step in (halving the view) or out about (X, Y), the radius
+  // with it as the zoom commands change it.
+  void zoomStap(float X, float Y, bool in);
   // A right-button drag of a point is in progress.
   bool puntSleept() const { return puntGedrukt_; }
   // Where the mouse was last seen over the canvas; nothing before that.
@@ -335,14 +324,6 @@ private:
   void lees_instellingen();
   void historieknoppen();
   void rubberband(float X, float Y);
-  // One zoom step in (halving the view) or out about (X, Y), the radius
-  // with it as the zoom commands change it.
-  void zoomStap(float X, float Y, bool in);
-  // Moves the view by notches of the wheel: zijwaarts to the right, omlaag down.
-  void schuifStappen(double zijwaarts, double omlaag);
-  // The part of the canvas the window shows, in twips from its top-left.
-  double zichtbaarBreedte() const;
-  double zichtbaarHoogte() const;
   // Where a point placed at (X, Y) lands under the snapping options: a new
   // point, or the point the drag in progress moves.
   Punt landing(float X, float Y, int Shift, bool nieuw);

@@ -1,0 +1,133 @@
+#include "commands/Beeldfunctie.h"
+
+#include "editor/Commandorij.h"
+#include "editor/Kleurtjes.h"
+#include "editor/Kurvel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace kurvel {
+
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Beeldfunctie>> Beeldfunctie::rijen() {
+  static const Commandorij<Beeldfunctie> r[] = {
+      {{"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home", 40},
+       [](Beeldfunctie& b) { b.toonPassend(*b.k_.c); }},
+      {{"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, "", 50},
+       &roep<Beeldfunctie, &Beeldfunctie::schakelGelijkeSchaal>},
+      {{"mntBeeldSchuiven", "S&chuiven", "", "mntBeeld", true, false, "", 60}, nullptr},
+      {{"mntBeeldSchuifLinks", "Naar &links", "Ctrl+Left", "mntBeeldSchuiven", false, false, "", 10},
+       [](Beeldfunctie& b) { b.schuifStappen(-1, 0); }},
+      {{"mntBeeldSchuifRechts", "Naar &rechts", "Ctrl+Right", "mntBeeldSchuiven", false, false, "", 20},
+       [](Beeldfunctie& b) { b.schuifStappen(1, 0); }},
+      {{"mntBeeldSchuifOmhoog", "Om&hoog", "Ctrl+Up", "mntBeeldSchuiven", false, false, "", 30},
+       [](Beeldfunctie& b) { b.schuifStappen(0, -1); }},
+      {{"mntBeeldSchuifOmlaag", "Om&laag", "Ctrl+Down", "mntBeeldSchuiven", false, false, "", 40},
+       [](Beeldfunctie& b) { b.schuifStappen(0, 1); }},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Beeldfunctie::rijen());
+} // namespace
+
+Beeldfunctie::Beeldfunctie(Kurvel& k) : k_(k) {
+  k.registreerCommandos(*this, rijen());
+}
+
+void Beeldfunctie::schakelGelijkeSchaal() {
+  MenuItem& optie = k_.mnt("mntBeeldGelijkeSchaal");
+  k_.aanzicht.zetGelijkeSchaal(!optie.Checked());
+  optie.setChecked(k_.aanzicht.gelijkeSchaal());
+  k_.mntBeeldNormaal_Click();
+}
+
+double Beeldfunctie::zichtbaarBreedte() const {
+  return std::min(k_.Doek.Width(), k_.venster.ScaleWidth());
+}
+double Beeldfunctie::zichtbaarHoogte() const {
+  return std::min(k_.Doek.Height(), k_.venster.ScaleHeight());
+}
+
+void Beeldfunctie::toonPassend(const Coord& model) {
+  Oppervlak& Doek = k_.Doek;
+  Aanzicht& aanzicht = k_.aanzicht;
+  // The curve lies within the box of its control points.
+  bool iets = false;
+  Beeldkader k;
+  auto neem = [&](const Punt& p) {
+    if (!iets) {
+      k = {p.X, p.Y, p.X, p.Y};
+      iets = true;
+    }
+    k.xmin = std::min(k.xmin, double(p.X));
+    k.ymin = std::min(k.ymin, double(p.Y));
+    k.xmax = std::max(k.xmax, double(p.X));
+    k.ymax = std::max(k.ymax, double(p.Y));
+  };
+  if (!alsGeheleKromme(k_.segment, model)) {
+    for (int j = 0; j <= model.ord(); ++j)
+      for (int i = 0; i <= model.SPGrd(j); ++i)
+        if (const PuntRef& p = model.stukobject(i, j))
+          neem(*p);
+  } else {
+    for (int i = 0; i <= model.grd(); ++i)
+      if (const PuntRef& p = model.Punten(i))
+        neem(*p);
+  }
+  if (!iets)
+    return;
+  Doek.Cls();
+  if (aanzicht.pasIn(k, zichtbaarBreedte(), zichtbaarHoogte())) {
+    // The radius as zooming would have made it: the stored one at the
+    // normal view's one unit a twip, in proportion at any other.
+    const double r = std::nearbyint(k_.kleurtjes().leesRecord(6) * aanzicht.eenhedenPerTwip());
+    k_.Straal = r >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
+                                                                      : static_cast<std::int32_t>(r);
+  }
+  Doek.Refresh();
+}
+
+bool Beeldfunctie::wiel(int dx, int dy, int Shift, float X, float Y) {
+  Oppervlak& Doek = k_.Doek;
+  Aanzicht& aanzicht = k_.aanzicht;
+  constexpr int ShiftToets = 1, CtrlToets = 2;
+  if (Shift & CtrlToets) {
+    const int stappen = aanzicht.zoomstappen(dy);
+    if (stappen == 0)
+      return true;
+    Doek.Cls();
+    for (int i = 0; i < std::abs(stappen); ++i)
+      k_.zoomStap(X, Y, stappen > 0);
+    Doek.Refresh();
+    return true;
+  }
+  // A notch scrolls a tenth of what the window shows; the drawing follows
+  // the wheel as a page does.
+  int zijwaarts = dx, omlaag = dy;
+  if ((Shift & ShiftToets) && dx == 0) {
+    zijwaarts = dy;
+    omlaag = 0;
+  }
+  if (zijwaarts == 0 && omlaag == 0)
+    return true;
+  schuifStappen(-zijwaarts / 120.0, -omlaag / 120.0);
+  return true;
+}
+
+void Beeldfunctie::schuifStappen(double zijwaarts, double omlaag) {
+  Oppervlak& Doek = k_.Doek;
+  Aanzicht& aanzicht = k_.aanzicht;
+  const double ex = aanzicht.eenhedenPerTwip();
+  const double ey = Doek.Height() > 0 ? double(Doek.ScaleHeight()) / Doek.Height() : ex;
+  Doek.Cls();
+  aanzicht.verschuif(zijwaarts * zichtbaarBreedte() * ex / 10, omlaag * zichtbaarHoogte() * ey / 10);
+  Doek.Refresh();
+}
+
+} // namespace kurvel
