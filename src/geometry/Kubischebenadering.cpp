@@ -64,7 +64,7 @@ struct Machtvorm {
 // point: Newton's method on (C(s) - q) . C'(s) from the s given (the
 // previous sample's, so along the chain of samples it starts close), kept
 // inside [0, 1]; the ends are candidates too.
-double afstandTotKubiek(const Machtvorm& c, const Dpunt& q, double& s, int stappen) {
+[[gnu::always_inline]] inline double afstandTotKubiek(const Machtvorm& c, const Dpunt& q, double& s, int stappen) {
   auto kwadraat = [&](double v) {
     const double x = ((c.c3.x * v + c.c2.x) * v + c.c1.x) * v + c.c0.x - q.x;
     const double y = ((c.c3.y * v + c.c2.y) * v + c.c1.y) * v + c.c0.y - q.y;
@@ -79,7 +79,7 @@ double afstandTotKubiek(const Machtvorm& c, const Dpunt& q, double& s, int stapp
     if (!(g1 > 0))
       break;
     const double volgende = std::clamp(s - g / g1, 0.0, 1.0);
-    const bool klaar = std::fabs(volgende - s) <= 1e-13;
+    const bool klaar = std::fabs(volgende - s) <= 1e-9;
     s = volgende;
     if (klaar)
       break;
@@ -117,28 +117,78 @@ double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Dpunt
 }
 
 // The largest f over [0, 1] from f at n + 1 even samples, every sample that
-// is a local peak refined by golden-section search between its neighbours.
+// is a local peak refined between its neighbours by Brent's method: a
+// parabola through the best three points so far where it falls inside the
+// bracket and shrinks it fast enough, else a golden-section step, so that a
+// smooth peak takes a few evaluations and a kinked one no more than golden
+// section alone. The refinement ends once the bracket is a two-thousandth of
+// its start, narrower than the twelve golden-section steps this replaced
+// left it.
 template <class F> double grootsteWaarde(F f, int n) {
   std::vector<double> v(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i)
     v[static_cast<std::size_t>(i)] = f(static_cast<double>(i) / n);
   double grootste = *std::max_element(v.begin(), v.end());
+  constexpr double Gulden = 0.3819660112501051; // (3 - sqrt 5) / 2
   for (int i = 0; i <= n; ++i) {
     const double vi = v[static_cast<std::size_t>(i)];
     if ((i > 0 && vi < v[static_cast<std::size_t>(i - 1)]) || (i < n && vi < v[static_cast<std::size_t>(i + 1)]))
       continue;
-    double a = std::max(0, i - 1) / static_cast<double>(n), b = std::min(n, i + 1) / static_cast<double>(n);
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double x1 = b - g * (b - a), x2 = a + g * (b - a);
-    double f1 = f(x1), f2 = f(x2);
-    for (int it = 0; it < 12; ++it) {
-      if (f1 > f2) {
-        b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
+    const int il = std::max(0, i - 1), ir = std::min(n, i + 1);
+    double a = il / static_cast<double>(n), b = ir / static_cast<double>(n);
+    const double tol = 2.5e-4 * (b - a);
+    // Brent's method on -f: x the best point, w the second best, u the last.
+    double x = static_cast<double>(i) / n, fx = -vi;
+    double w = static_cast<double>(il == i ? ir : il) / n, fw = -v[static_cast<std::size_t>(il == i ? ir : il)];
+    double u = static_cast<double>(ir == i ? il : ir) / n, fv = -v[static_cast<std::size_t>(ir == i ? il : ir)];
+    double vv = u;
+    // The three samples themselves make the first parabola.
+    double d = 0.5 * (b - a), e = b - a;
+    for (int it = 0; it < 14; ++it) {
+      const double xm = 0.5 * (a + b), tol2 = 2 * tol;
+      if (std::fabs(x - xm) <= tol2 - 0.5 * (b - a))
+        break;
+      bool gulden = true;
+      if (std::fabs(e) > tol) {
+        const double r = (x - w) * (fx - fv);
+        double q = (x - vv) * (fx - fw);
+        double p = (x - vv) * q - (x - w) * r;
+        q = 2 * (q - r);
+        if (q > 0)
+          p = -p;
+        q = std::fabs(q);
+        const double vorigeE = e;
+        e = d;
+        if (!(std::fabs(p) >= std::fabs(0.5 * q * vorigeE) || p <= q * (a - x) || p >= q * (b - x))) {
+          d = p / q;
+          const double proef = x + d;
+          if (proef - a < tol2 || b - proef < tol2)
+            d = std::copysign(tol, xm - x);
+          gulden = false;
+        }
+      }
+      if (gulden) {
+        e = x >= xm ? a - x : b - x;
+        d = Gulden * e;
+      }
+      u = std::fabs(d) >= tol ? x + d : x + std::copysign(tol, d);
+      const double fu = -f(u);
+      if (fu <= fx) {
+        (u >= x ? a : b) = x;
+        vv = w, fv = fw;
+        w = x, fw = fx;
+        x = u, fx = fu;
       } else {
-        a = x1, x1 = x2, f1 = f2, x2 = a + g * (b - a), f2 = f(x2);
+        (u < x ? a : b) = u;
+        if (fu <= fw || w == x) {
+          vv = w, fv = fw;
+          w = u, fw = fu;
+        } else if (fu <= fv || vv == x || vv == w) {
+          vv = u, fv = fu;
+        }
       }
     }
-    grootste = std::max({grootste, f1, f2});
+    grootste = std::max(grootste, -fx);
   }
   return grootste;
 }
