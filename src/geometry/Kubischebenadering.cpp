@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace kurvel {
 
@@ -53,10 +54,11 @@ Monsterrij bemonster(const Hornerkromme& k, double t0, double t1) {
 // searches: C(s) = c0 + c1 s + c2 s^2 + c3 s^3.
 struct Machtvorm {
   Dpunt c0, c1, c2, c3;
-  explicit Machtvorm(const std::vector<Dpunt>& p)
-      : c0(p[0]), c1{3 * (p[1].x - p[0].x), 3 * (p[1].y - p[0].y)}, c2{3 * (p[2].x - 2 * p[1].x + p[0].x),
-                                                                       3 * (p[2].y - 2 * p[1].y + p[0].y)},
-        c3{p[3].x - 3 * p[2].x + 3 * p[1].x - p[0].x, p[3].y - 3 * p[2].y + 3 * p[1].y - p[0].y}, eind(p[3]) {}
+  explicit Machtvorm(const std::vector<Dpunt>& p) : Machtvorm(p[0], p[1], p[2], p[3]) {}
+  Machtvorm(const Dpunt& p0, const Dpunt& p1, const Dpunt& p2, const Dpunt& p3)
+      : c0(p0), c1{3 * (p1.x - p0.x), 3 * (p1.y - p0.y)}, c2{3 * (p2.x - 2 * p1.x + p0.x),
+                                                             3 * (p2.y - 2 * p1.y + p0.y)},
+        c3{p3.x - 3 * p2.x + 3 * p1.x - p0.x, p3.y - 3 * p2.y + 3 * p1.y - p0.y}, eind(p3) {}
   Dpunt eind;
 };
 
@@ -287,6 +289,10 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   auto kubiek = [&](double la, double lb) {
     return std::vector<Dpunt>{p0, {p0.x + la * e0.x, p0.y + la * e0.y}, {p3.x - lb * e3d.x, p3.y - lb * e3d.y}, p3};
   };
+  // The same cubic in powers of s, without a vector of its own.
+  auto machtvorm = [&](double la, double lb) {
+    return Machtvorm(p0, {p0.x + la * e0.x, p0.y + la * e0.y}, {p3.x - lb * e3d.x, p3.y - lb * e3d.y}, p3);
+  };
   std::array<double, Monsters + 1> s{};
   for (int i = 0; i <= Monsters; ++i)
     s[static_cast<std::size_t>(i)] = static_cast<double>(i) / Monsters;
@@ -340,7 +346,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   // The largest distance of a sample from the cubic of lengths (la, lb),
   // each sample's nearest point followed from the last evaluation's.
   auto afstand = [&](double la, double lb, int elke) {
-    const Machtvorm kc(kubiek(la, lb));
+    const Machtvorm kc = machtvorm(la, lb);
     double vorige = 0, grootste = 0;
     for (int i = elke; i < Monsters; i += elke) {
       double si = std::max(s[static_cast<std::size_t>(i)], vorige);
@@ -363,8 +369,11 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   constexpr int Stapgrootte = 2; // every other sample
   constexpr int Stapmonsters = Monsters / Stapgrootte - 1;
   std::array<Vlak, Stapmonsters> vlakken{};
-  auto meet = [&](double la, double lb) {
-    const Machtvorm kc(kubiek(la, lb));
+  // A step whose cubic has one sample farther than the present largest
+  // distance (grens) is turned down whatever the rest show: the search
+  // stops there and returns that distance.
+  auto meet = [&](double la, double lb, double grens) {
+    const Machtvorm kc = machtvorm(la, lb);
     double vorige = 0, grootste = 0;
     for (int j = 0; j < Stapmonsters; ++j) {
       const std::size_t i = static_cast<std::size_t>((j + 1) * Stapgrootte);
@@ -382,10 +391,12 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       }
       vlakken[static_cast<std::size_t>(j)] = {d, -(nx * e0.x + ny * e0.y) * B1, (nx * e3d.x + ny * e3d.y) * B2};
       grootste = std::max(grootste, d);
+      if (d > grens)
+        break;
     }
     return grootste;
   };
-  double fa = a, fb = b, fHuidig = meet(a, b), straal = 0.2;
+  double fa = a, fb = b, fHuidig = meet(a, b, std::numeric_limits<double>::infinity()), straal = 0.2;
   for (int stap = 0; stap < 30 && straal > 1e-4; ++stap) {
     // The peaks: samples no lower than their neighbours, the highest six.
     std::array<int, 6> pieken{};
@@ -455,7 +466,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       break;
     const double na = fa + besteA, nb = fb + besteB;
     const std::array<Vlak, Stapmonsters> oud = vlakken;
-    const double fNieuw = na > 0 && nb > 0 ? meet(na, nb) : fHuidig * 2;
+    const double fNieuw = na > 0 && nb > 0 ? meet(na, nb, fHuidig) : fHuidig * 2;
     const double winst = fHuidig - fNieuw;
     if (winst > 0) {
       fa = na;
