@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kurvel {
@@ -98,6 +99,63 @@ struct Machtvorm {
     s = 1;
   }
   return std::sqrt(d);
+}
+
+// Samples whose nearest points on one cubic are searched side by side.
+constexpr int Banen = 16;
+
+// Four doubles side by side, and the comparison of two: all bits set where
+// it holds.
+typedef double Vier __attribute__((vector_size(32)));
+typedef long long VierMasker __attribute__((vector_size(32)));
+
+// afstandTotKubiek for Banen points at once, each lane through exactly the
+// operations the search of its point alone goes through (a lane that has
+// finished keeps its value while the others go on), so that every lane gives
+// the same bits as the search on its own: the searches of a trial step are
+// independent of one another and fill the vector units instead of waiting
+// on each division in turn.
+__attribute__((target_clones("avx", "default"))) void
+afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy, double* s, double* afstand, int stappen) {
+  const double c0x = c.c0.x, c0y = c.c0.y, c1x = c.c1.x, c1y = c.c1.y, c2x = c.c2.x, c2y = c.c2.y, c3x = c.c3.x,
+               c3y = c.c3.y, ex = c.eind.x, ey = c.eind.y;
+  const Vier nul = {0, 0, 0, 0}, een = {1, 1, 1, 1}, klein = {1e-9, 1e-9, 1e-9, 1e-9};
+  for (int b = 0; b < Banen; b += 4) {
+    Vier v, x, y;
+    std::memcpy(&v, s + b, sizeof v);
+    std::memcpy(&x, qx + b, sizeof x);
+    std::memcpy(&y, qy + b, sizeof y);
+    VierMasker bezig = {-1, -1, -1, -1};
+    for (int i = 0; i < stappen; ++i) {
+      const Vier rx = ((c3x * v + c2x) * v + c1x) * v + c0x - x;
+      const Vier ry = ((c3y * v + c2y) * v + c1y) * v + c0y - y;
+      const Vier dx = (3 * c3x * v + 2 * c2x) * v + c1x, dy = (3 * c3y * v + 2 * c2y) * v + c1y;
+      const Vier ddx = 6 * c3x * v + 2 * c2x, ddy = 6 * c3y * v + 2 * c2y;
+      const Vier g = rx * dx + ry * dy, g1 = dx * dx + dy * dy + rx * ddx + ry * ddy;
+      const VierMasker stap = bezig & (g1 > nul);
+      const Vier w = v - g / g1;
+      const Vier volgende = w < nul ? nul : (een < w ? een : w);
+      const Vier verschil = volgende - v;
+      bezig = stap & ~((verschil < nul ? -verschil : verschil) <= klein);
+      v = stap ? volgende : v;
+    }
+    std::memcpy(s + b, &v, sizeof v);
+  }
+  for (int l = 0; l < Banen; ++l) {
+    const double v = s[l];
+    const double x = ((c3x * v + c2x) * v + c1x) * v + c0x - qx[l];
+    const double y = ((c3y * v + c2y) * v + c1y) * v + c0y - qy[l];
+    double d = x * x + y * y;
+    const double d0 = (c0x - qx[l]) * (c0x - qx[l]) + (c0y - qy[l]) * (c0y - qy[l]);
+    const double d1 = (ex - qx[l]) * (ex - qx[l]) + (ey - qy[l]) * (ey - qy[l]);
+    double t = v;
+    t = d0 < d ? 0.0 : t;
+    d = d0 < d ? d0 : d;
+    t = d1 < d ? 1.0 : t;
+    d = d1 < d ? d1 : d;
+    s[l] = t;
+    afstand[l] = std::sqrt(d);
+  }
 }
 
 // The distance from q to the curve's stretch [t0, t1], the nearest point's
@@ -296,6 +354,45 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   std::array<double, Monsters + 1> s{};
   for (int i = 0; i <= Monsters; ++i)
     s[static_cast<std::size_t>(i)] = static_cast<double>(i) / Monsters;
+  // The nearest points on the cubic kc of the samples elke, 2 elke, ...
+  // below Monsters, each search starting from the sample's last nearest
+  // point or, where the sample before's new one lies further on, from that
+  // (so along the chain the points do not fall back onto a far branch).
+  // They are searched Banen at a time from their last; where a start moves
+  // forward, that sample's search is done again on its own, so each result
+  // is the one of the searches one after the other. Each sample's nearest
+  // point and distance go to neem, which ends the chain by returning false.
+  std::array<double, Monsters + 1> alleX{}, alleY{};
+  for (int i = 0; i <= Monsters; ++i) {
+    alleX[static_cast<std::size_t>(i)] = m.p[static_cast<std::size_t>(i)].x;
+    alleY[static_cast<std::size_t>(i)] = m.p[static_cast<std::size_t>(i)].y;
+  }
+  auto keten = [&](const Machtvorm& kc, int elke, int stappen, auto&& neem) {
+    const int aantal = (Monsters - 1) / elke;
+    double vorige = 0;
+    for (int begin = 0; begin < aantal; begin += Banen) {
+      std::array<double, Banen> qx{}, qy{}, voet{}, afst{};
+      for (int l = 0; l < Banen; ++l) {
+        const auto i = static_cast<std::size_t>((std::min(begin + l, aantal - 1) + 1) * elke);
+        qx[static_cast<std::size_t>(l)] = alleX[i];
+        qy[static_cast<std::size_t>(l)] = alleY[i];
+        voet[static_cast<std::size_t>(l)] = s[i];
+      }
+      afstandenTotKubiek(kc, qx.data(), qy.data(), voet.data(), afst.data(), stappen);
+      for (int l = 0; l < Banen && begin + l < aantal; ++l) {
+        const auto i = static_cast<std::size_t>((begin + l + 1) * elke);
+        double si = voet[static_cast<std::size_t>(l)], d = afst[static_cast<std::size_t>(l)];
+        if (s[i] < vorige) {
+          si = vorige;
+          d = afstandTotKubiek(kc, m.p[i], si, stappen);
+        }
+        s[i] = si;
+        vorige = si;
+        if (!neem(i, si, d))
+          return;
+      }
+    }
+  };
   std::vector<Dpunt> c = kubiek(a, b);
   if (warm && verhouding.a > 0 && verhouding.b > 0) {
     a = verhouding.a * koorde;
@@ -306,14 +403,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   // steps that follow.
   for (int ronde = 0; ronde < (warm ? 0 : 1); ++ronde) {
     // The nearest point of every sample on the present cubic.
-    const Machtvorm huidig(c);
-    double vorige = 0;
-    for (int i = 1; i < Monsters; ++i) {
-      double si = std::max(s[static_cast<std::size_t>(i)], vorige);
-      afstandTotKubiek(huidig, m.p[static_cast<std::size_t>(i)], si, 4);
-      s[static_cast<std::size_t>(i)] = si;
-      vorige = si;
-    }
+    keten(Machtvorm(c), 1, 4, [](std::size_t, double, double) { return true; });
     // C(s) = p0 (B0 + B1) + p3 (B2 + B3) + a B1 e0 - b B2 e3: linear in a
     // and b, a 2 x 2 least-squares problem.
     double uu = 0, uv = 0, vv = 0, ur = 0, vr = 0;
@@ -346,14 +436,11 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   // The largest distance of a sample from the cubic of lengths (la, lb),
   // each sample's nearest point followed from the last evaluation's.
   auto afstand = [&](double la, double lb, int elke) {
-    const Machtvorm kc = machtvorm(la, lb);
-    double vorige = 0, grootste = 0;
-    for (int i = elke; i < Monsters; i += elke) {
-      double si = std::max(s[static_cast<std::size_t>(i)], vorige);
-      grootste = std::max(grootste, afstandTotKubiek(kc, m.p[static_cast<std::size_t>(i)], si, 3));
-      s[static_cast<std::size_t>(i)] = si;
-      vorige = si;
-    }
+    double grootste = 0;
+    keten(machtvorm(la, lb), elke, 3, [&](std::size_t, double, double d) {
+      grootste = std::max(grootste, d);
+      return true;
+    });
     return grootste;
   };
   // Then the largest distance itself made smallest, by linear programming
@@ -374,13 +461,9 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   // stops there and returns that distance.
   auto meet = [&](double la, double lb, double grens) {
     const Machtvorm kc = machtvorm(la, lb);
-    double vorige = 0, grootste = 0;
-    for (int j = 0; j < Stapmonsters; ++j) {
-      const std::size_t i = static_cast<std::size_t>((j + 1) * Stapgrootte);
-      double si = std::max(s[i], vorige);
-      const double d = afstandTotKubiek(kc, m.p[i], si, 3);
-      s[i] = si;
-      vorige = si;
+    double grootste = 0;
+    keten(kc, Stapgrootte, 3, [&](std::size_t i, double si, double d) {
+      const int j = static_cast<int>(i) / Stapgrootte - 1;
       const double u = 1 - si, B1 = 3 * u * u * si, B2 = 3 * u * si * si;
       const Dpunt ci{((kc.c3.x * si + kc.c2.x) * si + kc.c1.x) * si + kc.c0.x,
                      ((kc.c3.y * si + kc.c2.y) * si + kc.c1.y) * si + kc.c0.y};
@@ -391,9 +474,8 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       }
       vlakken[static_cast<std::size_t>(j)] = {d, -(nx * e0.x + ny * e0.y) * B1, (nx * e3d.x + ny * e3d.y) * B2};
       grootste = std::max(grootste, d);
-      if (d > grens)
-        break;
-    }
+      return !(d > grens);
+    });
     return grootste;
   };
   double fa = a, fb = b, fHuidig = meet(a, b, std::numeric_limits<double>::infinity()), straal = 0.2;
