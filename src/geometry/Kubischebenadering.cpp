@@ -120,27 +120,34 @@ afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy, doubl
   const double c0x = c.c0.x, c0y = c.c0.y, c1x = c.c1.x, c1y = c.c1.y, c2x = c.c2.x, c2y = c.c2.y, c3x = c.c3.x,
                c3y = c.c3.y, ex = c.eind.x, ey = c.eind.y;
   const Vier nul = {0, 0, 0, 0}, een = {1, 1, 1, 1}, klein = {1e-9, 1e-9, 1e-9, 1e-9};
-  for (int b = 0; b < Banen; b += 4) {
-    Vier v, x, y;
-    std::memcpy(&v, s + b, sizeof v);
-    std::memcpy(&x, qx + b, sizeof x);
-    std::memcpy(&y, qy + b, sizeof y);
-    VierMasker bezig = {-1, -1, -1, -1};
-    for (int i = 0; i < stappen; ++i) {
-      const Vier rx = ((c3x * v + c2x) * v + c1x) * v + c0x - x;
-      const Vier ry = ((c3y * v + c2y) * v + c1y) * v + c0y - y;
-      const Vier dx = (3 * c3x * v + 2 * c2x) * v + c1x, dy = (3 * c3y * v + 2 * c2y) * v + c1y;
-      const Vier ddx = 6 * c3x * v + 2 * c2x, ddy = 6 * c3y * v + 2 * c2y;
-      const Vier g = rx * dx + ry * dy, g1 = dx * dx + dy * dy + rx * ddx + ry * ddy;
-      const VierMasker stap = bezig & (g1 > nul);
-      const Vier w = v - g / g1;
-      const Vier volgende = w < nul ? nul : (een < w ? een : w);
-      const Vier verschil = volgende - v;
-      bezig = stap & ~((verschil < nul ? -verschil : verschil) <= klein);
-      v = stap ? volgende : v;
-    }
-    std::memcpy(s + b, &v, sizeof v);
+  // The four groups of lanes step by step together, so that each group's
+  // division overlaps the others'.
+  constexpr int Groepen = Banen / 4;
+  Vier v[Groepen], x[Groepen], y[Groepen];
+  VierMasker bezig[Groepen];
+  for (int b = 0; b < Groepen; ++b) {
+    std::memcpy(&v[b], s + 4 * b, sizeof v[b]);
+    std::memcpy(&x[b], qx + 4 * b, sizeof x[b]);
+    std::memcpy(&y[b], qy + 4 * b, sizeof y[b]);
+    bezig[b] = VierMasker{-1, -1, -1, -1};
   }
+  for (int i = 0; i < stappen; ++i)
+    for (int b = 0; b < Groepen; ++b) {
+      const Vier w0 = v[b];
+      const Vier rx = ((c3x * w0 + c2x) * w0 + c1x) * w0 + c0x - x[b];
+      const Vier ry = ((c3y * w0 + c2y) * w0 + c1y) * w0 + c0y - y[b];
+      const Vier dx = (3 * c3x * w0 + 2 * c2x) * w0 + c1x, dy = (3 * c3y * w0 + 2 * c2y) * w0 + c1y;
+      const Vier ddx = 6 * c3x * w0 + 2 * c2x, ddy = 6 * c3y * w0 + 2 * c2y;
+      const Vier g = rx * dx + ry * dy, g1 = dx * dx + dy * dy + rx * ddx + ry * ddy;
+      const VierMasker stap = bezig[b] & (g1 > nul);
+      const Vier w = w0 - g / g1;
+      const Vier volgende = w < nul ? nul : (een < w ? een : w);
+      const Vier verschil = volgende - w0;
+      bezig[b] = stap & ~((verschil < nul ? -verschil : verschil) <= klein);
+      v[b] = stap ? volgende : w0;
+    }
+  for (int b = 0; b < Groepen; ++b)
+    std::memcpy(s + 4 * b, &v[b], sizeof v[b]);
   for (int l = 0; l < Banen; ++l) {
     const double v = s[l];
     const double x = ((c3x * v + c2x) * v + c1x) * v + c0x - qx[l];
@@ -362,26 +369,31 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   // forward, that sample's search is done again on its own, so each result
   // is the one of the searches one after the other. Each sample's nearest
   // point and distance go to neem, which ends the chain by returning false.
-  std::array<double, Monsters + 1> alleX{}, alleY{};
-  for (int i = 0; i <= Monsters; ++i) {
-    alleX[static_cast<std::size_t>(i)] = m.p[static_cast<std::size_t>(i)].x;
-    alleY[static_cast<std::size_t>(i)] = m.p[static_cast<std::size_t>(i)].y;
+  // The samples of the two chains (every sample, every other one) side by
+  // side, padded to whole groups of lanes with the chain's last.
+  constexpr int Ketenbreedte = (Monsters - 1 + Banen - 1) / Banen * Banen;
+  std::array<std::array<double, Ketenbreedte>, 2> ketenX, ketenY;
+  for (int elke = 1; elke <= 2; ++elke) {
+    const int aantal = (Monsters - 1) / elke;
+    for (int l = 0; l < Ketenbreedte; ++l) {
+      const Dpunt& p = m.p[static_cast<std::size_t>((std::min(l, aantal - 1) + 1) * elke)];
+      ketenX[static_cast<std::size_t>(elke - 1)][static_cast<std::size_t>(l)] = p.x;
+      ketenY[static_cast<std::size_t>(elke - 1)][static_cast<std::size_t>(l)] = p.y;
+    }
   }
   auto keten = [&](const Machtvorm& kc, int elke, int stappen, auto&& neem) {
     const int aantal = (Monsters - 1) / elke;
+    const double* qx = ketenX[static_cast<std::size_t>(elke - 1)].data();
+    const double* qy = ketenY[static_cast<std::size_t>(elke - 1)].data();
     double vorige = 0;
     for (int begin = 0; begin < aantal; begin += Banen) {
-      std::array<double, Banen> qx{}, qy{}, voet{}, afst{};
-      for (int l = 0; l < Banen; ++l) {
-        const auto i = static_cast<std::size_t>((std::min(begin + l, aantal - 1) + 1) * elke);
-        qx[static_cast<std::size_t>(l)] = alleX[i];
-        qy[static_cast<std::size_t>(l)] = alleY[i];
-        voet[static_cast<std::size_t>(l)] = s[i];
-      }
-      afstandenTotKubiek(kc, qx.data(), qy.data(), voet.data(), afst.data(), stappen);
+      double voet[Banen], afst[Banen];
+      for (int l = 0; l < Banen; ++l)
+        voet[l] = s[static_cast<std::size_t>((std::min(begin + l, aantal - 1) + 1) * elke)];
+      afstandenTotKubiek(kc, qx + begin, qy + begin, voet, afst, stappen);
       for (int l = 0; l < Banen && begin + l < aantal; ++l) {
         const auto i = static_cast<std::size_t>((begin + l + 1) * elke);
-        double si = voet[static_cast<std::size_t>(l)], d = afst[static_cast<std::size_t>(l)];
+        double si = voet[l], d = afst[l];
         if (s[i] < vorige) {
           si = vorige;
           d = afstandTotKubiek(kc, m.p[i], si, stappen);
