@@ -512,11 +512,15 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
           pieken[static_cast<std::size_t>(laagste)] = j;
       }
     }
+    // The peaks' planes, copied once for the many evaluations below.
+    std::array<Vlak, 6> piekvlak{};
+    for (int q = 0; q < aantal; ++q)
+      piekvlak[static_cast<std::size_t>(q)] = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
     const double ra = straal * fa, rb = straal * fb;
     auto model = [&](double da, double db) {
       double g = 0;
       for (int q = 0; q < aantal; ++q) {
-        const Vlak& v = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        const Vlak& v = piekvlak[static_cast<std::size_t>(q)];
         g = std::max(g, v.d + v.ga * da + v.gb * db);
       }
       return g;
@@ -537,8 +541,8 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
         probeer(sa * ra, sb * rb);
     for (int p = 0; p < aantal; ++p)
       for (int q = p + 1; q < aantal; ++q) {
-        const Vlak& P = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(p)])];
-        const Vlak& Q = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        const Vlak& P = piekvlak[static_cast<std::size_t>(p)];
+        const Vlak& Q = piekvlak[static_cast<std::size_t>(q)];
         // P and Q equal along a line: where it meets the region's edges.
         const double ea = P.ga - Q.ga, eb = P.gb - Q.gb, rechts = Q.d - P.d;
         for (double sa : {-1.0, 1.0})
@@ -548,7 +552,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
           if (ea != 0)
             probeer((rechts - eb * sb * rb) / ea, sb * rb);
         for (int w = q + 1; w < aantal; ++w) {
-          const Vlak& W = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(w)])];
+          const Vlak& W = piekvlak[static_cast<std::size_t>(w)];
           const double fa2 = P.ga - W.ga, fb2 = P.gb - W.gb, rechts2 = W.d - P.d;
           const double det = ea * fb2 - eb * fa2;
           if (det != 0)
