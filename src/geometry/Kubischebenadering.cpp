@@ -187,10 +187,11 @@ double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Dpunt
 // is a local peak refined between its neighbours by Brent's method: a
 // parabola through the best three points so far where it falls inside the
 // bracket and shrinks it fast enough, else a golden-section step, so that a
-// smooth peak takes a few evaluations and a kinked one no more than golden
-// section alone. The refinement ends once the bracket is a two-thousandth of
-// its start, narrower than the twelve golden-section steps this replaced
-// left it.
+// smooth peak takes a few evaluations and a kinked one about as many as
+// golden section alone. The refinement ends once the bracket is about a
+// thousandth of its start, narrower than the 0.3 % that the twelve
+// golden-section steps this replaced left; 24 evaluations at most, where
+// those took 14.
 template <class F> double grootsteWaarde(F f, int n) {
   std::vector<double> v(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i)
@@ -204,14 +205,15 @@ template <class F> double grootsteWaarde(F f, int n) {
     const int il = std::max(0, i - 1), ir = std::min(n, i + 1);
     double a = il / static_cast<double>(n), b = ir / static_cast<double>(n);
     const double tol = 2.5e-4 * (b - a);
-    // Brent's method on -f: x the best point, w the second best, u the last.
+    // Brent's method on -f: x the best point so far, w the second best, vv
+    // the third, u the last evaluated.
     double x = static_cast<double>(i) / n, fx = -vi;
     double w = static_cast<double>(il == i ? ir : il) / n, fw = -v[static_cast<std::size_t>(il == i ? ir : il)];
     double u = static_cast<double>(ir == i ? il : ir) / n, fv = -v[static_cast<std::size_t>(ir == i ? il : ir)];
     double vv = u;
     // The three samples themselves make the first parabola.
     double d = 0.5 * (b - a), e = b - a;
-    for (int it = 0; it < 14; ++it) {
+    for (int it = 0; it < 24; ++it) {
       const double xm = 0.5 * (a + b), tol2 = 2 * tol;
       if (std::fabs(x - xm) <= tol2 - 0.5 * (b - a))
         break;
@@ -361,14 +363,6 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   std::array<double, Monsters + 1> s{};
   for (int i = 0; i <= Monsters; ++i)
     s[static_cast<std::size_t>(i)] = static_cast<double>(i) / Monsters;
-  // The nearest points on the cubic kc of the samples elke, 2 elke, ...
-  // below Monsters, each search starting from the sample's last nearest
-  // point or, where the sample before's new one lies further on, from that
-  // (so along the chain the points do not fall back onto a far branch).
-  // They are searched Banen at a time from their last; where a start moves
-  // forward, that sample's search is done again on its own, so each result
-  // is the one of the searches one after the other. Each sample's nearest
-  // point and distance go to neem, which ends the chain by returning false.
   // The samples of the two chains (every sample, every other one) side by
   // side, padded to whole groups of lanes with the chain's last.
   constexpr int Ketenbreedte = (Monsters - 1 + Banen - 1) / Banen * Banen;
@@ -381,6 +375,15 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       ketenY[static_cast<std::size_t>(elke - 1)][static_cast<std::size_t>(l)] = p.y;
     }
   }
+  // The nearest points on the cubic kc of the samples elke, 2 elke, ...
+  // below Monsters (elke 1 or 2), each search starting from the sample's
+  // last nearest point or, where the sample before's new one lies further
+  // on, from that (so along the chain the points do not fall back onto a
+  // far branch).
+  // They are searched Banen at a time from their last; where a start moves
+  // forward, that sample's search is done again on its own, so each result
+  // is the one of the searches one after the other. Each sample's nearest
+  // point and distance go to neem, which ends the chain by returning false.
   auto keten = [&](const Machtvorm& kc, int elke, int stappen, auto&& neem) {
     const int aantal = (Monsters - 1) / elke;
     const double* qx = ketenX[static_cast<std::size_t>(elke - 1)].data();
