@@ -74,6 +74,21 @@ TEST(Commandotabel, EenNaamZonderCommandoIsEenProgrammeerfout) {
   EXPECT_EQ(t.ops().versie, 3);
 }
 
+// A name runs one command: a second registration, of the window's own names
+// or of a feature's, is a programming error; a registered one runs from the
+// menu's dispatch.
+TEST(Commandotabel, EenNaamHeeftEenCommando) {
+  Testeditor t;
+  EXPECT_THROW(t.k->registreerCommando("mntBestandNieuw", [] {}), std::logic_error);
+  EXPECT_THROW(t.k->registreerCommando("mntAnalyseCursor", [] {}), std::logic_error);
+  int keer = 0;
+  t.k->registreerCommando("mntProef", [&] { ++keer; });
+  EXPECT_TRUE(t.k->heeftCommando("mntProef"));
+  t.start();
+  t.k->menuKlik("mntProef");
+  EXPECT_EQ(keer, 1);
+}
+
 // The keys of a row: its designed shortcut and the desktop's further ones.
 std::vector<std::string> toetsenVan(const MenuDef& d) {
   std::vector<std::string> t;
