@@ -92,20 +92,29 @@ void Puntfunctie::voegIn(float X, float Y) {
   k.meng.Refresh();
 }
 
+std::optional<Puntfunctie::Gekozen> Puntfunctie::kiesPunt(float X, float Y) {
+  Casteljau* cast = k_.cast.get();
+  const bool stukken = k_.opStukken();
+  if (!stukken && k_.c->grd() < 0) {
+    k_.bericht("Er zijn geen knooppunten meer");
+    return std::nullopt;
+  }
+  cast->zoek_punten(X, Y);
+  const Gekozen g{stukken, cast->index, cast->beweegorde, cast->index2, cast->orde2};
+  // The partner belongs to a drag; the point commands take it themselves.
+  cast->index2 = -1;
+  cast->orde2 = -1;
+  return g;
+}
+
 void Puntfunctie::verwijder(float X, float Y) {
   Kurvel& k = k_;
   Coord* c = k.c.get();
-  Casteljau* cast = k.cast.get();
-  const bool stukken = k.opStukken();
-  if (!stukken && c->grd() < 0) {
-    k_.bericht("Er zijn geen knooppunten meer");
+  const std::optional<Gekozen> g = kiesPunt(X, Y);
+  if (!g)
     return;
-  }
-  cast->zoek_punten(X, Y);
-  const int i = cast->index, j = cast->beweegorde;
-  // The partner belongs to a drag; a deletion has none.
-  cast->index2 = -1;
-  cast->orde2 = -1;
+  const bool stukken = g->stukken;
+  const int i = g->i, j = g->j;
   const bool gedaan = stukken ? c->spline_verwijder(j, i) : c->verwijder_punt(i);
   if (!gedaan)
     return;
@@ -117,18 +126,12 @@ void Puntfunctie::verwijder(float X, float Y) {
 void Puntfunctie::bewerkCoordinaten(float X, float Y) {
   Kurvel& k = k_;
   Coord* c = k.c.get();
-  Casteljau* cast = k.cast.get();
-  const bool stukken = k.opStukken();
-  if (!stukken && c->grd() < 0) {
-    k_.bericht("Er zijn geen knooppunten meer");
-    return;
-  }
   // The nearest point, and with it its partner where a drag would take one.
-  cast->zoek_punten(X, Y);
-  const int i = cast->index, j = cast->beweegorde;
-  const int i2 = cast->index2, j2 = cast->orde2;
-  cast->index2 = -1;
-  cast->orde2 = -1;
+  const std::optional<Gekozen> g = kiesPunt(X, Y);
+  if (!g)
+    return;
+  const bool stukken = g->stukken;
+  const int i = g->i, j = g->j, i2 = g->i2, j2 = g->j2;
   const Punt oud = stukken ? c->segmenten(i, j) : *c->Punten(i);
 
   const char teken = k.venster.decimaalteken();

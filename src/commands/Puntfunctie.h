@@ -48,6 +48,13 @@ private:
     void (Puntfunctie::*doe_)(float, float);
   };
 
+  // The point nearest to (X, Y) and its coincident partner (i2, j2; -1 for
+  // none), or nothing after a message when there are no points.
+  struct Gekozen {
+    bool stukken;
+    int i, j, i2, j2;
+  };
+  std::optional<Gekozen> kiesPunt(float X, float Y);
   // Arms a command's click, or says at once that there is nothing to choose.
   void wapen(Eenmalig& modus, bool nodigPunten);
   // A typed coordinate (as is X or Y) by the number rules of the dialogs,
