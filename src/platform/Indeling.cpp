@@ -1,6 +1,7 @@
 #include "platform/Indeling.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace kurvel {
 
@@ -46,8 +47,13 @@ void voegKinderenToe(const std::vector<MenuDef>& alle, std::string_view ouder, s
   for (const MenuDef& d : alle)
     if (d.ouder == ouder)
       kinderen.push_back(&d);
-  std::stable_sort(kinderen.begin(), kinderen.end(),
-                   [](const MenuDef* a, const MenuDef* b) { return a->plaats < b->plaats; });
+  // Items of one place keep the order they were registered in. A plain sort
+  // on both keys: a stable sort takes its spare buffer from the nothrow
+  // operator new, which a program that replaces only the plain new and
+  // delete (as the allocation tests do) would free with the wrong one.
+  std::sort(kinderen.begin(), kinderen.end(), [](const MenuDef* a, const MenuDef* b) {
+    return a->plaats != b->plaats ? a->plaats < b->plaats : std::less<const MenuDef*>()(a, b);
+  });
   for (const MenuDef* d : kinderen) {
     uit.push_back(*d);
     if (d->submenu)
