@@ -1,9 +1,11 @@
 // The PNG of a command-line export against the window's own: the same
 // curve file opened at start and exported at the same scale gives the same
 // pixels, drawn in this process and by the program run without a display.
-#include "app/Vensterdoekbeeld.h"
+#include "app/Doekbeeld.h"
+#include "app/Exportopdracht.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
+#include "platform/qt/QtBeeldvlak.h"
 #include "qt/Antwoorddialoog.h"
 #include "qt/Antwoordvenster.h"
 #include "support/Testeditor.h"
@@ -58,6 +60,19 @@ long inkt(const QImage& beeld) {
 struct QtPngopdracht : testing::Test {
   test::TijdelijkeXdg xdg;
   PosixBestandssysteem fs;
+  QtBeeldvlakken beeldvlakken;
+
+  // The command line's PNG of the file at pad, drawn in this process: the
+  // file's content, or the message of the command.
+  Doekbeelduitkomst vanDeOpdracht(const std::string& pad, int schaal) {
+    test::TijdelijkeMap tmp;
+    const std::string uit = tmp.pad() + "/beeld.png";
+    const Exportuitkomst u =
+        voer_exportopdracht_uit({"--export", uit, "--schaal", std::to_string(schaal), pad}, fs, &beeldvlakken);
+    if (u.status != 0)
+      return {std::nullopt, u.fouten.substr(0, u.fouten.size() - (u.fouten.ends_with('\n') ? 1 : 0))};
+    return {test::leesBytes(uit), ""};
+  }
 
   void SetUp() override { xdg.schrijfInstellingen(test::Testeditor::standaardInstellingen()); }
 
@@ -93,8 +108,7 @@ TEST_F(QtPngopdracht, TheCommandLinesPictureIsTheWindowsExport) {
       SCOPED_TRACE(std::string(naam) + " " + std::to_string(schaal) + "x");
       const QImage venster = vanHetVenster(pad, schaal);
       ASSERT_FALSE(venster.isNull());
-      Vensterdoekbeeld doekbeeld;
-      const Doekbeelduitkomst u = doekbeeld.maakPng(pad, schaal, fs);
+      const Doekbeelduitkomst u = vanDeOpdracht(pad, schaal);
       ASSERT_TRUE(u.png) << u.fout;
       const QImage opdracht = alsBeeld(u.png);
       EXPECT_EQ(opdracht.size(), venster.size());
@@ -124,8 +138,7 @@ TEST_F(QtPngopdracht, ASquareStaysSquare) {
     record(y);
   }
   test::schrijfBytes(pad, bytes);
-  Vensterdoekbeeld doekbeeld;
-  const Doekbeelduitkomst u = doekbeeld.maakPng(pad, 1, fs);
+  const Doekbeelduitkomst u = vanDeOpdracht(pad, 1);
   ASSERT_TRUE(u.png) << u.fout;
   const QImage beeld = alsBeeld(u.png);
   int links = beeld.width(), rechts = -1, boven = beeld.height(), onder = -1;
@@ -150,8 +163,7 @@ TEST_F(QtPngopdracht, AFileTheWindowCannotOpenGivesItsMessage) {
   test::TijdelijkeMap tmp;
   const std::string kapot = tmp.pad() + "/kapot.kvl";
   test::schrijfBytes(kapot, {0, 0, 0, 0, 0, 0, 0x40, 0x40});
-  Vensterdoekbeeld doekbeeld;
-  const Doekbeelduitkomst u = doekbeeld.maakPng(kapot, 1, fs);
+  const Doekbeelduitkomst u = vanDeOpdracht(kapot, 1);
   EXPECT_FALSE(u.png);
   EXPECT_EQ(u.fout, "Het bestand " + kapot + " is geen geldig kurvelbestand.");
 }

@@ -3,6 +3,7 @@
 #include "platform/qt/Dunnelijn.h"
 #include "platform/qt/Pixelpaar.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -207,6 +208,17 @@ void gladdeDunneLijn(std::uint32_t* beeld, qsizetype perRegel, int breedte, int 
 
 } // namespace
 
+std::optional<std::vector<std::uint8_t>> alsPng(QImage beeld) {
+  // The pixels themselves, not a picture that asks to be shown smaller.
+  beeld.setDevicePixelRatio(1);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!beeld.save(&buffer, "PNG"))
+    return std::nullopt;
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
 QtOppervlak::QtOppervlak(QWidget* ouder) : QWidget(ouder) {
   // The widget paints every pixel itself from the image.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -261,15 +273,18 @@ QRect QtOppervlak::zichtbaarDeel() const {
 }
 
 QImage QtOppervlak::vergroot(int factor) {
-  vergroting_ = std::max(1, factor);
-  pasBeeldAan();
+  zetVergroting(factor);
   meldPaint();
   QImage uit = beeld().copy();
-  vergroting_ = 1;
-  pasBeeldAan();
+  zetVergroting(1);
   meldPaint();
   update();
   return uit;
+}
+
+void QtOppervlak::zetVergroting(int factor) {
+  vergroting_ = std::max(1, factor);
+  pasBeeldAan();
 }
 
 void QtOppervlak::pasBeeldAan() {
