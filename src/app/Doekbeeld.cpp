@@ -2,6 +2,7 @@
 
 #include "editor/Aanzicht.h"
 #include "editor/Kleurtjes.h"
+#include "editor/Verbindingsbeeld.h"
 #include "persistence/Opslag.h"
 #include "platform/posix/PosixBestandssysteem.h"
 
@@ -107,6 +108,21 @@ private:
   Opslag ops_;
 };
 
+// What the window draws over the pieces with every view off: the marks of
+// the joints that are smooth or symmetric.
+class Verbindingslaag : public Doeklagen {
+public:
+  Verbindingslaag(Coord& c, const Tekenstijl& stijl) : c_(c), stijl_(stijl) {}
+  void naStukken(Oppervlak& doek) override {
+    beeld_.teken(doek, c_, static_cast<float>(stijl_.straal), stijl_.lijnkleur, false);
+  }
+
+private:
+  Coord& c_;
+  const Tekenstijl& stijl_;
+  Verbindingsbeeld beeld_;
+};
+
 } // namespace
 
 Beeldinstellingen beeldinstellingen(Bestandssysteem& fs) {
@@ -150,7 +166,8 @@ Doekbeelduitkomst teken_doekbeeld(Beeldvlak& vlak, const Kurvelbestand& k, bool 
       if (aanzicht.pasIn(*kader, std::min(doek.Width(), vlak.ScaleWidth()),
                          std::min(doek.Height(), vlak.ScaleHeight())))
         stijl.straal = aanzicht.straalInBeeld(s.straal);
-  teken_doekbeeld(doek, c, model.segmenteert(), stijl);
+  Verbindingslaag verbindingen(c, stijl);
+  teken_doekbeeld(doek, c, model.segmenteert(), stijl, &verbindingen);
   Doekbeelduitkomst uit;
   uit.png = vlak.png();
   if (!uit.png)

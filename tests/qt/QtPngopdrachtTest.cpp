@@ -4,6 +4,8 @@
 #include "app/Doekbeeld.h"
 #include "app/Exportopdracht.h"
 #include "editor/Kurvel.h"
+#include "persistence/Kurvelbestand.h"
+#include "persistence/Svglezer.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtBeeldvlak.h"
 #include "qt/Antwoorddialoog.h"
@@ -90,8 +92,12 @@ struct QtPngopdracht : testing::Test {
       k.Initialize();
       venster.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&venster));
-      k.CD.FileName = pad;
-      k.openBestand(pad);
+      if (is_svgpad(pad)) {
+        k.importeerSvg(pad);
+      } else {
+        k.CD.FileName = pad;
+        k.openBestand(pad);
+      }
       QApplication::processEvents();
       png = venster.doekAlsPng(schaal);
     }
@@ -117,6 +123,39 @@ TEST_F(QtPngopdracht, TheCommandLinesPictureIsTheWindowsExport) {
       // Not two empty canvases: curve, polygon and points are there.
       EXPECT_GT(inkt(opdracht), 200 * schaal);
     }
+  }
+}
+
+// A drawing read from SVG is shown fitted, its points' radius scaled with
+// the view, as Importeren shows it; the marks of smooth and symmetric
+// joints lie over the pieces, as the window draws them.
+TEST_F(QtPngopdracht, AFittedDrawingAndTheMarksOfJointsAreTheWindowsToo) {
+  test::TijdelijkeMap tmp;
+  const std::string svg = tmp.pad() + "/tekening.svg";
+  {
+    const std::string tekst = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+                              "<path d=\"M10 80 C 30 10, 60 10, 80 50 S 95 90, 60 95 L 20 90\"/></svg>";
+    test::schrijfBytes(svg, std::vector<std::uint8_t>(tekst.begin(), tekst.end()));
+  }
+  Kurvelbestand verbonden;
+  verbonden.gesplitst = true;
+  verbonden.tabelgrootte = 13;
+  verbonden.graden = {3, 3, 3};
+  verbonden.merken = {false, true, false};
+  verbonden.stukken = {{{900, 4000}, {1800, 1500}, {3000, 1500}, {3600, 3000}},
+                       {{3600, 3000}, {4200, 4500}, {5400, 6000}, {6300, 4500}},
+                       {{6300, 4500}, {7200, 3000}, {7800, 2000}, {8400, 2500}}};
+  verbonden.verbindingen = {Verbindingssoort::Glad, Verbindingssoort::Symmetrisch, Verbindingssoort::Hoek};
+  const std::string kvl = tmp.pad() + "/verbonden.kvl";
+  test::schrijfBytes(kvl, codeer(verbonden));
+  for (const std::string& pad : {svg, kvl}) {
+    SCOPED_TRACE(pad);
+    const QImage venster = vanHetVenster(pad, 1);
+    ASSERT_FALSE(venster.isNull());
+    const Doekbeelduitkomst u = vanDeOpdracht(pad, 1);
+    ASSERT_TRUE(u.png) << u.fout;
+    EXPECT_EQ(verschil(alsBeeld(u.png), venster), 0);
+    EXPECT_GT(inkt(venster), 200);
   }
 }
 

@@ -15,7 +15,7 @@ namespace kurvel {
 
 // The pixels of a picture as PNG file content, whatever pixel ratio it was
 // drawn at; nothing when it cannot be encoded.
-std::optional<std::vector<std::uint8_t>> alsPng(QImage beeld);
+std::optional<std::vector<std::uint8_t>> alsPng(const QImage& beeld);
 
 // A drawing surface as a widget. Drawing calls paint into a backing image in
 // the surface's background colour, lines that continue one another gathered
