@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
