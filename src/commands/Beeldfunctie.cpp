@@ -55,42 +55,14 @@ double Beeldfunctie::zichtbaarHoogte() const {
 }
 
 void Beeldfunctie::toonPassend(const Coord& model) {
-  Oppervlak& Doek = k_.Doek;
-  Aanzicht& aanzicht = k_.aanzicht;
   // The curve lies within the box of its control points.
-  bool iets = false;
-  Beeldkader k;
-  auto neem = [&](const Punt& p) {
-    if (!iets) {
-      k = {p.X, p.Y, p.X, p.Y};
-      iets = true;
-    }
-    k.xmin = std::min(k.xmin, double(p.X));
-    k.ymin = std::min(k.ymin, double(p.Y));
-    k.xmax = std::max(k.xmax, double(p.X));
-    k.ymax = std::max(k.ymax, double(p.Y));
-  };
-  if (!alsGeheleKromme(k_.segment, model)) {
-    for (int j = 0; j <= model.ord(); ++j)
-      for (int i = 0; i <= model.SPGrd(j); ++i)
-        if (const PuntRef& p = model.stukobject(i, j))
-          neem(*p);
-  } else {
-    for (int i = 0; i <= model.grd(); ++i)
-      if (const PuntRef& p = model.Punten(i))
-        neem(*p);
-  }
-  if (!iets)
+  const std::optional<Beeldkader> kader = kader_van(model, alsGeheleKromme(k_.segment, model));
+  if (!kader)
     return;
-  Doek.Cls();
-  if (aanzicht.pasIn(k, zichtbaarBreedte(), zichtbaarHoogte())) {
-    // The radius as zooming would have made it: the stored one at the
-    // normal view's one unit a twip, in proportion at any other.
-    const double r = std::nearbyint(k_.kleurtjes().leesRecord(6) * aanzicht.eenhedenPerTwip());
-    k_.Straal = r >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
-                                                                      : static_cast<std::int32_t>(r);
-  }
-  Doek.Refresh();
+  k_.Doek.Cls();
+  if (k_.aanzicht.pasIn(*kader, zichtbaarBreedte(), zichtbaarHoogte()))
+    k_.Straal = k_.aanzicht.straalInBeeld(k_.kleurtjes().leesRecord(6));
+  k_.Doek.Refresh();
 }
 
 bool Beeldfunctie::wiel(int dx, int dy, int Shift, float X, float Y) {
