@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace kurvel {
 
@@ -80,17 +81,56 @@ const Commandorij<Kurvel> menu[] = {
 
 const Menurijen menurijen{std::span<const Commandorij<Kurvel>>(menu)};
 
-// Most buttons only run their menu command; the four of the split modes and
-// the blending panel first set the toolbar's own state.
-constexpr std::array knoppen = {
-    Commando{"Nieuw", &Kurvel::mntBestandNieuw_Click},       Commando{"Openen", &Kurvel::mntBestandOpenen_Click},
-    Commando{"Save", &Kurvel::mntBestandBewaren_Click},      Commando{"Exit", &Kurvel::mntBestandExit_Click},
-    Commando{"undo", &Kurvel::mntBewerkenUndo_Click},        Commando{"redo", &Kurvel::mntBewerkenRedo_Click},
-    Commando{"MengFuncties", &Kurvel::knopMengFuncties},     Commando{"Graad", &Kurvel::mntBewerkenVerhoogGraad_Click},
-    Commando{"SplinePunt", &Kurvel::knopSplinePunt},         Commando{"SplineRechthoek", &Kurvel::knopSplineRechthoek},
-    Commando{"SplineHelft", &Kurvel::knopSplineHelft},       Commando{"Inzoemen", &Kurvel::mntBeeldInzoemen_Click},
-    Commando{"Uitzoemen", &Kurvel::mntBeeldUitzoemen_Click}, Commando{"Normaal", &Kurvel::mntBeeldNormaal_Click},
+// The toolbar, left to right: each button with its tooltip and style, and
+// what it runs. Most buttons only run their menu command; the four of the
+// split modes and the blending panel first set the toolbar's own state.
+struct Knoprij {
+  KnopDef knop;
+  void (Kurvel::*uitvoeren)() = nullptr; // none for a separator
 };
+
+const Knoprij knoprijen[] = {
+    {{"Nieuw", "Herstarten", KnopStijl::Push}, &Kurvel::mntBestandNieuw_Click},
+    {{"Openen", "Een curve openen", KnopStijl::Push}, &Kurvel::mntBestandOpenen_Click},
+    {{"Save", "Een curve opslaan", KnopStijl::Push}, &Kurvel::mntBestandBewaren_Click},
+    {{"Exit", "Afsluiten", KnopStijl::Push}, &Kurvel::mntBestandExit_Click},
+    {{"ln", "", KnopStijl::Separator}},
+    {{"undo", "Ongedaan maken", KnopStijl::Push}, &Kurvel::mntBewerkenUndo_Click},
+    {{"redo", "Herdoen", KnopStijl::Push}, &Kurvel::mntBewerkenRedo_Click},
+    {{"MengFuncties", "MengFuncties", KnopStijl::Check}, &Kurvel::knopMengFuncties},
+    {{"Graad", "Verhogen van de Graad", KnopStijl::Push}, &Kurvel::mntBewerkenVerhoogGraad_Click},
+    {{"n", "", KnopStijl::Separator}},
+    {{"SplinePunt", "Splitsen in Splines door punt aan te klikken", KnopStijl::Check}, &Kurvel::knopSplinePunt},
+    {{"SplineRechthoek", "Splitsen in Splines door een rechthoek te trekken", KnopStijl::Check},
+     &Kurvel::knopSplineRechthoek},
+    {{"SplineHelft", "Splitsen in de helft van elke spline", KnopStijl::Push}, &Kurvel::knopSplineHelft},
+    {{"rf", "", KnopStijl::Separator}},
+    {{"Inzoemen", "Inzoemen", KnopStijl::Push}, &Kurvel::mntBeeldInzoemen_Click},
+    {{"Uitzoemen", "Uitzoemen", KnopStijl::Push}, &Kurvel::mntBeeldUitzoemen_Click},
+    {{"Normaal", "100 %", KnopStijl::Push}, &Kurvel::mntBeeldNormaal_Click},
+    {{"h", "", KnopStijl::Separator}},
+};
+
+// The buttons in the layout the windows are built from, when the program starts.
+const bool werkbalkGemeld = [] {
+  std::vector<KnopDef> defs;
+  for (const Knoprij& r : knoprijen)
+    defs.push_back(r.knop);
+  registreerWerkbalk(defs);
+  return true;
+}();
+
+// The buttons that run something, by their keys.
+const std::vector<Commando>& knoppen() {
+  static const std::vector<Commando> k = [] {
+    std::vector<Commando> v;
+    for (const Knoprij& r : knoprijen)
+      if (r.uitvoeren)
+        v.push_back(Commando{r.knop.key, r.uitvoeren});
+    return v;
+  }();
+  return k;
+}
 
 const Commando* zoek(std::span<const Commando> tabel, std::string_view naam) {
   for (const Commando& c : tabel)
@@ -114,7 +154,7 @@ std::span<const Commandorij<Kurvel>> menucommandos() {
 }
 
 std::span<const Commando> knopcommandos() {
-  return knoppen;
+  return knoppen();
 }
 
 void (Kurvel::*commandoVan(std::span<const Commando> tabel, std::string_view naam))() {

@@ -5,28 +5,21 @@
 
 namespace kurvel {
 
+namespace {
+
+std::vector<KnopDef>& knoppen() {
+  static std::vector<KnopDef> k;
+  return k;
+}
+
+} // namespace
+
 const std::vector<KnopDef>& werkbalkIndeling() {
-  static const std::vector<KnopDef> knoppen = {
-      {"Nieuw", "Herstarten", KnopStijl::Push},
-      {"Openen", "Een curve openen", KnopStijl::Push},
-      {"Save", "Een curve opslaan", KnopStijl::Push},
-      {"Exit", "Afsluiten", KnopStijl::Push},
-      {"ln", "", KnopStijl::Separator},
-      {"undo", "Ongedaan maken", KnopStijl::Push},
-      {"redo", "Herdoen", KnopStijl::Push},
-      {"MengFuncties", "MengFuncties", KnopStijl::Check},
-      {"Graad", "Verhogen van de Graad", KnopStijl::Push},
-      {"n", "", KnopStijl::Separator},
-      {"SplinePunt", "Splitsen in Splines door punt aan te klikken", KnopStijl::Check},
-      {"SplineRechthoek", "Splitsen in Splines door een rechthoek te trekken", KnopStijl::Check},
-      {"SplineHelft", "Splitsen in de helft van elke spline", KnopStijl::Push},
-      {"rf", "", KnopStijl::Separator},
-      {"Inzoemen", "Inzoemen", KnopStijl::Push},
-      {"Uitzoemen", "Uitzoemen", KnopStijl::Push},
-      {"Normaal", "100 %", KnopStijl::Push},
-      {"h", "", KnopStijl::Separator},
-  };
-  return knoppen;
+  return knoppen();
+}
+
+void registreerWerkbalk(const std::vector<KnopDef>& nieuw) {
+  knoppen().insert(knoppen().end(), nieuw.begin(), nieuw.end());
 }
 
 namespace {

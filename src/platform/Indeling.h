@@ -32,7 +32,10 @@ struct MenuDef {
   int plaats = 0;
 };
 
+// The toolbar's buttons left to right, as registered.
 const std::vector<KnopDef>& werkbalkIndeling();
+// Adds buttons to the toolbar's layout, when the program starts.
+void registreerWerkbalk(const std::vector<KnopDef>& knoppen);
 // Every row registered, each menu followed by its items in the order of
 // their places.
 const std::vector<MenuDef>& menuIndeling();
