@@ -7,65 +7,35 @@ namespace kurvel {
 
 class Kurvel;
 
-// The modes of the left button that the window's own flags choose: points
-// placed on the curve, a rectangle dragged (Rechthoek), a piece's degree
-// raised (VerhoogGraad), the curve split where clicked (segment), and after
-// Escape points inserted on the pieces (Klikrust).
+// A mode of the left button that the window's own flags choose: its hint,
+// its pointer, and the window's handler of a left press in it.
 class Kurvelmodus : public Klikmodus {
 public:
-  Kurvelmodus(Kurvel& k, std::string hint, bool gewapend) : k_(k), hint_(std::move(hint)), gewapend_(gewapend) {}
+  using Handler = void (Kurvel::*)(float X, float Y, int Shift);
+  Kurvelmodus(Kurvel& k, std::string hint, bool gewapend, Handler klik)
+      : k_(k), hint_(std::move(hint)), gewapend_(gewapend), klik_(klik) {}
   const std::string& hint() const override { return hint_; }
   bool gewapend() const override { return gewapend_; }
-
-protected:
-  Kurvel& k_;
+  void klik(float X, float Y, int Shift) override;
 
 private:
+  Kurvel& k_;
   std::string hint_;
   bool gewapend_;
+  Handler klik_;
 };
 
-class Puntzetmodus : public Kurvelmodus {
-public:
-  explicit Puntzetmodus(Kurvel& k) : Kurvelmodus(k, "", false) {}
-  void klik(float X, float Y, int Shift) override;
-};
-
-class Rechthoekmodus : public Kurvelmodus {
-public:
-  explicit Rechthoekmodus(Kurvel& k)
-      : Kurvelmodus(k, gewapendeHint("Rechthoek: sleep met de linkerknop een rechthoek over de kromme"), true) {}
-  void klik(float X, float Y, int Shift) override;
-};
-
-class Graadmodus : public Kurvelmodus {
-public:
-  explicit Graadmodus(Kurvel& k)
-      : Kurvelmodus(k, gewapendeHint("VerhoogGraad: klik bij de spline waarvan de graad omhoog moet"), true) {}
-  void klik(float X, float Y, int Shift) override;
-};
-
-class Splitsmodus : public Kurvelmodus {
-public:
-  explicit Splitsmodus(Kurvel& k)
-      : Kurvelmodus(k, gewapendeHint("Splitsen: klik op de kromme waar ze gesplitst moet worden"), true) {}
-  void klik(float X, float Y, int Shift) override;
-};
-
-class Rustmodus : public Kurvelmodus {
-public:
-  explicit Rustmodus(Kurvel& k)
-      : Kurvelmodus(k, "Punten zetten op de stukken: een klik voegt een punt in de controlepolygoon in", false) {}
-  void klik(float X, float Y, int Shift) override;
-};
-
+// The window's modes: points placed on the curve, a rectangle dragged
+// (Rechthoek), a piece's degree raised (VerhoogGraad), the curve split where
+// clicked (segment), and after Escape points inserted on the pieces
+// (Klikrust).
 struct Klikmodi {
-  explicit Klikmodi(Kurvel& k) : punten(k), rechthoek(k), graad(k), splitsen(k), rust(k) {}
-  Puntzetmodus punten;
-  Rechthoekmodus rechthoek;
-  Graadmodus graad;
-  Splitsmodus splitsen;
-  Rustmodus rust;
+  explicit Klikmodi(Kurvel& k);
+  Kurvelmodus punten;
+  Kurvelmodus rechthoek;
+  Kurvelmodus graad;
+  Kurvelmodus splitsen;
+  Kurvelmodus rust;
 };
 
 } // namespace kurvel

@@ -335,11 +335,13 @@ private:
   Klikmodus& klikmodus();
   // After a click that split the curve or raised a degree: recorded and shown.
   void naStukklik(float X, float Y);
-  friend class Puntzetmodus;
-  friend class Rechthoekmodus;
-  friend class Graadmodus;
-  friend class Splitsmodus;
-  friend class Rustmodus;
+  // A left press in each of the window's own modes (Klikmodi).
+  friend struct Klikmodi;
+  void klikPunt(float X, float Y, int Shift);
+  void klikRechthoek(float X, float Y, int Shift);
+  void klikGraad(float X, float Y, int Shift);
+  void klikSplits(float X, float Y, int Shift);
+  void klikRust(float X, float Y, int Shift);
   std::unique_ptr<Klikmodi> klikmodi_;
   // Where the mouse was last seen over the canvas; nothing before that.
   std::optional<Punt> muispositie_;

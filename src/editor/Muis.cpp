@@ -105,68 +105,81 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
   }
 }
 
-void Rechthoekmodus::klik(float X, float Y, int /*Shift*/) {
-  // Nothing is drawn until the mouse moves.
-  k_.beginpunt = Punt(X, Y);
-  k_.eindpunt = Punt(X, Y);
-  k_.rechthoekGedrukt_ = true;
+Klikmodi::Klikmodi(Kurvel& k)
+    : punten(k, "", false, &Kurvel::klikPunt),
+      rechthoek(k, gewapendeHint("Rechthoek: sleep met de linkerknop een rechthoek over de kromme"), true,
+                &Kurvel::klikRechthoek),
+      graad(k, gewapendeHint("VerhoogGraad: klik bij de spline waarvan de graad omhoog moet"), true,
+            &Kurvel::klikGraad),
+      splitsen(k, gewapendeHint("Splitsen: klik op de kromme waar ze gesplitst moet worden"), true,
+               &Kurvel::klikSplits),
+      rust(k, "Punten zetten op de stukken: een klik voegt een punt in de controlepolygoon in", false,
+           &Kurvel::klikRust) {}
+
+void Kurvelmodus::klik(float X, float Y, int Shift) {
+  (k_.*klik_)(X, Y, Shift);
 }
 
-void Rustmodus::klik(float X, float Y, int /*Shift*/) {
+void Kurvel::klikRechthoek(float X, float Y, int /*Shift*/) {
+  // Nothing is drawn until the mouse moves.
+  beginpunt = Punt(X, Y);
+  eindpunt = Punt(X, Y);
+  rechthoekGedrukt_ = true;
+}
+
+void Kurvel::klikRust(float X, float Y, int /*Shift*/) {
   // A point inserted into the control polygon, as Ctrl + left click does.
-  for (const auto& f : k_.functies_)
+  for (const auto& f : functies_)
     if (f->ctrlKlik(Links, X, Y))
       return;
 }
 
-void Puntzetmodus::klik(float X, float Y, int Shift) {
-  k_.meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
-  const Punt p = k_.landing(X, Y, Shift, true);
-  k_.c->voeg_toe(nieuwPunt(p.X, p.Y));
-  k_.herteken();
-  k_.meng.Refresh();
+void Kurvel::klikPunt(float X, float Y, int Shift) {
+  meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
+  const Punt p = landing(X, Y, Shift, true);
+  c->voeg_toe(nieuwPunt(p.X, p.Y));
+  herteken();
+  meng.Refresh();
 }
 
-void Graadmodus::klik(float X, float Y, int /*Shift*/) {
-  k_.meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
-  if (k_.opStukken()) {
-    k_.cast->zoek_punten(X, Y);
-    k_.c->spline_toevoegen(k_.cast->beweegorde);
-  } else if (k_.c->grd() >= 0) {
+void Kurvel::klikGraad(float X, float Y, int /*Shift*/) {
+  meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
+  if (opStukken()) {
+    cast->zoek_punten(X, Y);
+    c->spline_toevoegen(cast->beweegorde);
+  } else if (c->grd() >= 0) {
     // Not cut yet: the one piece is the whole curve.
-    k_.c->toevoegen();
+    c->toevoegen();
   }
-  k_.naStukklik(X, Y);
+  naStukklik(X, Y);
 }
 
-void Splitsmodus::klik(float X, float Y, int /*Shift*/) {
-  k_.meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
-  Coord& c = *k_.c;
-  Casteljau& cast = *k_.cast;
-  if (k_.opStukken() || c.grd() >= 0) {
+void Kurvel::klikSplits(float X, float Y, int /*Shift*/) {
+  meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
+  if (opStukken() || c->grd() >= 0) {
     // The marker uses the fill the last drawn point left on the canvas.
-    k_.Doek.Circle(X, Y, static_cast<float>(k_.Straal), Markeerkleur);
+    Doek.Circle(X, Y, static_cast<float>(Straal), Markeerkleur);
     // The search appends the new piece's slot; a refused split takes the
     // model back to what it was before.
-    const Kurvelbestand voor = k_.ops->beschrijving();
-    const bool segmentVoor = k_.segment;
-    double t = cast.zoek_juiste_t0(X, Y);
-    const char dec = k_.venster.decimaalteken();
-    if (k_.printt)
-      k_.bericht("De waarde van t is " + decimaaltekst(t, dec, 15, "0"));
+    const Kurvelbestand voor = ops->beschrijving();
+    const bool segmentVoor = segment;
+    double t = cast->zoek_juiste_t0(X, Y);
+    const char dec = venster.decimaalteken();
+    if (printt)
+      bericht("De waarde van t is " + decimaaltekst(t, dec, 15, "0"));
     if (!(t >= 0.0 && t <= 1.0)) {
       // Outside the piece's range the halves would extend it beyond its
       // ends: the curve would change shape, which a split never does.
-      k_.ops->pasToe(voor);
-      k_.segment = segmentVoor;
-      k_.bericht("De gevonden waarde van t is " + decimaaltekst(t, dec, 15, "0") +
-                 "; die ligt buiten 0 tot 1, dus de kromme wordt daar niet gesplitst.");
-      cast.Splinerefresh();
+      ops->pasToe(voor);
+      segment = segmentVoor;
+      bericht("De gevonden waarde van t is " + decimaaltekst(t, dec, 15, "0") +
+              "; die ligt buiten 0 tot 1, dus de kromme wordt daar niet gesplitst.");
+      cast->Splinerefresh();
       return;
     }
-    cast.splits(t, X, Y);
+    cast->splits(t, X, Y);
   }
-  k_.naStukklik(X, Y);
+  naStukklik(X, Y);
 }
 
 void Kurvel::naStukklik(float X, float Y) {
