@@ -1,9 +1,7 @@
 #include "app/Leesbestandssysteem.h"
 
-#include "editor/Kleurtjes.h"
-
-#include <pwd.h>
-#include <unistd.h>
+#include "persistence/Instellingen.h"
+#include "platform/posix/PosixBestandssysteem.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -185,59 +183,20 @@ bool Leesbestandssysteem::verwijderMap(const std::string& pad) {
   return true;
 }
 
-namespace {
-
-// Where the settings directory lies, found as the real file system finds it
-// ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config), without
-// making it: asking the file system for it would create it when missing.
-std::string instellingenMapZonderMaken() {
-  std::string basis;
-  if (const char* v = std::getenv("XDG_CONFIG_HOME"); v && v[0] == '/') {
-    basis = v;
-  } else {
-    const char* h = std::getenv("HOME");
-    const passwd* pw = h && *h ? nullptr : getpwuid(getuid());
-    basis = h && *h ? h : pw && pw->pw_dir ? pw->pw_dir : "";
-    if (basis.empty())
-      return {};
-    basis += "/.config";
-  }
-  while (basis.size() > 1 && basis.back() == '/')
-    basis.pop_back();
-  return (basis == "/" ? "" : basis) + "/kurvel";
-}
-
-} // namespace
-
 std::vector<std::uint8_t> instellingenVoorBeeld(Bestandssysteem& echt) {
-  // Records 1 to 8 as the settings dialog writes them.
-  constexpr std::size_t Records = 8;
   // Only a directory that is there can hold the file; once it is there the
   // file system makes nothing, but checks it as the window's start would.
-  if (const std::string gezocht = instellingenMapZonderMaken(); !gezocht.empty() && echt.mapBestaat(gezocht))
+  if (const std::optional<Xdgplaats> gezocht = xdgPlaats(Xdgbasis::Instellingen);
+      gezocht && echt.mapBestaat(gezocht->pad()))
     if (const std::string map = echt.instellingenMap(); !map.empty()) {
-      Leesresultaat r = echt.leesBestand(map + "/kurvel", 1 << 16);
+      Leesresultaat r = echt.leesBestand(map + "/" + Instellingsbestandsnaam, 1 << 16);
       if (r.status == Leesresultaat::Status::Ok) {
         // Records past the end read as 0, as they do from the file itself.
-        r.inhoud.resize(std::min(r.inhoud.size(), 4 * Records));
+        r.inhoud.resize(std::min(r.inhoud.size(), 4 * static_cast<std::size_t>(AantalInstellingen)));
         return r.inhoud;
       }
     }
-  std::vector<std::int32_t> waarden(Records + 1, 0);
-  // The record of each colour button, as the dialog writes them.
-  const std::pair<const char*, int> records[] = {{"Datakleur", 1}, {"Kromme", 2}, {"Control", 3},
-                                                 {"DKKleur", 4},   {"Lijn", 5},   {"Rechthoek", 8}};
-  for (const auto& [knop, kleur] : Standaardkleuren)
-    for (const auto& [naam, n] : records)
-      if (std::strcmp(knop, naam) == 0)
-        waarden[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(kleur);
-  waarden[6] = StandaardStraal;
-  waarden[7] = StandaardBerngrootte;
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t n = 1; n <= Records; ++n)
-    for (std::size_t i = 0; i < 4; ++i)
-      bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(waarden[n]) >> (8 * i)));
-  return bytes;
+  return standaardInstellingsbestand();
 }
 
 } // namespace kurvel

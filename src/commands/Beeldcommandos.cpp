@@ -86,7 +86,7 @@ void Kurvel::mntBeeldNormaal_Click() {
   // current scale. With it the canvas's size, which load and resize make
   // the window's (at start-up, before the load, the canvas has none yet).
   aanzicht.normaal(venster.ScaleWidth(), venster.ScaleHeight(), venster.Width(), venster.Height());
-  Straal = kleurtjes().leesRecord(6);
+  Straal = kleurtjes().lees(Instelling::Straal);
   Doek.Refresh();
 }
 
@@ -138,7 +138,7 @@ void Kurvel::toonPassend(const Coord& model) {
   if (aanzicht.pasIn(k, zichtbaarBreedte(), zichtbaarHoogte())) {
     // The radius as zooming would have made it: the stored one at the
     // normal view's one unit a twip, in proportion at any other.
-    const double r = std::nearbyint(kleurtjes().leesRecord(6) * aanzicht.eenhedenPerTwip());
+    const double r = std::nearbyint(kleurtjes().lees(Instelling::Straal) * aanzicht.eenhedenPerTwip());
     Straal = r >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
                                                                    : static_cast<std::int32_t>(r);
   }
