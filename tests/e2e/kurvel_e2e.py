@@ -27,6 +27,63 @@ class Fout(Exception):
     pass
 
 
+# The editors this run started, so that a failing run ends those still running.
+processen = []
+
+
+def gestart(proces):
+    """Registers a started kurvel process with the runner; returns it."""
+    processen.append(proces)
+    return proces
+
+
+def schermafdruk(pad, venster="root"):
+    """A window (the whole screen, dialogs included, by default) as a PNG."""
+    subprocess.run(["import", "-window", venster, pad], timeout=WACHTTIJD, check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return pad
+
+
+def voer_uit(stap, opties=None, voorvoegsel="kurvel-e2e-", foutbeeld="e2e-fout.png"):
+    """The main() of every end-to-end script. Reads --kurvel and --uitvoer
+    (and the script's own options, which opties(parser) adds), runs
+    stap(args, werkmap) in a fresh working directory and prints "ok". On a
+    failure (Fout) it takes a screenshot of the whole screen, dialogs
+    included, as foutbeeld (a name, or a function of the arguments giving
+    one) in the output directory, ends every editor still running, prints
+    the editors' logs found in the working directory and says what failed.
+    The working directory goes at the end unless --bewaar-werkmap is given.
+    Returns the exit code."""
+    p = argparse.ArgumentParser()
+    p.add_argument("--kurvel", required=True)
+    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
+    p.add_argument("--bewaar-werkmap", action="store_true")
+    if opties:
+        opties(p)
+    a = p.parse_args()
+    os.makedirs(a.uitvoer, exist_ok=True)
+    werkmap = tempfile.mkdtemp(prefix=voorvoegsel)
+    try:
+        stap(a, werkmap)
+        print("ok")
+        return 0
+    except Fout as e:
+        schermafdruk(os.path.join(a.uitvoer, foutbeeld(a) if callable(foutbeeld) else foutbeeld))
+        for proces in processen:
+            if proces.poll() is None:
+                proces.kill()
+                proces.wait()
+        for wortel, _, namen in sorted(os.walk(werkmap)):
+            for log in sorted(n for n in namen if n.endswith(".log")):
+                with open(os.path.join(wortel, log), errors="replace") as f:
+                    sys.stderr.write(f.read())
+        sys.stderr.write("FOUT: %s\n" % e)
+        return 1
+    finally:
+        if not a.bewaar_werkmap:
+            shutil.rmtree(werkmap, ignore_errors=True)
+
+
 def xdotool(*args, check=True):
     r = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=WACHTTIJD)
     if check and r.returncode != 0:
@@ -94,7 +151,8 @@ class Kurvel:
         env.pop("QT_QPA_PLATFORM", None)
         env.update(env_extra or {})
         self.log = open(os.path.join(werkmap, "kurvel.log"), "w")
-        self.proces = subprocess.Popen([programma, *argumenten], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proces = gestart(subprocess.Popen([programma, *argumenten], env=env, stdout=self.log,
+                                               stderr=subprocess.STDOUT))
         self.venster = wacht_op("het venster Kurvel", self.zoek_venster)
         xdotool("windowfocus", "--sync", self.venster, check=False)
         wacht_op("geschiedenis 1", lambda: stabiel_bestand(self.entry(1)))
@@ -151,11 +209,7 @@ class Kurvel:
 
     def schermafdruk(self, naam, heel_scherm=False):
         """The main window (or the whole screen, dialogs included) as a PNG."""
-        pad = os.path.join(self.uitvoer, naam)
-        venster = "root" if heel_scherm else self.venster
-        subprocess.run(["import", "-window", venster, pad], timeout=WACHTTIJD, check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return pad
+        return schermafdruk(os.path.join(self.uitvoer, naam), "root" if heel_scherm else self.venster)
 
     def wacht_op_dialoog(self, oud):
         def nieuw():
@@ -358,45 +412,23 @@ def gelijke_schaal(k):
     k.schermafdruk("e2e-gelijke-schaal.png")
 
 
-def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kurvel", required=True)
-    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
+def draai(a, werkmap):
+    k = Kurvel(a.kurvel, werkmap, a.uitvoer)
+    if a.gelijke_schaal:
+        gelijke_schaal(k)
+    else:
+        klikken_en_slepen(k)
+    if a.bestanden:
+        bewaren_nieuw_openen(k, werkmap)
+    # The clicked curve was never saved; the opened one is unchanged.
+    code = k.stop(gewijzigd=not a.bestanden)
+    controleer(code == 0, "kurvel eindigde met code %s" % code)
+
+
+def opties(p):
     p.add_argument("--bestanden", action="store_true", help="ook bewaren, nieuw en openen")
     p.add_argument("--gelijke-schaal", action="store_true", help="alleen de schaal bij klikken en vergroten")
-    p.add_argument("--bewaar-werkmap", action="store_true")
-    a = p.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
-    werkmap = tempfile.mkdtemp(prefix="kurvel-e2e-")
-    k = None
-    try:
-        k = Kurvel(a.kurvel, werkmap, a.uitvoer)
-        if a.gelijke_schaal:
-            gelijke_schaal(k)
-        else:
-            klikken_en_slepen(k)
-        if a.bestanden:
-            bewaren_nieuw_openen(k, werkmap)
-        # The clicked curve was never saved; the opened one is unchanged.
-        code = k.stop(gewijzigd=not a.bestanden)
-        controleer(code == 0, "kurvel eindigde met code %s" % code)
-        print("ok")
-        return 0
-    except Fout as e:
-        if k is not None:
-            k.schermafdruk("e2e-fout.png", heel_scherm=True)
-            if k.proces.poll() is None:
-                k.proces.kill()
-        log = os.path.join(werkmap, "kurvel.log")
-        if os.path.exists(log):
-            with open(log) as f:
-                sys.stderr.write(f.read())
-        sys.stderr.write("FOUT: %s\n" % e)
-        return 1
-    finally:
-        if not a.bewaar_werkmap:
-            shutil.rmtree(werkmap, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(voer_uit(draai, opties))
