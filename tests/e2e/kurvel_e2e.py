@@ -27,6 +27,24 @@ class Fout(Exception):
     pass
 
 
+def omgeving(werkmap):
+    """Private XDG directories under werkmap with a settings file, and the
+    environment for kurvel on the X server: (env, config, state)."""
+    config = os.path.join(werkmap, "config")
+    state = os.path.join(werkmap, "state")
+    os.makedirs(os.path.join(config, "kurvel"))
+    os.makedirs(state)
+    # Colours (0x00BBGGRR) and sizes: data points red, curve blue, inner
+    # points green, background light yellow, polygon grey, radius 60,
+    # panel 2000, pieces magenta.
+    records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
+    with open(os.path.join(config, "kurvel", "kurvel"), "wb") as f:
+        f.write(b"".join(struct.pack("<i", r) for r in records))
+    env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
+    env.pop("QT_QPA_PLATFORM", None)
+    return env, config, state
+
+
 # The editors this run started, so that a failing run ends those still running.
 processen = []
 
@@ -75,8 +93,9 @@ def voer_uit(stap, opties=None, voorvoegsel="kurvel-e2e-", foutbeeld="e2e-fout.p
                 proces.wait()
         for wortel, _, namen in sorted(os.walk(werkmap)):
             for log in sorted(n for n in namen if n.endswith(".log")):
-                with open(os.path.join(wortel, log), errors="replace") as f:
-                    sys.stderr.write(f.read())
+                pad = os.path.join(wortel, log)
+                with open(pad, errors="replace") as f:
+                    sys.stderr.write("--- %s\n%s" % (os.path.relpath(pad, werkmap), f.read()))
         sys.stderr.write("FOUT: %s\n" % e)
         return 1
     finally:
@@ -136,19 +155,8 @@ def oppervlakte(venster):
 class Kurvel:
     def __init__(self, programma, werkmap, uitvoer, argumenten=(), env_extra=None):
         self.uitvoer = uitvoer
-        self.config = os.path.join(werkmap, "config")
-        self.state = os.path.join(werkmap, "state")
+        env, self.config, self.state = omgeving(werkmap)
         self.undomap = os.path.join(self.state, "kurvel", "undoredo")
-        os.makedirs(os.path.join(self.config, "kurvel"))
-        os.makedirs(self.state)
-        # Colours (0x00BBGGRR) and sizes: data points red, curve blue, inner
-        # points green, background light yellow, polygon grey, radius 60,
-        # panel 2000, pieces magenta.
-        records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
-        with open(os.path.join(self.config, "kurvel", "kurvel"), "wb") as f:
-            f.write(b"".join(struct.pack("<i", r) for r in records))
-        env = dict(os.environ, XDG_CONFIG_HOME=self.config, XDG_STATE_HOME=self.state, LC_ALL="C.UTF-8")
-        env.pop("QT_QPA_PLATFORM", None)
         env.update(env_extra or {})
         self.log = open(os.path.join(werkmap, "kurvel.log"), "w")
         self.proces = gestart(subprocess.Popen([programma, *argumenten], env=env, stdout=self.log,
