@@ -18,7 +18,8 @@ import time
 # own end-to-end test.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "e2e"))
 import kurvel_e2e  # noqa: E402
-from kurvel_e2e import WACHTTIJD, Fout, controleer, gestart, niet_bewaren, voer_uit, wacht_op, xdotool  # noqa: E402,F401
+from kurvel_e2e import (WACHTTIJD, Fout, controleer, gestart, niet_bewaren, stabiel_bestand,  # noqa: E402,F401
+                        voer_uit, wacht_op, xdotool)
 
 
 def omgeving(werk):
@@ -40,14 +41,6 @@ def punten(pad):
     return [struct.unpack("<ff", data[8 + 8 * k:16 + 8 * k]) for k in range(n)]
 
 
-def stabiel(pad):
-    if not os.path.isfile(pad):
-        return False
-    grootte = os.path.getsize(pad)
-    time.sleep(0.05)
-    return os.path.getsize(pad) == grootte and grootte > 0
-
-
 class Editor:
     def __init__(self, naam, programma, env, undomap, log, x, voor_start=None):
         self.naam = naam
@@ -58,7 +51,7 @@ class Editor:
         self.venster = wacht_op("het venster van " + naam, self.zoek_venster)
         # Side by side, so that a click meant for one never lands on the other.
         xdotool("windowmove", "--sync", self.venster, x, 0, check=False)
-        wacht_op("%s: geschiedenis 1 in %s" % (naam, undomap), lambda: stabiel(self.entry(1)))
+        wacht_op("%s: geschiedenis 1 in %s" % (naam, undomap), lambda: stabiel_bestand(self.entry(1)))
         time.sleep(0.3)
 
     def zoek_venster(self):
@@ -86,7 +79,7 @@ class Editor:
         xdotool("mousemove", "--window", self.venster, x, y)
         time.sleep(0.05)
         xdotool("click", 1)
-        wacht_op("%s: geschiedenis %d" % (self.naam, entry), lambda: stabiel(self.entry(entry)))
+        wacht_op("%s: geschiedenis %d" % (self.naam, entry), lambda: stabiel_bestand(self.entry(entry)))
 
     def toets(self, toets):
         self.voor()

@@ -40,6 +40,14 @@ void Testeditor::sleepRechts(float vanX, float vanY, float naarX, float naarY) {
   venster.doek.meldMouseUp(2, 0, naarX, naarY);
 }
 
+int krommelijnen(const HeadlessOppervlak& o) {
+  int n = 0;
+  for (const Tekenopdracht& d : o.sindsCls())
+    if (d.soort == Tekenopdracht::Soort::Lijn && d.drawWidth == 3)
+      ++n;
+  return n;
+}
+
 std::vector<std::string> teksten(const Testeditor& t) {
   std::vector<std::string> uit;
   for (const Bericht& b : t.venster.berichten)

@@ -45,6 +45,10 @@ struct Testeditor {
   void sleepRechts(float vanX, float vanY, float naarX, float naarY);
 };
 
+// The curve's lines drawn on a surface since it was last cleared: curve
+// pieces are drawn three pens wide, polygon edges one.
+int krommelijnen(const HeadlessOppervlak& o);
+
 // The texts of the messages the editor showed, in order.
 std::vector<std::string> teksten(const Testeditor& t);
 

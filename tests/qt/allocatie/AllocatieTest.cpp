@@ -112,11 +112,3 @@ TEST(Allocaties, ALineThroughManyPointsAllocatesNothingOnceWarm) {
 
 } // namespace
 } // namespace kurvel
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
