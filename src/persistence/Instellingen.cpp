@@ -25,4 +25,14 @@ std::vector<std::uint8_t> standaardInstellingsbestand() {
   return bytes;
 }
 
+std::int32_t instellingIn(const std::vector<std::uint8_t>& bestand, Instelling i) {
+  const std::size_t begin = 4 * static_cast<std::size_t>(recordnummer(i) - 1);
+  if (bestand.size() < begin + 4)
+    return 0;
+  std::uint32_t u = 0;
+  for (std::size_t k = 0; k < 4; ++k)
+    u |= static_cast<std::uint32_t>(bestand[begin + k]) << (8 * k);
+  return static_cast<std::int32_t>(u);
+}
+
 } // namespace kurvel

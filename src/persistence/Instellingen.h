@@ -67,5 +67,8 @@ std::optional<Instelling> instellingVanKnop(const std::string& knop);
 
 // The whole settings file with every setting at its default.
 std::vector<std::uint8_t> standaardInstellingsbestand();
+// A setting's record in the bytes of a settings file; 0 when the file ends
+// before it, as a record past the end reads from the file itself.
+std::int32_t instellingIn(const std::vector<std::uint8_t>& bestand, Instelling i);
 
 } // namespace kurvel

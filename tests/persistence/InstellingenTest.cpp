@@ -38,6 +38,19 @@ TEST(Instellingen, TheDefaultFileHoldsEachRecordLittleEndian) {
   EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 20, b.begin() + 24), (std::vector<std::uint8_t>{60, 0, 0, 0}));
   EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 24, b.begin() + 28), (std::vector<std::uint8_t>{0x60, 0x09, 0, 0}));
   EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 28, b.begin() + 32), (std::vector<std::uint8_t>{0, 150, 80, 0}));
+  for (const Instellingsrecord& r : Instellingsrecords)
+    EXPECT_EQ(instellingIn(b, r.instelling), r.standaard) << recordnummer(r.instelling);
+}
+
+// A file cut short: the records it holds whole read back (a negative one as
+// well), those it lacks or holds in part read 0.
+TEST(Instellingen, ARecordPastTheEndOfTheFileReadsZero) {
+  const std::vector<std::uint8_t> b{0xFF, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0, 0, 7, 7};
+  EXPECT_EQ(instellingIn(b, Instelling::Datakleur), -1);
+  EXPECT_EQ(instellingIn(b, Instelling::Krommekleur), 0x1234);
+  EXPECT_EQ(instellingIn(b, Instelling::Controlkleur), 0);
+  EXPECT_EQ(instellingIn(b, Instelling::Splinekleur), 0);
+  EXPECT_EQ(instellingIn({}, Instelling::Datakleur), 0);
 }
 
 } // namespace
