@@ -8,11 +8,8 @@
 #include "platform/Bestandssysteem.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace kurvel {
 
