@@ -61,7 +61,7 @@ void Beeldfunctie::toonPassend(const Coord& model) {
     return;
   k_.Doek.Cls();
   if (k_.aanzicht.pasIn(*kader, zichtbaarBreedte(), zichtbaarHoogte()))
-    k_.Straal = k_.aanzicht.straalInBeeld(k_.kleurtjes().leesRecord(6));
+    k_.Straal = k_.aanzicht.straalInBeeld(k_.kleurtjes().lees(Instelling::Straal));
   k_.Doek.Refresh();
 }
 

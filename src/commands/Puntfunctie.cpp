@@ -2,7 +2,7 @@
 
 #include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
-#include "editor/Kleurtjes.h"
+#include "editor/Getalinvoer.h"
 #include "editor/Kurvel.h"
 #include "engine/Casteljau.h"
 #include "engine/Zijdezoeken.h"
