@@ -88,7 +88,7 @@ void Coord::zet_punt(const Punt& p, int i) {
   if (i < 0 || z(i) >= punten_.size())
     return;
   if (!punten_[z(i)])
-    punten_[z(i)] = nieuwPunt();
+    punten_[z(i)] = nieuwe_.nieuw();
   punten_[z(i)]->vulpunt(p.X, p.Y);
 }
 
@@ -96,7 +96,7 @@ void Coord::dimensioneer_punten() {
   const int boven = grd_ > kleinsteBovengrens ? grd_ : kleinsteBovengrens;
   punten_.assign(z(boven + 1), nullptr);
   for (int k = 0; k <= grd_; ++k)
-    punten_[z(k)] = nieuwPunt();
+    punten_[z(k)] = nieuwe_.nieuw();
 }
 
 // --- the piece table ---
@@ -114,14 +114,14 @@ void Coord::zet_SPGraad(int i, int waarde) {
 }
 
 bool Coord::inrecht(int i) const {
-  if (i < 0 || z(i) >= stukken_.size())
+  if (i < 0 || z(i) >= merken_.size())
     return false;
-  return stukken_[z(i)].merk;
+  return merken_[z(i)];
 }
 
 void Coord::zetrecht(int i, bool waarde) {
-  if (i >= 0 && z(i) < stukken_.size())
-    stukken_[z(i)].merk = waarde;
+  if (i >= 0 && z(i) < merken_.size())
+    merken_[z(i)] = waarde;
 }
 
 bool Coord::inTabel(int i, int j) const {
@@ -162,7 +162,7 @@ void Coord::bewaar_spline(const Punt& p, int i, int j) {
   auto& kolom = stukken_[z(j)].punten;
   if (z(i) >= kolom.size())
     kolom.resize(z(i + 1));
-  kolom[z(i)] = nieuwPunt(p.X, p.Y);
+  kolom[z(i)] = nieuwe_.nieuw(p.X, p.Y);
 }
 
 void Coord::zet_spline(int i, int j, const Punt& p) {
@@ -175,14 +175,16 @@ void Coord::maakTabel(int grootte, int stukken) {
   // for the degree it might reach, so that a chain of many low pieces (one
   // read from a file included) takes memory in proportion to its points.
   tabelGrootte_ = grootte;
-  stukken_.assign(z(std::max(stukken, 0)), Tabelstuk());
+  stukken_.clear();
+  stukken_.resize(z(std::max(stukken, 0)));
+  merken_.assign(stukken_.size(), false);
 }
 
 void Coord::maak_segmententelsel() {
   verbindingen.wis();
   spgrd_[0] = grd_;
   maakTabel(rest + grd_, 1);
-  stukken_[0].merk = true;
+  merken_[0] = true;
   // Piece 0 holds the very objects of the control-point list.
   stukken_[0].punten.resize(z(std::max(spgrd_[0] + 1, 0)));
   for (int k = 0; k <= spgrd_[0]; ++k)
@@ -205,12 +207,13 @@ void Coord::Verhoog_orde(int j) {
   // Appending a column keeps every existing one where it is; the arrays grow
   // by one entry, amortised constant time, so cutting many pieces stays linear.
   stukken_.resize(z(ord_ + 1));
+  merken_.resize(z(ord_ + 1), false);
   spgrd_.resize(z(ord_ + 1), 0);
   spgrd_[z(ord_)] = spgrd_[z(j)];
   auto& kolom = stukken_[z(ord_)].punten;
   kolom.assign(z(std::max(std::min(spgrd_[z(ord_)], grootte) + 1, 0)), nullptr);
   for (auto& p : kolom)
-    p = nieuwPunt();
+    p = nieuwe_.nieuw();
 }
 
 void Coord::dimensioneer_segmenten(int grootte) {
@@ -232,7 +235,7 @@ void Coord::toevoegen() {
   const int m = grd_;
   if (m > kleinsteBovengrens)
     punten_.resize(z(m + 1));
-  punten_[z(m)] = nieuwPunt(punten_[z(m - 1)]->X, punten_[z(m - 1)]->Y);
+  punten_[z(m)] = nieuwe_.nieuw(punten_[z(m - 1)]->X, punten_[z(m - 1)]->Y);
   verhoogInPlaats(m, [this](int h) { return punten_[z(h)].get(); });
 }
 
@@ -254,7 +257,7 @@ void Coord::spline_toevoegen(int spl) {
   auto& kolom = stukken_[z(spl)].punten;
   if (z(m) >= kolom.size())
     kolom.resize(z(m + 1));
-  kolom[z(m)] = nieuwPunt(kolom[z(m - 1)]->X, kolom[z(m - 1)]->Y);
+  kolom[z(m)] = nieuwe_.nieuw(kolom[z(m - 1)]->X, kolom[z(m - 1)]->Y);
   verhoogInPlaats(m, [&kolom](int h) { return kolom[z(h)].get(); });
 }
 

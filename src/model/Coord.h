@@ -2,6 +2,8 @@
 #include "geometry/Bernstein.h"
 #include "geometry/Graadverlaging.h"
 #include "geometry/Punt.h"
+#include "model/Coordkolom.h"
+#include "model/Coordpunten.h"
 #include "model/Modelomgeving.h"
 #include "model/Verbindingen.h"
 
@@ -111,7 +113,7 @@ public:
   int segmentenBovengrens2() const { return static_cast<int>(stukken_.size()) - 1; }
   int SPGrdBovengrens() const { return static_cast<int>(spgrd_.size()) - 1; }
   // The marks are held with the pieces, so both arrays have the same bounds.
-  int inrechtBovengrens() const { return static_cast<int>(stukken_.size()) - 1; }
+  int inrechtBovengrens() const { return static_cast<int>(merken_.size()) - 1; }
 
 private:
   void maakTabel(int grootte, int stukken); // empty table 0..grootte by 0..stukken-1
@@ -122,15 +124,17 @@ private:
   int maxpunten_ = 100;
   int grd_ = -1;
   std::vector<PuntRef> punten_;
-  // A piece of the table: its point objects and its mark. The points are
-  // k = 0 .. tabelGrootte_, but only the entries up to the highest one
-  // written are stored; those above it are empty. Growing the table only
-  // appends a piece.
+  // The table: per piece its point objects k = 0 .. tabelGrootte_, of
+  // which only the entries up to the highest one written are stored; those
+  // above it are empty. Growing the table only appends a piece. The marks
+  // are kept beside it, one per piece.
   struct Tabelstuk {
-    std::vector<PuntRef> punten;
-    bool merk = false;
+    Coordkolom punten;
   };
   std::vector<Tabelstuk> stukken_;
+  std::vector<bool> merken_;
+  // Where the model's own new point objects come from.
+  Coordpunten nieuwe_;
   int tabelGrootte_ = -1;
   std::vector<int> spgrd_;
   int ord_ = 0;
