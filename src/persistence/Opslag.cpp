@@ -1,6 +1,7 @@
 #include "persistence/Opslag.h"
 
 #include "persistence/Bestandsherkenning.h"
+#include "persistence/Kurvelcontrole.h"
 
 #include <algorithm>
 #include <functional>
@@ -199,7 +200,7 @@ bool Opslag::openen(const std::string& file) {
 }
 
 bool Opslag::leesbaar(const std::vector<std::uint8_t>& bytes) const {
-  return decodeer(bytes).ok();
+  return kurvelLeesbaar(bytes);
 }
 
 bool Opslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
