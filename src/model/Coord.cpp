@@ -51,6 +51,7 @@ const PuntRef& Coord::Punten(int i) const {
 }
 
 void Coord::voeg_toe(PuntRef p) {
+  versie_.nieuw();
   if (!omgeving_.segmenteert() && grd_ + 1 < maxpunten_) {
     grd_ = grd_ + 1;
     spgrd_[0] = grd_;
@@ -66,6 +67,7 @@ void Coord::voeg_toe(PuntRef p) {
 }
 
 void Coord::verwijder() {
+  versie_.nieuw();
   if (omgeving_.segmenteert()) {
     omgeving_.berichtZonderTitel("U kan geen knooppunten verwijderen wanneer u aan't segmenteren bent");
   } else if (grd_ < 0) {
@@ -78,6 +80,7 @@ void Coord::verwijder() {
 }
 
 void Coord::restart() {
+  versie_.nieuw();
   grd_ = -1;
   ord_ = 0;
   punten_.assign(z(kleinsteBovengrens + 1), nullptr);
@@ -85,6 +88,7 @@ void Coord::restart() {
 }
 
 void Coord::zet_punt(const Punt& p, int i) {
+  versie_.nieuw();
   if (i < 0 || z(i) >= punten_.size())
     return;
   if (!punten_[z(i)])
@@ -93,6 +97,7 @@ void Coord::zet_punt(const Punt& p, int i) {
 }
 
 void Coord::dimensioneer_punten() {
+  versie_.nieuw();
   const int boven = grd_ > kleinsteBovengrens ? grd_ : kleinsteBovengrens;
   punten_.assign(z(boven + 1), nullptr);
   for (int k = 0; k <= grd_; ++k)
@@ -109,6 +114,7 @@ int Coord::SPGrd(int i) const {
 }
 
 void Coord::zet_SPGraad(int i, int waarde) {
+  versie_.nieuw();
   if (i >= 0 && z(i) < spgrd_.size())
     spgrd_[z(i)] = waarde;
 }
@@ -120,6 +126,7 @@ bool Coord::inrecht(int i) const {
 }
 
 void Coord::zetrecht(int i, bool waarde) {
+  versie_.nieuw();
   if (i >= 0 && z(i) < merken_.size())
     merken_[z(i)] = waarde;
 }
@@ -156,6 +163,7 @@ const PuntRef& Coord::stukobject(int i, int j) const {
 }
 
 void Coord::bewaar_spline(const Punt& p, int i, int j) {
+  versie_.nieuw();
   // Outside the table (no piece has been cut yet) there is nothing to store.
   if (!inTabel(i, j))
     return;
@@ -170,6 +178,7 @@ void Coord::zet_spline(int i, int j, const Punt& p) {
 }
 
 void Coord::maakTabel(int grootte, int stukken) {
+  versie_.nieuw();
   // Every column is as long as the table's first dimension, but holds only
   // the entries written so far: a piece keeps room for its own points, not
   // for the degree it might reach, so that a chain of many low pieces (one
@@ -181,6 +190,7 @@ void Coord::maakTabel(int grootte, int stukken) {
 }
 
 void Coord::maak_segmententelsel() {
+  versie_.nieuw();
   verbindingen.wis();
   spgrd_[0] = grd_;
   maakTabel(rest + grd_, 1);
@@ -192,6 +202,7 @@ void Coord::maak_segmententelsel() {
 }
 
 void Coord::Verhoog_orde(int j) {
+  versie_.nieuw();
   ord_ = ord_ + 1;
   if (ord_ == 1)
     maak_segmententelsel();
@@ -217,6 +228,7 @@ void Coord::Verhoog_orde(int j) {
 }
 
 void Coord::dimensioneer_segmenten(int grootte) {
+  versie_.nieuw();
   verbindingen.wis();
   maakTabel(grootte, ord_ + 1);
   spgrd_.assign(z(ord_ + 1), 0);
@@ -225,6 +237,7 @@ void Coord::dimensioneer_segmenten(int grootte) {
 // --- degree elevation ---
 
 void Coord::toevoegen() {
+  versie_.nieuw();
   if (grd_ + 1 >= maxpunten_) {
     omgeving_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
     return;
@@ -240,6 +253,7 @@ void Coord::toevoegen() {
 }
 
 void Coord::spline_toevoegen(int spl) {
+  versie_.nieuw();
   if (ord_ == 0) {
     // Chosen for segmenting but not cut yet: the curve is still the control
     // points alone, so raise the whole curve.

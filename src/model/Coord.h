@@ -4,6 +4,7 @@
 #include "geometry/Punt.h"
 #include "model/Coordkolom.h"
 #include "model/Coordpunten.h"
+#include "model/Coordversie.h"
 #include "model/Modelomgeving.h"
 #include "model/Verbindingen.h"
 
@@ -43,9 +44,15 @@ public:
   bool inrecht(int i) const;
   void zetrecht(int i, bool waarde);
   int grd() const { return grd_; }
-  void zet_graad(int grd) { grd_ = grd; }
+  void zet_graad(int grd) {
+    versie_.nieuw();
+    grd_ = grd;
+  }
   int ord() const { return ord_; }
-  void zet_orde(int o) { ord_ = o; }
+  void zet_orde(int o) {
+    versie_.nieuw();
+    ord_ = o;
+  }
   void bewaar_spline(const Punt& p, int i, int j);
   // The stored control point object itself.
   const PuntRef& Punten(int i) const;
@@ -65,6 +72,14 @@ public:
   void zet_SPGraad(int i, int waarde);
 
   int maxpunten() const { return maxpunten_; }
+
+  // Changes with every call of an operation that may change the model
+  // (every non-const one), and differs between any two models: while it
+  // stays, the degrees, marks and table points stored are the same. Not
+  // covered: the public fields, the joints (they keep a number of their
+  // own) and a point object changed in place by whoever holds it (the
+  // control points, which piece 0 shares right after the first cut).
+  std::uint64_t versie() const { return versie_.nummer(); }
 
   // Editing single control points anywhere (model/Puntbewerking.cpp). Each
   // refuses with the model's message and changes nothing when its limit is
@@ -135,6 +150,7 @@ private:
   std::vector<bool> merken_;
   // Where the model's own new point objects come from.
   Coordpunten nieuwe_;
+  Coordversie versie_;
   int tabelGrootte_ = -1;
   std::vector<int> spgrd_;
   int ord_ = 0;
