@@ -136,13 +136,13 @@ bool Coord::inTabel(int i, int j) const {
 }
 
 bool Coord::bezet(int i, int j) const {
-  return inTabel(i, j) && z(i) < stukken_[z(j)].punten.size() && stukken_[z(j)].punten[z(i)];
+  return inTabel(i, j) && z(i) < stukken_[z(j)].punten.size() && stukken_[z(j)].punten.adres(z(i));
 }
 
 Punt Coord::segmenten(int i, int j) const {
   if (!bezet(i, j))
     return {};
-  return *stukken_[z(j)].punten[z(i)];
+  return *stukken_[z(j)].punten.adres(z(i));
 }
 
 Bernsteinstuk Coord::stuk(int j) const {
@@ -155,11 +155,10 @@ Bernsteinstuk Coord::stuk(int j) const {
   return uit;
 }
 
-const PuntRef& Coord::stukobject(int i, int j) const {
-  static const PuntRef leeg;
+PuntRef Coord::stukobject(int i, int j) const {
   if (!inTabel(i, j) || z(i) >= stukken_[z(j)].punten.size())
-    return leeg;
-  return stukken_[z(j)].punten[z(i)];
+    return {};
+  return stukken_[z(j)].punten.object(z(i));
 }
 
 void Coord::bewaar_spline(const Punt& p, int i, int j) {
@@ -167,10 +166,7 @@ void Coord::bewaar_spline(const Punt& p, int i, int j) {
   // Outside the table (no piece has been cut yet) there is nothing to store.
   if (!inTabel(i, j))
     return;
-  auto& kolom = stukken_[z(j)].punten;
-  if (z(i) >= kolom.size())
-    kolom.resize(z(i + 1));
-  kolom[z(i)] = nieuwe_.nieuw(p.X, p.Y);
+  stukken_[z(j)].punten.zet(z(i), nieuwe_.nieuw(p.X, p.Y));
 }
 
 void Coord::zet_spline(int i, int j, const Punt& p) {
@@ -196,9 +192,8 @@ void Coord::maak_segmententelsel() {
   maakTabel(rest + grd_, 1);
   merken_[0] = true;
   // Piece 0 holds the very objects of the control-point list.
-  stukken_[0].punten.resize(z(std::max(spgrd_[0] + 1, 0)));
   for (int k = 0; k <= spgrd_[0]; ++k)
-    stukken_[0].punten[z(k)] = punten_[z(k)];
+    stukken_[0].punten.zet(z(k), punten_[z(k)]);
 }
 
 void Coord::Verhoog_orde(int j) {
@@ -222,9 +217,9 @@ void Coord::Verhoog_orde(int j) {
   spgrd_.resize(z(ord_ + 1), 0);
   spgrd_[z(ord_)] = spgrd_[z(j)];
   auto& kolom = stukken_[z(ord_)].punten;
-  kolom.assign(z(std::max(std::min(spgrd_[z(ord_)], grootte) + 1, 0)), nullptr);
-  for (auto& p : kolom)
-    p = nieuwe_.nieuw();
+  kolom.assign(0, nullptr);
+  for (std::size_t k = 0; k < z(std::max(std::min(spgrd_[z(ord_)], grootte) + 1, 0)); ++k)
+    kolom.zet(k, nieuwe_.nieuw());
 }
 
 void Coord::dimensioneer_segmenten(int grootte) {
@@ -269,10 +264,11 @@ void Coord::spline_toevoegen(int spl) {
   spgrd_[z(spl)] = spgrd_[z(spl)] + 1;
   const int m = spgrd_[z(spl)];
   auto& kolom = stukken_[z(spl)].punten;
-  if (z(m) >= kolom.size())
-    kolom.resize(z(m + 1));
-  kolom[z(m)] = nieuwe_.nieuw(kolom[z(m - 1)]->X, kolom[z(m - 1)]->Y);
-  verhoogInPlaats(m, [&kolom](int h) { return kolom[z(h)].get(); });
+  if (z(m) > kolom.size())
+    kolom.resize(z(m));
+  const Punt vorige = *kolom.adres(z(m - 1));
+  kolom.zet(z(m), nieuwe_.nieuw(vorige.X, vorige.Y));
+  verhoogInPlaats(m, [&kolom](int h) { return kolom.adres(z(h)); });
 }
 
 } // namespace kurvel

@@ -113,13 +113,13 @@ public:
   // of piece j as stored.
   const Punt& stukpunt(int i, int j) const {
     assert(bezet(i, j) && "a point the piece table does not hold");
-    return *stukken_[static_cast<std::size_t>(j)].punten[static_cast<std::size_t>(i)];
+    return *stukken_[static_cast<std::size_t>(j)].punten.adres(static_cast<std::size_t>(i));
   }
   // Piece j as a value: copies of its points 0 .. SPGrd(j) (the default
   // point where the table holds none) and its mark.
   Bernsteinstuk stuk(int j) const;
   // The stored object at (i, j), possibly empty; for the sharing rules.
-  const PuntRef& stukobject(int i, int j) const;
+  PuntRef stukobject(int i, int j) const;
 
   // Array bounds, for tests and invariant checks: the upper index of each
   // array, -1 when it is not allocated.

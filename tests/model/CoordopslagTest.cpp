@@ -79,6 +79,60 @@ TEST(Coordkolom, CopiesShareTheObjectsAndMovesLeaveAnEmptyColumn) {
   }
 }
 
+TEST(Coordkolom, APieceOfTheStoresPointsInARowKeepsEachObject) {
+  // Twenty points from the store: the first block's sixteen and four more,
+  // so that one column runs across the end of a block.
+  Coordpunten voorraad;
+  std::vector<PuntRef> punten;
+  for (int i = 0; i < 20; ++i)
+    punten.push_back(voorraad.nieuw(static_cast<float>(i), 1));
+  const PuntRef vreemd = nieuwPunt(-1, -1);
+  const struct {
+    const char* naam;
+    std::vector<std::size_t> uitVoorraad; // indices into punten; a huge one is vreemd
+    std::size_t schrijf;                  // entry then taken for writing, or none
+  } gevallen[] = {
+      {"a row of four", {0, 1, 2, 3}, 99},
+      {"a row across the end of a block", {14, 15, 16, 17}, 99},
+      {"not in order", {4, 6, 5}, 99},
+      {"a foreign object after a row", {8, 9, 1000}, 99},
+      {"a foreign object first", {1000, 10}, 99},
+      {"a row with an entry taken for writing", {0, 1, 2, 3}, 2},
+  };
+  for (const auto& g : gevallen) {
+    Coordkolom k;
+    std::vector<PuntRef> verwacht;
+    for (std::size_t i : g.uitVoorraad) {
+      verwacht.push_back(i < punten.size() ? punten[i] : vreemd);
+      k.zet(k.size(), verwacht.back());
+    }
+    if (g.schrijf < k.size()) {
+      EXPECT_EQ(k[g.schrijf], verwacht[g.schrijf]) << g.naam;
+    }
+    ASSERT_EQ(k.size(), verwacht.size()) << g.naam;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      EXPECT_EQ(k.adres(i), verwacht[i].get()) << g.naam << ", entry " << i;
+      EXPECT_EQ(k.object(i), verwacht[i]) << g.naam << ", entry " << i;
+    }
+    const Coordkolom kopie = k;
+    k.resize(1);
+    for (std::size_t i = 0; i < kopie.size(); ++i)
+      EXPECT_EQ(kopie.adres(i), verwacht[i].get()) << g.naam << ": a copy holds the same objects";
+    EXPECT_EQ(k.adres(0), verwacht[0].get()) << g.naam << ": shortened";
+    k.resize(3);
+    EXPECT_EQ(k.adres(1), nullptr) << g.naam << ": taken up again empty";
+  }
+  // The row alone keeps its objects alive and changeable in place.
+  Coordkolom k;
+  k.zet(0, voorraad.nieuw(5, 6));
+  k.zet(1, voorraad.nieuw(7, 8));
+  punten.clear();
+  Coordpunten().nieuw(); // another store's block, where a freed one would be reused
+  k.object(1)->vulpunt(9, 10);
+  EXPECT_EQ(*k.adres(0), Punt(5, 6));
+  EXPECT_EQ(*k.adres(1), Punt(9, 10));
+}
+
 TEST(Coordpunten, EveryPointIsAnObjectOfItsOwnThatOutlivesTheStore) {
   std::vector<PuntRef> punten;
   {
