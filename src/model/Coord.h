@@ -127,7 +127,7 @@ public:
   int segmentenBovengrens1() const { return tabelGrootte_; }
   int segmentenBovengrens2() const { return static_cast<int>(stukken_.size()) - 1; }
   int SPGrdBovengrens() const { return static_cast<int>(spgrd_.size()) - 1; }
-  // The marks are held with the pieces, so both arrays have the same bounds.
+  // One mark a piece, so both arrays have the same bounds.
   int inrechtBovengrens() const { return static_cast<int>(merken_.size()) - 1; }
 
 private:
