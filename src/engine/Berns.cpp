@@ -3,6 +3,7 @@
 #include "engine/Casteljau.h"
 #include "engine/Evaluatie.h"
 #include "engine/Tekenomgeving.h"
+#include "geometry/Vectorcode.h"
 #include "model/Coord.h"
 
 #include <algorithm>
@@ -122,8 +123,8 @@ namespace {
 // widest vectors the processor has, chosen at run time: the operations are
 // the same lane by lane (nothing to contract), so every route gives the
 // same bits.
-__attribute__((target_clones("avx", "default"))) void horner(const double* k, int m, const double* ts, std::size_t n,
-                                                             float* uit) {
+__attribute__((always_inline)) inline void hornerLus(const double* k, int m, const double* ts, std::size_t n,
+                                                     float* uit) {
   constexpr std::size_t Blok = 64;
   for (std::size_t b = 0; b < n; b += Blok) {
     const std::size_t l = std::min(Blok, n - b);
@@ -143,11 +144,37 @@ __attribute__((target_clones("avx", "default"))) void horner(const double* k, in
 // True when some v[i], van <= i < tot, has the strictly opposite sign of
 // v[i - 1]; a sample of 0 has neither. Without an early exit, so that the
 // test runs in vectors.
-__attribute__((target_clones("avx", "default"))) bool tekenwissel(const float* v, std::size_t van, std::size_t tot) {
+__attribute__((always_inline)) inline bool tekenwisselLus(const float* v, std::size_t van, std::size_t tot) {
   int ergens = 0;
   for (std::size_t i = van; i < tot; ++i)
     ergens |= ((v[i] < 0) & (v[i - 1] > 0)) | ((v[i] > 0) & (v[i - 1] < 0));
   return ergens != 0;
+}
+
+#ifdef KURVEL_AVX
+__attribute__((target("avx"))) void hornerAvx(const double* k, int m, const double* ts, std::size_t n, float* uit) {
+  hornerLus(k, m, ts, n, uit);
+}
+
+__attribute__((target("avx"))) bool tekenwisselAvx(const float* v, std::size_t van, std::size_t tot) {
+  return tekenwisselLus(v, van, tot);
+}
+#endif
+
+void horner(const double* k, int m, const double* ts, std::size_t n, float* uit) {
+#ifdef KURVEL_AVX
+  if (metAvx())
+    return hornerAvx(k, m, ts, n, uit);
+#endif
+  hornerLus(k, m, ts, n, uit);
+}
+
+bool tekenwissel(const float* v, std::size_t van, std::size_t tot) {
+#ifdef KURVEL_AVX
+  if (metAvx())
+    return tekenwisselAvx(v, van, tot);
+#endif
+  return tekenwisselLus(v, van, tot);
 }
 
 } // namespace
