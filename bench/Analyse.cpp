@@ -93,6 +93,40 @@ void NabijstepuntWillekeurigeKrommen(benchmark::State& state) {
 }
 BENCHMARK(NabijstepuntWillekeurigeKrommen)->Unit(benchmark::kMicrosecond);
 
+// The zigzag of the degree-1000 drag benchmarks (1,001 points), the mouse
+// 150 units right of and 90 above one control point after another, as in
+// QtStatusbalkGraadDuizend: the search alone, without the window.
+std::vector<Vlakvector> duizendPunten() {
+  std::vector<Vlakvector> P;
+  for (int i = 0; i <= 1000; ++i)
+    P.push_back({600.0 + i * 14.0, 600.0 + ((i * 37) % 100) * 80.0});
+  return P;
+}
+
+void NabijstepuntGraadDuizend(benchmark::State& state) {
+  const std::vector<Vlakvector> P = duizendPunten();
+  Nabijstepunt zoeker;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const Vlakvector& p = P[(k * 37) % P.size()];
+    benchmark::DoNotOptimize(zoeker.zoek(P, {p.x + 150, p.y - 90}));
+    ++k;
+  }
+  state.SetLabel("target <= 2 ms per mouse move (degree 1000; the weights of the degree formed once)");
+}
+BENCHMARK(NabijstepuntGraadDuizend)->Unit(benchmark::kMillisecond);
+
+// The first search of that degree, which also forms the weights it keeps.
+void NabijstepuntGraadDuizendEersteZoektocht(benchmark::State& state) {
+  const std::vector<Vlakvector> P = duizendPunten();
+  for (auto _ : state) {
+    Nabijstepunt zoeker;
+    benchmark::DoNotOptimize(zoeker.zoek(P, {P[500].x + 150, P[500].y - 90}));
+  }
+  state.SetLabel("the first mouse move over a degree-1000 curve (information, no target)");
+}
+BENCHMARK(NabijstepuntGraadDuizendEersteZoektocht)->Unit(benchmark::kMillisecond);
+
 void ConstructieGraad100(benchmark::State& state) {
   std::vector<Vlakvector> P = honderdPunten();
   P.push_back({8800, 1234});

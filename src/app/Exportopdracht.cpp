@@ -1,18 +1,14 @@
 #include "app/Exportopdracht.h"
 
+#include "app/Doekbeeld.h"
+
 #include "editor/Bestandsmeldingen.h"
 
 #include "geometry/Graadverlaging.h"
 
-#include "persistence/Csvschrijver.h"
+#include "persistence/Formaten.h"
 #include "persistence/Getaltekst.h"
-#include "persistence/Ketenvolgorde.h"
 #include "persistence/Krommeinfo.h"
-#include "persistence/Kurvelbestand.h"
-#include "persistence/Opslag.h"
-#include "persistence/Pdfschrijver.h"
-#include "persistence/Svglezer.h"
-#include "persistence/Svgschrijver.h"
 
 #include "platform/posix/PosixBestandssysteem.h"
 #include <algorithm>
@@ -48,12 +44,7 @@ constexpr double GrootsteTolerantie = 1e6;
 // n takes some n^3 / 3 steps, under a second at this degree.
 constexpr int GrootsteDoelgraad = 1000;
 
-// As the editor's Importeren: no SVG file of a curve comes near this.
-constexpr std::size_t GrootsteSvg = 64u << 20;
-
 constexpr const char* ProbeerHulp = "Probeer 'kurvel --help' voor meer informatie.\n";
-
-enum class Soort { Kvl, Svg, Pdf, Png, Csv };
 
 struct Exportvraag {
   bool info = false;
@@ -74,20 +65,15 @@ Exportuitkomst argumentfout(const std::string& tekst) {
   return {2, "", "kurvel: " + tekst + "\n" + ProbeerHulp};
 }
 
-std::optional<Soort> soortVan(const std::string& pad) {
-  std::string ext = std::filesystem::path(pad).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (ext == ".kvl")
-    return Soort::Kvl;
-  if (ext == ".svg")
-    return Soort::Svg;
-  if (ext == ".pdf")
-    return Soort::Pdf;
-  if (ext == ".png")
-    return Soort::Png;
-  if (ext == ".csv")
-    return Soort::Csv;
-  return std::nullopt;
+// The formats that take an option, for the messages that name them.
+bool neemtSchaal(const Formaat& f) {
+  return f.velden.schaal;
+}
+bool neemtGraad(const Formaat& f) {
+  return f.graad;
+}
+bool elk(const Formaat& /*f*/) {
+  return true;
 }
 
 // A number in plain decimal notation, a point or a comma before the
@@ -222,7 +208,7 @@ bool is_exportopdracht(const std::vector<std::string>& args) {
 }
 
 Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bestandssysteem& fs,
-                                       Doekbeeld* doekbeeld) {
+                                       Beeldvlakken* beeldvlakken) {
   Exportvraag o;
   bool alleenBestanden = false;
   bool heeftExport = false;
@@ -275,23 +261,23 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   if (o.info && o.tolerantie)
     return argumentfout("--tolerantie hoort bij --export");
   if (o.info && o.schaal)
-    return argumentfout("--schaal hoort bij --export naar een .png-bestand");
+    return argumentfout("--schaal hoort bij --export naar een " + extensielijst(neemtSchaal) + "-bestand");
   if (o.info && o.graad)
-    return argumentfout("--graad hoort bij --export naar een .kvl-bestand");
+    return argumentfout("--graad hoort bij --export naar een " + extensielijst(neemtGraad) + "-bestand");
 
   Exportopties opties;
-  std::optional<Soort> soort;
+  const Formaat* soort = nullptr;
   int schaal = 1;
   std::optional<int> graad;
   if (heeftExport) {
-    soort = soortVan(o.uit);
+    soort = formaat_van_pad(o.uit);
     if (!soort)
-      return argumentfout("het uitvoerbestand '" + o.uit + "' moet eindigen op .kvl, .svg, .pdf, .png of .csv");
+      return argumentfout("het uitvoerbestand '" + o.uit + "' moet eindigen op " + extensielijst(elk));
     if (o.schaal) {
       // A vector file or a table has no pixels: a scale asked for there
       // would be dropped without a word, so it is refused.
-      if (*soort != Soort::Png)
-        return argumentfout("--schaal hoort bij een export naar een .png-bestand");
+      if (!soort->velden.schaal)
+        return argumentfout("--schaal hoort bij een export naar een " + extensielijst(neemtSchaal) + "-bestand");
       const std::optional<int> s = leesSchaal(*o.schaal);
       if (!s)
         return argumentfout("de schaal '" + *o.schaal + "' kan niet; kies 1, 2 of 4");
@@ -309,8 +295,8 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     if (o.graad) {
       // Only a curve file holds pieces of any degree; the other forms would
       // drop the lowering or redo it their own way.
-      if (*soort != Soort::Kvl)
-        return argumentfout("--graad hoort bij een export naar een .kvl-bestand");
+      if (!soort->graad)
+        return argumentfout("--graad hoort bij een export naar een " + extensielijst(neemtGraad) + "-bestand");
       graad = leesGraad(*o.graad);
       if (!graad || *graad < 1 || *graad > GrootsteDoelgraad)
         return argumentfout("de graad '" + *o.graad + "' kan niet; kies een geheel getal van 1 tot en met " +
@@ -329,32 +315,13 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
     if (const std::string fout = uitvoerfout(fs, volledigPad(o.uit)); !fout.empty())
       return {1, "", fout + "\n"};
   }
-  Kurvelbestand inhoud;
-  std::string notities; // what an SVG import left out, for standard error
-  if (is_svgpad(in)) {
-    // An SVG drawing as the editor's Importeren reads it, with its messages.
-    const Leesresultaat r = fs.leesBestand(in, GrootsteSvg);
-    if (r.status == Leesresultaat::Status::TeGroot)
-      return {1, "", "Het bestand " + in + " is te groot voor een SVG-bestand met een kromme.\n"};
-    if (r.status != Leesresultaat::Status::Ok)
-      return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
-    Svginlezing svg = lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), in);
-    if (!svg.ok())
-      return {1, "", svg.fout + "\n"};
-    inhoud = als_kurvelbestand(std::move(svg.stukken), Rest);
-    for (const std::string& m : svg.meldingen)
-      notities += m + "\n";
-  } else {
-    const Leesresultaat r = fs.leesBestand(in, Opslag::maxBestandsgrootte);
-    if (r.status == Leesresultaat::Status::TeGroot)
-      return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
-    if (r.status != Leesresultaat::Status::Ok)
-      return {1, "", "Het bestand " + in + " kan niet gelezen worden.\n"};
-    Kurveldecodering d = decodeer(r.inhoud);
-    if (!d.ok())
-      return {1, "", "Het bestand " + in + " is geen geldig kurvelbestand.\n"};
-    inhoud = std::move(d.inhoud);
-  }
+  Inlezing gelezen = lees_kromme(fs, in, Rest);
+  if (!gelezen.ok())
+    return {1, "", gelezen.fout + "\n"};
+  Kurvelbestand& inhoud = gelezen.inhoud;
+  std::string notities; // what a drawing's import left out, for standard error
+  for (const std::string& m : gelezen.meldingen)
+    notities += m + "\n";
   // A drawing that came in incomplete says so, whatever is made of it.
   auto metNotities = [&notities](Exportuitkomst u) {
     u.fouten = notities + u.fouten;
@@ -390,32 +357,22 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   }
   const std::vector<std::vector<Punt>> stukken = stukken_van(inhoud);
   std::string tekst;
-  if (*soort == Soort::Kvl) {
-    const std::vector<std::uint8_t> bytes = codeer(inhoud);
-    tekst.assign(bytes.begin(), bytes.end());
-  } else if (*soort == Soort::Png) {
-    // An empty curve gives the empty canvas, as SVG and PDF give an empty
-    // page: a batch of files exports whole.
-    if (!doekbeeld)
-      return {1, "", "Het beeld van het canvas kan hier niet als PNG gemaakt worden.\n"};
-    Doekbeelduitkomst b = doekbeeld->maakPng(in, schaal, fs);
+  if (!soort->schrijf) {
+    // The canvas picture. An empty curve gives the empty canvas, as SVG and
+    // PDF give an empty page: a batch of files exports whole. A drawing is
+    // shown fitted, as Importeren shows it.
+    const std::unique_ptr<Beeldvlak> vlak = beeldvlakken ? beeldvlakken->maak(schaal) : nullptr;
+    if (!vlak)
+      return {1, "", std::string(GeenDoekbeeld) + "\n"};
+    const Doekbeelduitkomst b = teken_doekbeeld(*vlak, inhoud, gelezen.formaat->importeer, beeldinstellingen(fs), in);
     if (!b.png)
       return metNotities({1, "", b.fout + "\n"});
     tekst.assign(b.png->begin(), b.png->end());
-  } else if (*soort == Soort::Csv) {
-    tekst = schrijf_csv(stukken);
   } else {
-    Exportpad pad;
-    if (*soort == Soort::Svg) {
-      Svgexport e = schrijf_svg(in_ketenvolgorde(stukken), opties);
-      tekst = std::move(e.tekst);
-      pad = std::move(e.pad);
-    } else {
-      Pdfexport e = schrijf_pdf(in_ketenvolgorde(stukken), opties);
-      tekst = std::move(e.tekst);
-      pad = std::move(e.pad);
-    }
-    if (pad.benaderdeStukken > 0) {
+    Exportuitvoer e = soort->schrijf({inhoud, stukken, opties, 0});
+    tekst = std::move(e.tekst);
+    if (e.benadering && e.benadering->benaderdeStukken > 0) {
+      const Exportpad& pad = *e.benadering;
       auto stukken = [](std::size_t n, const char* enkel, const char* meer) {
         return std::to_string(n) + (n == 1 ? enkel : meer);
       };
@@ -434,14 +391,14 @@ Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bes
   return metNotities({0, verslag, ""});
 }
 
-int draai_exportopdracht(const std::vector<std::string>& args, Doekbeeld* doekbeeld) {
+int draai_exportopdracht(const std::vector<std::string>& args, Beeldvlakken* beeldvlakken) {
   // Past a file size limit (ulimit -f) the write fails with EFBIG and is
   // reported, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   PosixBestandssysteem fs;
   Exportuitkomst u;
   try {
-    u = voer_exportopdracht_uit(args, fs, doekbeeld);
+    u = voer_exportopdracht_uit(args, fs, beeldvlakken);
   } catch (const std::bad_alloc&) {
     // Everything the command built is given back on the way here; a file
     // is replaced only once it is written whole, so the earlier one stays.

@@ -1,8 +1,7 @@
 #pragma once
+#include "platform/Beeldvlak.h"
 #include "platform/Bestandssysteem.h"
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,21 +22,6 @@ namespace kurvel {
 // commands, so that no window is started.
 bool is_exportopdracht(const std::vector<std::string>& args);
 
-// The canvas picture of a PNG export, drawn by the window's own code on the
-// window system's side, with no display.
-struct Doekbeelduitkomst {
-  std::optional<std::vector<std::uint8_t>> png; // the file's content
-  std::string fout;                             // why there is none
-};
-class Doekbeeld {
-public:
-  virtual ~Doekbeeld() = default;
-  // The PNG of the canvas as the window shows the curve file at pad when
-  // it is opened at start (its default size, the normal view, the user's
-  // settings read from fs), drawn at schaal (1, 2 or 4) times its pixels.
-  virtual Doekbeelduitkomst maakPng(const std::string& pad, int schaal, Bestandssysteem& fs) = 0;
-};
-
 struct Exportuitkomst {
   int status = 0;
   std::string uitvoer; // for standard output
@@ -46,12 +30,13 @@ struct Exportuitkomst {
 
 // Carries the command out. Relative paths are taken from the working
 // directory; the messages name the full path, as the editor's do. A PNG
-// needs doekbeeld; without one it cannot be made (exit status 1).
+// is the canvas picture drawn into a surface of beeldvlakken; without one
+// it cannot be made (exit status 1).
 Exportuitkomst voer_exportopdracht_uit(const std::vector<std::string>& args, Bestandssysteem& fs,
-                                       Doekbeeld* doekbeeld = nullptr);
+                                       Beeldvlakken* beeldvlakken = nullptr);
 
 // The same on the real file system, printing to standard output and
 // error; the exit status.
-int draai_exportopdracht(const std::vector<std::string>& args, Doekbeeld* doekbeeld = nullptr);
+int draai_exportopdracht(const std::vector<std::string>& args, Beeldvlakken* beeldvlakken = nullptr);
 
 } // namespace kurvel

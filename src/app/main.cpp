@@ -4,10 +4,10 @@
 // display.
 #include "app/Exportopdracht.h"
 #include "app/Opdrachtregel.h"
-#include "app/Vensterdoekbeeld.h"
 #include "editor/Kurvel.h"
 #include "persistence/Svglezer.h"
 #include "platform/posix/PosixBestandssysteem.h"
+#include "platform/qt/QtBeeldvlak.h"
 #include "platform/qt/QtProgramma.h"
 
 #include <csignal>
@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (const std::vector<std::string> args(argv + 1, argv + argc); kurvel::is_exportopdracht(args)) {
-    // A PNG is drawn by the window's own code, off screen.
-    kurvel::Vensterdoekbeeld doekbeeld;
-    return kurvel::draai_exportopdracht(args, &doekbeeld);
+    // A PNG is the canvas picture drawn into a Qt image, with no window.
+    kurvel::QtBeeldvlakken beeldvlakken;
+    return kurvel::draai_exportopdracht(args, &beeldvlakken);
   }
   if (!opdracht.fout.empty()) {
     std::fputs(opdracht.fout.c_str(), stderr);

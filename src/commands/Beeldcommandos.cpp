@@ -110,38 +110,12 @@ void Kurvel::mntBeeldPassend_Click() {
 
 void Kurvel::toonPassend(const Coord& model) {
   // The curve lies within the box of its control points.
-  bool iets = false;
-  Beeldkader k;
-  auto neem = [&](const Punt& p) {
-    if (!iets) {
-      k = {p.X, p.Y, p.X, p.Y};
-      iets = true;
-    }
-    k.xmin = std::min(k.xmin, double(p.X));
-    k.ymin = std::min(k.ymin, double(p.Y));
-    k.xmax = std::max(k.xmax, double(p.X));
-    k.ymax = std::max(k.ymax, double(p.Y));
-  };
-  if (!alsGeheleKromme(segment, model)) {
-    for (int j = 0; j <= model.ord(); ++j)
-      for (int i = 0; i <= model.SPGrd(j); ++i)
-        if (const PuntRef& p = model.stukobject(i, j))
-          neem(*p);
-  } else {
-    for (int i = 0; i <= model.grd(); ++i)
-      if (const PuntRef& p = model.Punten(i))
-        neem(*p);
-  }
-  if (!iets)
+  const std::optional<Beeldkader> k = kader_van(model, alsGeheleKromme(segment, model));
+  if (!k)
     return;
   Doek.Cls();
-  if (aanzicht.pasIn(k, zichtbaarBreedte(), zichtbaarHoogte())) {
-    // The radius as zooming would have made it: the stored one at the
-    // normal view's one unit a twip, in proportion at any other.
-    const double r = std::nearbyint(kleurtjes().leesRecord(6) * aanzicht.eenhedenPerTwip());
-    Straal = r >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
-                                                                   : static_cast<std::int32_t>(r);
-  }
+  if (aanzicht.pasIn(*k, zichtbaarBreedte(), zichtbaarHoogte()))
+    Straal = aanzicht.straalInBeeld(kleurtjes().leesRecord(6));
   Doek.Refresh();
 }
 

@@ -3,12 +3,9 @@
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 #include "persistence/Bestandsherkenning.h"
-#include "persistence/Csvschrijver.h"
 #include "persistence/Exportpad.h"
-#include "persistence/Ketenvolgorde.h"
-#include "persistence/Pdfschrijver.h"
+#include "persistence/Formaten.h"
 #include "persistence/Svglezer.h"
-#include "persistence/Svgschrijver.h"
 
 #include <cmath>
 #include <map>
@@ -24,12 +21,18 @@ namespace kurvel {
 
 namespace {
 
-// The export formats in the order of the file dialog's filters.
-constexpr const char* Exportfilter =
-    "SVG-afbeelding (*.svg)|*.svg|PDF-document (*.pdf)|*.pdf|PNG-afbeelding (*.png)|*.png|CSV-tabel (*.csv)|*.csv";
-constexpr const char* Soorten[] = {"SVG", "PDF", "PNG", "CSV"};
-constexpr const char* Extensies[] = {".svg", ".pdf", ".png", ".csv"};
-constexpr const char* Importfilter = "SVG-afbeelding (*.svg)|*.svg|alle bestanden (*.*)|*.*";
+// The formats of Exporteren and Importeren, in the order of the file
+// dialog's filters.
+bool exporteert(const Formaat& f) {
+  return f.exporteer;
+}
+bool importeert(const Formaat& f) {
+  return f.importeer;
+}
+const std::vector<const Formaat*>& exportformaten() {
+  static const std::vector<const Formaat*> lijst = formaten_die(exporteert);
+  return lijst;
+}
 
 // No SVG file of a curve comes near this; a larger one is refused unread.
 constexpr std::size_t GrootsteSvg = 64u << 20;
@@ -63,12 +66,13 @@ std::string stamVan(const std::string& pad) {
 // one its extension names, or the filter's (f) when it has none; nothing
 // for any other extension.
 std::optional<int> exportformaat(const std::string& pad, int f) {
-  const std::string ext = extensieVan(pad);
-  if (ext.empty())
+  if (extensieVan(pad).empty())
     return f;
-  for (int i = 0; i < 4; ++i)
-    if (ext == Extensies[i])
-      return i;
+  const Formaat* formaat = formaat_van_pad(pad);
+  const std::vector<const Formaat*>& lijst = exportformaten();
+  for (std::size_t i = 0; i < lijst.size(); ++i)
+    if (lijst[i] == formaat)
+      return static_cast<int>(i);
   return std::nullopt;
 }
 
@@ -94,13 +98,14 @@ std::optional<double> Kurvel::leesExportgetal(const std::string& wat, const std:
 }
 
 void Kurvel::mntBestandExporteren_Click() {
-  const std::vector<std::vector<Punt>> stukken = stukken_van(ops->beschrijving());
+  const Kurvelbestand beschrijving = ops->beschrijving();
+  const std::vector<std::vector<Punt>> stukken = stukken_van(beschrijving);
   if (stukken.empty()) {
     bericht("Er is geen kromme om te exporteren.");
     return;
   }
   Bestandsdialoog d;
-  d.Filter = Exportfilter;
+  d.Filter = filterlijst(exporteert);
   d.InitDir = document.startmap();
   // The name without an extension, so that the filter chosen gives it one.
   d.FileName = !document.pad().empty() ? stamVan(document.pad()) : stamVan(exportpad_);
@@ -113,14 +118,15 @@ void Kurvel::mntBestandExporteren_Click() {
   for (;;) {
     if (!venster.ShowSave(d) || d.FileName.empty())
       return;
-    const int filter = d.FilterIndex >= 1 && d.FilterIndex <= 4 ? d.FilterIndex - 1 : 0;
+    const int aantal = static_cast<int>(exportformaten().size());
+    const int filter = d.FilterIndex >= 1 && d.FilterIndex <= aantal ? d.FilterIndex - 1 : 0;
     if (const std::optional<int> formaat = exportformaat(d.FileName, filter)) {
       f = *formaat;
-      pad = extensieVan(d.FileName).empty() ? d.FileName + Extensies[f] : d.FileName;
+      pad = extensieVan(d.FileName).empty() ? d.FileName + std::string(exportformaten()[f]->extensie) : d.FileName;
       break;
     }
-    bericht("De naam " + naamVan(d.FileName) + " eindigt op " + extensieVan(d.FileName) +
-            ". Exporteren kan naar .svg (SVG), .pdf (PDF), .png (PNG) of .csv (CSV).");
+    bericht("De naam " + naamVan(d.FileName) + " eindigt op " + extensieVan(d.FileName) + ". Exporteren kan naar " +
+            extensielijst(exporteert, true) + ".");
   }
   d.FilterIndex = f + 1;
   document.gebruikt(pad);
@@ -129,11 +135,12 @@ void Kurvel::mntBestandExporteren_Click() {
   // or it is cancelled.
   // The numbers shown in the program's decimal separator.
   const char teken = venster.decimaalteken();
-  Exportkeuze k{Soorten[f], metDecimaalteken(exportkeuze_.tolerantie, teken), exportkeuze_.controlepunten,
-                exportkeuze_.schaal, metDecimaalteken(exportkeuze_.stap, teken)};
+  const Formaat& formaat = *exportformaten()[static_cast<std::size_t>(f)];
+  Exportkeuze k{std::string(formaat.naam), metDecimaalteken(exportkeuze_.tolerantie, teken),
+                exportkeuze_.controlepunten, exportkeuze_.schaal, metDecimaalteken(exportkeuze_.stap, teken)};
   std::optional<double> tolerantie, stap;
   for (;;) {
-    const std::optional<Exportkeuze> a = venster.vraagExportopties(k);
+    const std::optional<Exportkeuze> a = venster.vraagExportopties(k, formaat.velden);
     if (!a)
       return;
     k = *a;
@@ -154,18 +161,12 @@ void Kurvel::mntBestandExporteren_Click() {
   o.straal = Straal;
   std::vector<std::uint8_t> inhoud;
   std::optional<Exportpad> benadering;
-  if (k.soort == "SVG") {
-    Svgexport e = schrijf_svg(in_ketenvolgorde(stukken), o);
+  if (formaat.schrijf) {
+    Exportuitvoer e = formaat.schrijf({beschrijving, stukken, o, *stap});
     inhoud.assign(e.tekst.begin(), e.tekst.end());
-    benadering = std::move(e.pad);
-  } else if (k.soort == "PDF") {
-    Pdfexport e = schrijf_pdf(in_ketenvolgorde(stukken), o);
-    inhoud.assign(e.tekst.begin(), e.tekst.end());
-    benadering = std::move(e.pad);
-  } else if (k.soort == "CSV") {
-    const std::string tekst = schrijf_csv(stukken, *stap);
-    inhoud.assign(tekst.begin(), tekst.end());
+    benadering = std::move(e.benadering);
   } else {
+    // The canvas picture, as the window shows it.
     std::optional<std::vector<std::uint8_t>> png = venster.doekAlsPng(k.schaal);
     if (!png) {
       bericht("Het beeld van het canvas kan hier niet als PNG gemaakt worden.");
@@ -194,7 +195,7 @@ void Kurvel::mntBestandImporteren_Click() {
   if (!document.vraagVoorVerlies())
     return;
   Bestandsdialoog d;
-  d.Filter = Importfilter;
+  d.Filter = filterlijst(importeert) + "|alle bestanden (*.*)|*.*";
   d.InitDir = document.startmap();
   if (!venster.ShowOpen(d) || d.FileName.empty())
     return;

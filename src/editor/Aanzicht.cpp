@@ -2,8 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kurvel {
+
+std::optional<Beeldkader> kader_van(const Coord& c, bool geheel) {
+  std::optional<Beeldkader> k;
+  auto neem = [&](const Punt& p) {
+    if (!k)
+      k = Beeldkader{p.X, p.Y, p.X, p.Y};
+    k->xmin = std::min(k->xmin, double(p.X));
+    k->ymin = std::min(k->ymin, double(p.Y));
+    k->xmax = std::max(k->xmax, double(p.X));
+    k->ymax = std::max(k->ymax, double(p.Y));
+  };
+  if (!geheel) {
+    for (int j = 0; j <= c.ord(); ++j)
+      for (int i = 0; i <= c.SPGrd(j); ++i)
+        if (const PuntRef& p = c.stukobject(i, j))
+          neem(*p);
+  } else {
+    for (int i = 0; i <= c.grd(); ++i)
+      if (const PuntRef& p = c.Punten(i))
+        neem(*p);
+  }
+  return k;
+}
+
+std::int32_t Aanzicht::straalInBeeld(std::int32_t opgeslagen) const {
+  const double r = std::nearbyint(opgeslagen * ex_);
+  return r >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
+                                                               : static_cast<std::int32_t>(r);
+}
 
 Beeldhoeken zoomOm(const Beeldhoeken& b, double X, double Y, double factor) {
   // Each corner moves towards (X, Y) by the factor, so (X, Y) keeps the same

@@ -1,7 +1,9 @@
 #pragma once
 #include "geometry/Punt.h"
+#include "model/Coord.h"
 #include "platform/Oppervlak.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace kurvel {
@@ -17,6 +19,10 @@ struct Beeldhoeken {
 struct Beeldkader {
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
 };
+
+// The box of the control points of c, shown whole (geheel) or as its
+// pieces; nothing without points. The curve lies within it.
+std::optional<Beeldkader> kader_van(const Coord& c, bool geheel);
 
 // The corners after zooming by factor about (X, Y): a factor of 2 shows half
 // the width and half the height, and (X, Y) keeps its place in the view.
@@ -79,6 +85,9 @@ public:
 
   // Canvas units per twip of the canvas, horizontally, as last set.
   double eenhedenPerTwip() const { return ex_; }
+  // The point radius as zooming would have made it: the stored one at the
+  // normal view's one unit a twip, in proportion at any other.
+  std::int32_t straalInBeeld(std::int32_t opgeslagen) const;
 
 private:
   bool zet(const Beeldhoeken& b);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace kurvel {
 
@@ -53,10 +55,11 @@ Monsterrij bemonster(const Hornerkromme& k, double t0, double t1) {
 // searches: C(s) = c0 + c1 s + c2 s^2 + c3 s^3.
 struct Machtvorm {
   Vlakvector c0, c1, c2, c3;
-  explicit Machtvorm(const std::vector<Vlakvector>& p)
-      : c0(p[0]), c1{3 * (p[1].x - p[0].x), 3 * (p[1].y - p[0].y)}, c2{3 * (p[2].x - 2 * p[1].x + p[0].x),
-                                                                       3 * (p[2].y - 2 * p[1].y + p[0].y)},
-        c3{p[3].x - 3 * p[2].x + 3 * p[1].x - p[0].x, p[3].y - 3 * p[2].y + 3 * p[1].y - p[0].y}, eind(p[3]) {}
+  explicit Machtvorm(const std::vector<Vlakvector>& p) : Machtvorm(p[0], p[1], p[2], p[3]) {}
+  Machtvorm(const Vlakvector& p0, const Vlakvector& p1, const Vlakvector& p2, const Vlakvector& p3)
+      : c0(p0), c1{3 * (p1.x - p0.x), 3 * (p1.y - p0.y)}, c2{3 * (p2.x - 2 * p1.x + p0.x),
+                                                             3 * (p2.y - 2 * p1.y + p0.y)},
+        c3{p3.x - 3 * p2.x + 3 * p1.x - p0.x, p3.y - 3 * p2.y + 3 * p1.y - p0.y}, eind(p3) {}
   Vlakvector eind;
 };
 
@@ -64,7 +67,7 @@ struct Machtvorm {
 // point: Newton's method on (C(s) - q) . C'(s) from the s given (the
 // previous sample's, so along the chain of samples it starts close), kept
 // inside [0, 1]; the ends are candidates too.
-double afstandTotKubiek(const Machtvorm& c, const Vlakvector& q, double& s, int stappen) {
+[[gnu::always_inline]] inline double afstandTotKubiek(const Machtvorm& c, const Vlakvector& q, double& s, int stappen) {
   auto kwadraat = [&](double v) {
     const double x = ((c.c3.x * v + c.c2.x) * v + c.c1.x) * v + c.c0.x - q.x;
     const double y = ((c.c3.y * v + c.c2.y) * v + c.c1.y) * v + c.c0.y - q.y;
@@ -79,7 +82,7 @@ double afstandTotKubiek(const Machtvorm& c, const Vlakvector& q, double& s, int 
     if (!(g1 > 0))
       break;
     const double volgende = std::clamp(s - g / g1, 0.0, 1.0);
-    const bool klaar = std::fabs(volgende - s) <= 1e-13;
+    const bool klaar = std::fabs(volgende - s) <= 1e-9;
     s = volgende;
     if (klaar)
       break;
@@ -96,6 +99,70 @@ double afstandTotKubiek(const Machtvorm& c, const Vlakvector& q, double& s, int 
     s = 1;
   }
   return std::sqrt(d);
+}
+
+// Samples whose nearest points on one cubic are searched side by side.
+constexpr int Banen = 16;
+
+// Four doubles side by side, and the comparison of two: all bits set where
+// it holds.
+typedef double Vier __attribute__((vector_size(32)));
+typedef long long VierMasker __attribute__((vector_size(32)));
+
+// afstandTotKubiek for Banen points at once, each lane through exactly the
+// operations the search of its point alone goes through (a lane that has
+// finished keeps its value while the others go on), so that every lane gives
+// the same bits as the search on its own: the searches of a trial step are
+// independent of one another and fill the vector units instead of waiting
+// on each division in turn.
+__attribute__((target_clones("avx", "default"))) void
+afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy, double* s, double* afstand, int stappen) {
+  const double c0x = c.c0.x, c0y = c.c0.y, c1x = c.c1.x, c1y = c.c1.y, c2x = c.c2.x, c2y = c.c2.y, c3x = c.c3.x,
+               c3y = c.c3.y, ex = c.eind.x, ey = c.eind.y;
+  const Vier nul = {0, 0, 0, 0}, een = {1, 1, 1, 1}, klein = {1e-9, 1e-9, 1e-9, 1e-9};
+  // The four groups of lanes step by step together, so that each group's
+  // division overlaps the others'.
+  constexpr int Groepen = Banen / 4;
+  Vier v[Groepen], x[Groepen], y[Groepen];
+  VierMasker bezig[Groepen];
+  for (int b = 0; b < Groepen; ++b) {
+    std::memcpy(&v[b], s + 4 * b, sizeof v[b]);
+    std::memcpy(&x[b], qx + 4 * b, sizeof x[b]);
+    std::memcpy(&y[b], qy + 4 * b, sizeof y[b]);
+    bezig[b] = VierMasker{-1, -1, -1, -1};
+  }
+  for (int i = 0; i < stappen; ++i)
+    for (int b = 0; b < Groepen; ++b) {
+      const Vier w0 = v[b];
+      const Vier rx = ((c3x * w0 + c2x) * w0 + c1x) * w0 + c0x - x[b];
+      const Vier ry = ((c3y * w0 + c2y) * w0 + c1y) * w0 + c0y - y[b];
+      const Vier dx = (3 * c3x * w0 + 2 * c2x) * w0 + c1x, dy = (3 * c3y * w0 + 2 * c2y) * w0 + c1y;
+      const Vier ddx = 6 * c3x * w0 + 2 * c2x, ddy = 6 * c3y * w0 + 2 * c2y;
+      const Vier g = rx * dx + ry * dy, g1 = dx * dx + dy * dy + rx * ddx + ry * ddy;
+      const VierMasker stap = bezig[b] & (g1 > nul);
+      const Vier w = w0 - g / g1;
+      const Vier volgende = w < nul ? nul : (een < w ? een : w);
+      const Vier verschil = volgende - w0;
+      bezig[b] = stap & ~((verschil < nul ? -verschil : verschil) <= klein);
+      v[b] = stap ? volgende : w0;
+    }
+  for (int b = 0; b < Groepen; ++b)
+    std::memcpy(s + 4 * b, &v[b], sizeof v[b]);
+  for (int l = 0; l < Banen; ++l) {
+    const double v = s[l];
+    const double x = ((c3x * v + c2x) * v + c1x) * v + c0x - qx[l];
+    const double y = ((c3y * v + c2y) * v + c1y) * v + c0y - qy[l];
+    double d = x * x + y * y;
+    const double d0 = (c0x - qx[l]) * (c0x - qx[l]) + (c0y - qy[l]) * (c0y - qy[l]);
+    const double d1 = (ex - qx[l]) * (ex - qx[l]) + (ey - qy[l]) * (ey - qy[l]);
+    double t = v;
+    t = d0 < d ? 0.0 : t;
+    d = d0 < d ? d0 : d;
+    t = d1 < d ? 1.0 : t;
+    d = d1 < d ? d1 : d;
+    s[l] = t;
+    afstand[l] = std::sqrt(d);
+  }
 }
 
 // The distance from q to the curve's stretch [t0, t1], the nearest point's
@@ -117,28 +184,80 @@ double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Vlakv
 }
 
 // The largest f over [0, 1] from f at n + 1 even samples, every sample that
-// is a local peak refined by golden-section search between its neighbours.
+// is a local peak refined between its neighbours by Brent's method: a
+// parabola through the best three points so far where it falls inside the
+// bracket and shrinks it fast enough, else a golden-section step, so that a
+// smooth peak takes a few evaluations and a kinked one about as many as
+// golden section alone. The refinement ends once the bracket is about a
+// thousandth of its start, narrower than the 0.3 % that the twelve
+// golden-section steps this replaced left; 24 evaluations at most, where
+// those took 14.
 template <class F> double grootsteWaarde(F f, int n) {
   std::vector<double> v(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i)
     v[static_cast<std::size_t>(i)] = f(static_cast<double>(i) / n);
   double grootste = *std::max_element(v.begin(), v.end());
+  constexpr double Gulden = 0.3819660112501051; // (3 - sqrt 5) / 2
   for (int i = 0; i <= n; ++i) {
     const double vi = v[static_cast<std::size_t>(i)];
     if ((i > 0 && vi < v[static_cast<std::size_t>(i - 1)]) || (i < n && vi < v[static_cast<std::size_t>(i + 1)]))
       continue;
-    double a = std::max(0, i - 1) / static_cast<double>(n), b = std::min(n, i + 1) / static_cast<double>(n);
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double x1 = b - g * (b - a), x2 = a + g * (b - a);
-    double f1 = f(x1), f2 = f(x2);
-    for (int it = 0; it < 12; ++it) {
-      if (f1 > f2) {
-        b = x2, x2 = x1, f2 = f1, x1 = b - g * (b - a), f1 = f(x1);
+    const int il = std::max(0, i - 1), ir = std::min(n, i + 1);
+    double a = il / static_cast<double>(n), b = ir / static_cast<double>(n);
+    const double tol = 2.5e-4 * (b - a);
+    // Brent's method on -f: x the best point so far, w the second best, vv
+    // the third, u the last evaluated.
+    double x = static_cast<double>(i) / n, fx = -vi;
+    double w = static_cast<double>(il == i ? ir : il) / n, fw = -v[static_cast<std::size_t>(il == i ? ir : il)];
+    double u = static_cast<double>(ir == i ? il : ir) / n, fv = -v[static_cast<std::size_t>(ir == i ? il : ir)];
+    double vv = u;
+    // The three samples themselves make the first parabola.
+    double d = 0.5 * (b - a), e = b - a;
+    for (int it = 0; it < 24; ++it) {
+      const double xm = 0.5 * (a + b), tol2 = 2 * tol;
+      if (std::fabs(x - xm) <= tol2 - 0.5 * (b - a))
+        break;
+      bool gulden = true;
+      if (std::fabs(e) > tol) {
+        const double r = (x - w) * (fx - fv);
+        double q = (x - vv) * (fx - fw);
+        double p = (x - vv) * q - (x - w) * r;
+        q = 2 * (q - r);
+        if (q > 0)
+          p = -p;
+        q = std::fabs(q);
+        const double vorigeE = e;
+        e = d;
+        if (!(std::fabs(p) >= std::fabs(0.5 * q * vorigeE) || p <= q * (a - x) || p >= q * (b - x))) {
+          d = p / q;
+          const double proef = x + d;
+          if (proef - a < tol2 || b - proef < tol2)
+            d = std::copysign(tol, xm - x);
+          gulden = false;
+        }
+      }
+      if (gulden) {
+        e = x >= xm ? a - x : b - x;
+        d = Gulden * e;
+      }
+      u = std::fabs(d) >= tol ? x + d : x + std::copysign(tol, d);
+      const double fu = -f(u);
+      if (fu <= fx) {
+        (u >= x ? a : b) = x;
+        vv = w, fv = fw;
+        w = x, fw = fx;
+        x = u, fx = fu;
       } else {
-        a = x1, x1 = x2, f1 = f2, x2 = a + g * (b - a), f2 = f(x2);
+        (u < x ? a : b) = u;
+        if (fu <= fw || w == x) {
+          vv = w, fv = fw;
+          w = u, fw = fu;
+        } else if (fu <= fv || vv == x || vv == w) {
+          vv = u, fv = fu;
+        }
       }
     }
-    grootste = std::max({grootste, f1, f2});
+    grootste = std::max(grootste, -fx);
   }
   return grootste;
 }
@@ -238,9 +357,58 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     return std::vector<Vlakvector>{
         p0, {p0.x + la * e0.x, p0.y + la * e0.y}, {p3.x - lb * e3d.x, p3.y - lb * e3d.y}, p3};
   };
+  // The same cubic in powers of s, without a vector of its own.
+  auto machtvorm = [&](double la, double lb) {
+    return Machtvorm(p0, {p0.x + la * e0.x, p0.y + la * e0.y}, {p3.x - lb * e3d.x, p3.y - lb * e3d.y}, p3);
+  };
   std::array<double, Monsters + 1> s{};
   for (int i = 0; i <= Monsters; ++i)
     s[static_cast<std::size_t>(i)] = static_cast<double>(i) / Monsters;
+  // The samples of the two chains (every sample, every other one) side by
+  // side, padded to whole groups of lanes with the chain's last.
+  constexpr int Ketenbreedte = (Monsters - 1 + Banen - 1) / Banen * Banen;
+  std::array<std::array<double, Ketenbreedte>, 2> ketenX, ketenY;
+  for (int elke = 1; elke <= 2; ++elke) {
+    const int aantal = (Monsters - 1) / elke;
+    for (int l = 0; l < Ketenbreedte; ++l) {
+      const Vlakvector& p = m.p[static_cast<std::size_t>((std::min(l, aantal - 1) + 1) * elke)];
+      ketenX[static_cast<std::size_t>(elke - 1)][static_cast<std::size_t>(l)] = p.x;
+      ketenY[static_cast<std::size_t>(elke - 1)][static_cast<std::size_t>(l)] = p.y;
+    }
+  }
+  // The nearest points on the cubic kc of the samples elke, 2 elke, ...
+  // below Monsters (elke 1 or 2), each search starting from the sample's
+  // last nearest point or, where the sample before's new one lies further
+  // on, from that (so along the chain the points do not fall back onto a
+  // far branch).
+  // They are searched Banen at a time from their last; where a start moves
+  // forward, that sample's search is done again on its own, so each result
+  // is the one of the searches one after the other. Each sample's nearest
+  // point and distance go to neem, which ends the chain by returning false.
+  auto keten = [&](const Machtvorm& kc, int elke, int stappen, auto&& neem) {
+    const int aantal = (Monsters - 1) / elke;
+    const double* qx = ketenX[static_cast<std::size_t>(elke - 1)].data();
+    const double* qy = ketenY[static_cast<std::size_t>(elke - 1)].data();
+    double vorige = 0;
+    for (int begin = 0; begin < aantal; begin += Banen) {
+      double voet[Banen], afst[Banen];
+      for (int l = 0; l < Banen; ++l)
+        voet[l] = s[static_cast<std::size_t>((std::min(begin + l, aantal - 1) + 1) * elke)];
+      afstandenTotKubiek(kc, qx + begin, qy + begin, voet, afst, stappen);
+      for (int l = 0; l < Banen && begin + l < aantal; ++l) {
+        const auto i = static_cast<std::size_t>((begin + l + 1) * elke);
+        double si = voet[l], d = afst[l];
+        if (s[i] < vorige) {
+          si = vorige;
+          d = afstandTotKubiek(kc, m.p[i], si, stappen);
+        }
+        s[i] = si;
+        vorige = si;
+        if (!neem(i, si, d))
+          return;
+      }
+    }
+  };
   std::vector<Vlakvector> c = kubiek(a, b);
   if (warm && verhouding.a > 0 && verhouding.b > 0) {
     a = verhouding.a * koorde;
@@ -251,14 +419,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   // steps that follow.
   for (int ronde = 0; ronde < (warm ? 0 : 1); ++ronde) {
     // The nearest point of every sample on the present cubic.
-    const Machtvorm huidig(c);
-    double vorige = 0;
-    for (int i = 1; i < Monsters; ++i) {
-      double si = std::max(s[static_cast<std::size_t>(i)], vorige);
-      afstandTotKubiek(huidig, m.p[static_cast<std::size_t>(i)], si, 4);
-      s[static_cast<std::size_t>(i)] = si;
-      vorige = si;
-    }
+    keten(Machtvorm(c), 1, 4, [](std::size_t, double, double) { return true; });
     // C(s) = p0 (B0 + B1) + p3 (B2 + B3) + a B1 e0 - b B2 e3: linear in a
     // and b, a 2 x 2 least-squares problem.
     double uu = 0, uv = 0, vv = 0, ur = 0, vr = 0;
@@ -291,14 +452,11 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   // The largest distance of a sample from the cubic of lengths (la, lb),
   // each sample's nearest point followed from the last evaluation's.
   auto afstand = [&](double la, double lb, int elke) {
-    const Machtvorm kc(kubiek(la, lb));
-    double vorige = 0, grootste = 0;
-    for (int i = elke; i < Monsters; i += elke) {
-      double si = std::max(s[static_cast<std::size_t>(i)], vorige);
-      grootste = std::max(grootste, afstandTotKubiek(kc, m.p[static_cast<std::size_t>(i)], si, 3));
-      s[static_cast<std::size_t>(i)] = si;
-      vorige = si;
-    }
+    double grootste = 0;
+    keten(machtvorm(la, lb), elke, 3, [&](std::size_t, double, double d) {
+      grootste = std::max(grootste, d);
+      return true;
+    });
     return grootste;
   };
   // Then the largest distance itself made smallest, by linear programming
@@ -314,15 +472,14 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   constexpr int Stapgrootte = 2; // every other sample
   constexpr int Stapmonsters = Monsters / Stapgrootte - 1;
   std::array<Vlak, Stapmonsters> vlakken{};
-  auto meet = [&](double la, double lb) {
-    const Machtvorm kc(kubiek(la, lb));
-    double vorige = 0, grootste = 0;
-    for (int j = 0; j < Stapmonsters; ++j) {
-      const std::size_t i = static_cast<std::size_t>((j + 1) * Stapgrootte);
-      double si = std::max(s[i], vorige);
-      const double d = afstandTotKubiek(kc, m.p[i], si, 3);
-      s[i] = si;
-      vorige = si;
+  // A step whose cubic has one sample farther than the present largest
+  // distance (grens) is turned down whatever the rest show: the search
+  // stops there and returns that distance.
+  auto meet = [&](double la, double lb, double grens) {
+    const Machtvorm kc = machtvorm(la, lb);
+    double grootste = 0;
+    keten(kc, Stapgrootte, 3, [&](std::size_t i, double si, double d) {
+      const int j = static_cast<int>(i) / Stapgrootte - 1;
       const double u = 1 - si, B1 = 3 * u * u * si, B2 = 3 * u * si * si;
       const Vlakvector ci{((kc.c3.x * si + kc.c2.x) * si + kc.c1.x) * si + kc.c0.x,
                           ((kc.c3.y * si + kc.c2.y) * si + kc.c1.y) * si + kc.c0.y};
@@ -333,10 +490,11 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       }
       vlakken[static_cast<std::size_t>(j)] = {d, -(nx * e0.x + ny * e0.y) * B1, (nx * e3d.x + ny * e3d.y) * B2};
       grootste = std::max(grootste, d);
-    }
+      return !(d > grens);
+    });
     return grootste;
   };
-  double fa = a, fb = b, fHuidig = meet(a, b), straal = 0.2;
+  double fa = a, fb = b, fHuidig = meet(a, b, std::numeric_limits<double>::infinity()), straal = 0.2;
   for (int stap = 0; stap < 30 && straal > 1e-4; ++stap) {
     // The peaks: samples no lower than their neighbours, the highest six.
     std::array<int, 6> pieken{};
@@ -358,11 +516,15 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
           pieken[static_cast<std::size_t>(laagste)] = j;
       }
     }
+    // The peaks' planes, copied once for the many evaluations below.
+    std::array<Vlak, 6> piekvlak{};
+    for (int q = 0; q < aantal; ++q)
+      piekvlak[static_cast<std::size_t>(q)] = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
     const double ra = straal * fa, rb = straal * fb;
     auto model = [&](double da, double db) {
       double g = 0;
       for (int q = 0; q < aantal; ++q) {
-        const Vlak& v = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        const Vlak& v = piekvlak[static_cast<std::size_t>(q)];
         g = std::max(g, v.d + v.ga * da + v.gb * db);
       }
       return g;
@@ -383,8 +545,8 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
         probeer(sa * ra, sb * rb);
     for (int p = 0; p < aantal; ++p)
       for (int q = p + 1; q < aantal; ++q) {
-        const Vlak& P = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(p)])];
-        const Vlak& Q = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(q)])];
+        const Vlak& P = piekvlak[static_cast<std::size_t>(p)];
+        const Vlak& Q = piekvlak[static_cast<std::size_t>(q)];
         // P and Q equal along a line: where it meets the region's edges.
         const double ea = P.ga - Q.ga, eb = P.gb - Q.gb, rechts = Q.d - P.d;
         for (double sa : {-1.0, 1.0})
@@ -394,7 +556,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
           if (ea != 0)
             probeer((rechts - eb * sb * rb) / ea, sb * rb);
         for (int w = q + 1; w < aantal; ++w) {
-          const Vlak& W = vlakken[static_cast<std::size_t>(pieken[static_cast<std::size_t>(w)])];
+          const Vlak& W = piekvlak[static_cast<std::size_t>(w)];
           const double fa2 = P.ga - W.ga, fb2 = P.gb - W.gb, rechts2 = W.d - P.d;
           const double det = ea * fb2 - eb * fa2;
           if (det != 0)
@@ -406,7 +568,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       break;
     const double na = fa + besteA, nb = fb + besteB;
     const std::array<Vlak, Stapmonsters> oud = vlakken;
-    const double fNieuw = na > 0 && nb > 0 ? meet(na, nb) : fHuidig * 2;
+    const double fNieuw = na > 0 && nb > 0 ? meet(na, nb, fHuidig) : fHuidig * 2;
     const double winst = fHuidig - fNieuw;
     if (winst > 0) {
       fa = na;

@@ -19,6 +19,9 @@ constexpr std::size_t meesteHalveringen = 20000;
 // Samples that seed the best distance before the search.
 constexpr std::size_t meesteMonsters = 128;
 
+// Sums formed side by side in the weighted sums of the squared distance.
+constexpr std::size_t Baan = 8;
+
 // Halves the Bernstein coefficients c[0..N] of a polynomial over [a, b] into
 // those over [a, m] (links) and over [m, b] (rechts): de Casteljau at 1/2,
 // each level the averages of neighbours of the one before, the first values
@@ -43,6 +46,33 @@ __attribute__((target_clones("avx", "default"))) void halveer(const double* c, i
     rechts[N - r] = b[N - r];
     std::swap(a, b);
   }
+}
+
+// Nabijstepunt keeps the weights of degrees up to this many entries.
+constexpr std::size_t meesteGewichten = std::size_t{1} << 21;
+
+// The sums d_k = sum_i w(i, k - i) A_i . A_(k-i) of Baan neighbouring k
+// from k0 on, each in a lane of its own and each over i upwards exactly as
+// a sum on its own would run, so that every d_k keeps the bits it has when
+// formed alone. Where k - i lies outside 0..n a lane meets a weight of zero,
+// and adding the zero product leaves its sum as it is. A single sum waits
+// for each addition before the next; side by side the lanes keep the vector
+// units busy. w(i, j) is w[i * rij + j] and A_j is (x[j], y[j]), both for j
+// from -Baan to n + Baan - 1.
+__attribute__((target_clones("avx", "default"))) void gewogenSommen(const double* w, std::size_t rij, const double* x,
+                                                                    const double* y, std::size_t k0, std::size_t van,
+                                                                    std::size_t tot, double* som) {
+  double s[Baan] = {};
+  for (std::size_t i = van; i <= tot; ++i) {
+    const std::ptrdiff_t j0 = static_cast<std::ptrdiff_t>(k0) - static_cast<std::ptrdiff_t>(i);
+    const double* wi = w + static_cast<std::ptrdiff_t>(i * rij) + j0;
+    const double* xj = x + j0;
+    const double* yj = y + j0;
+    const double xi = x[i], yi = y[i];
+    for (std::size_t l = 0; l < Baan; ++l)
+      s[l] += wi[l] * (xi * xj[l] + yi * yj[l]);
+  }
+  std::copy(s, s + Baan, som);
 }
 
 } // namespace
@@ -77,26 +107,61 @@ void Nabijstepunt::kwadraatcoefficienten(std::span<const Vlakvector> P, Vlakvect
       d[k] = d[k] / binom2N_[k];
     return;
   }
-  // Higher degrees: each weight from logarithms of factorials, slower but
-  // without overflow.
+  // Higher degrees: each weight from logarithms of factorials, without
+  // overflow. The weights depend on the degree alone, so up to a table of
+  // 2^21 of them (to degree 1439) they are formed once and kept, and a search
+  // of that degree only multiplies and adds.
+  for (std::size_t i = 0; i < m; ++i)
+    geschaald_[i] = omgekeerdeSchaal_ * (P[i] - q);
+  const auto nn = static_cast<std::size_t>(n), NN = static_cast<std::size_t>(N);
+  const auto rij = m + 2 * Baan;
+  if (m * rij > meesteGewichten) {
+    vormLogfaculteiten(M);
+    for (std::size_t k = 0; k < M; ++k) {
+      double som = 0;
+      const std::size_t van = k > nn ? k - nn : 0, tot = std::min(k, nn);
+      for (std::size_t i = van; i <= tot; ++i)
+        som += std::exp(logbinom(nn, i) + logbinom(nn, k - i) - logbinom(NN, k)) *
+               inproduct(geschaald_[i], geschaald_[k - i]);
+      d[k] = som;
+    }
+    return;
+  }
+  if (gewichtenGraad_ != n) {
+    // Row i holds the weights of A_i . A_j for j from -Baan to n + Baan,
+    // zero outside 0..n, so that a run of Baan sums never leaves the row.
+    vormLogfaculteiten(M);
+    gewichten_.assign(m * rij, 0.0);
+    for (std::size_t i = 0; i < m; ++i)
+      for (std::size_t j = 0; j < m; ++j)
+        gewichten_[i * rij + Baan + j] = std::exp(logbinom(nn, i) + logbinom(nn, j) - logbinom(NN, i + j));
+    gewichtenGraad_ = n;
+  }
+  // The coordinates likewise between Baan zeros on either side.
+  gx_.assign(m + 2 * Baan, 0.0);
+  gy_.assign(m + 2 * Baan, 0.0);
+  for (std::size_t i = 0; i < m; ++i) {
+    gx_[Baan + i] = geschaald_[i].x;
+    gy_[Baan + i] = geschaald_[i].y;
+  }
+  for (std::size_t k0 = 0; k0 < M; k0 += Baan) {
+    const std::size_t van = k0 > nn ? k0 - nn : 0, tot = std::min(k0 + Baan - 1, nn);
+    double som[Baan];
+    gewogenSommen(gewichten_.data() + Baan, rij, gx_.data() + Baan, gy_.data() + Baan, k0, van, tot, som);
+    for (std::size_t l = 0; l < Baan && k0 + l < M; ++l)
+      d[k0 + l] = som[l];
+  }
+}
+
+void Nabijstepunt::vormLogfaculteiten(std::size_t M) {
   logfaculteit_.resize(M);
   logfaculteit_[0] = 0;
   for (std::size_t k = 1; k < M; ++k)
     logfaculteit_[k] = logfaculteit_[k - 1] + std::log(static_cast<double>(k));
-  auto logbinom = [&](std::size_t a, std::size_t b) {
-    return logfaculteit_[a] - logfaculteit_[b] - logfaculteit_[a - b];
-  };
-  for (std::size_t i = 0; i < m; ++i)
-    geschaald_[i] = omgekeerdeSchaal_ * (P[i] - q);
-  const auto nn = static_cast<std::size_t>(n), NN = static_cast<std::size_t>(N);
-  for (std::size_t k = 0; k < M; ++k) {
-    double som = 0;
-    const std::size_t van = k > nn ? k - nn : 0, tot = std::min(k, nn);
-    for (std::size_t i = van; i <= tot; ++i)
-      som += std::exp(logbinom(nn, i) + logbinom(nn, k - i) - logbinom(NN, k)) *
-             inproduct(geschaald_[i], geschaald_[k - i]);
-    d[k] = som;
-  }
+}
+
+double Nabijstepunt::logbinom(std::size_t a, std::size_t b) const {
+  return logfaculteit_[a] - logfaculteit_[b] - logfaculteit_[a - b];
 }
 
 // A candidate parameter: its squared distance from the curve itself, which

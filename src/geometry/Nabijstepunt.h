@@ -51,10 +51,17 @@ private:
   };
 
   void kwadraatcoefficienten(std::span<const Vlakvector> P, Vlakvector q);
+  void vormLogfaculteiten(std::size_t M);
+  double logbinom(std::size_t a, std::size_t b) const;
   void overweeg(std::span<const Vlakvector> P, Vlakvector q, double t);
   void verfijn(std::span<const Vlakvector> P, Vlakvector q, double a, double b, double t0);
 
   std::vector<double> binomN_, binom2N_, logfaculteit_;
+  // Above degree 500 the weights of A_i . A_j for the degree last searched,
+  // formed from the logarithms once for that degree (gewichtenGraad_), with
+  // the scaled coordinates beside them, each padded with zeros.
+  std::vector<double> gewichten_, gx_, gy_;
+  int gewichtenGraad_ = -1;
   std::vector<Vlakvector> geschaald_;
   std::vector<double> stapel_; // coefficients of the pending intervals, 2n + 1 each
   std::vector<Interval> intervallen_;

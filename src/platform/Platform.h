@@ -17,6 +17,10 @@
 //                                and modeless showing, the colour dialog; it
 //                                reports Load, button clicks, KeyPress and
 //                                Validate
+//   Beeldvlakken (Beeldvlak.h)   picture surfaces: the canvas at the window's
+//                                designed size, never shown, whose picture
+//                                becomes a PNG (optional: a command without
+//                                a window draws into one)
 //   Bestandssysteem              the file system: directories for settings
 //   (Bestandssysteem.h)          and history, existence, creating, deleting,
 //                                whole-file read and atomic replace, and the
@@ -25,6 +29,7 @@
 // The headless platform (headless/) implements all of it for tests; the Qt
 // platform (qt/) for the program; posix/ holds the real file system.
 #include "platform/Bediening.h"
+#include "platform/Beeldvlak.h"
 #include "platform/Bestandssysteem.h"
 #include "platform/Indeling.h"
 #include "platform/Kleur.h"

@@ -28,14 +28,22 @@ struct Bestandsdialoog {
   int FilterIndex = 1;
 };
 
+// The options of the export dialog a format takes; the others are shown
+// disabled.
+struct Exportvelden {
+  bool tolerantie = false; // and the control points with it
+  bool schaal = false;
+  bool stap = false;
+};
+
 // The choices of the export dialog as the user sees them; which apply
-// depends on soort.
+// depends on the format.
 struct Exportkeuze {
-  std::string soort;           // "SVG", "PDF", "PNG" or "CSV"
-  std::string tolerantie;      // canvas units, for pieces above degree 3 (SVG, PDF)
-  bool controlepunten = false; // the control polygon and points too (SVG, PDF)
-  int schaal = 1;              // 1, 2 or 4 (PNG)
-  std::string stap;            // the step of t for samples, "0" for none (CSV)
+  std::string soort;           // the format's name, for the dialog's title
+  std::string tolerantie;      // canvas units, for pieces above degree 3 (vector formats)
+  bool controlepunten = false; // the control polygon and points too (vector formats)
+  int schaal = 1;              // 1, 2 or 4 (the canvas picture)
+  std::string stap;            // the step of t for samples, "0" for none (tables)
   friend bool operator==(const Exportkeuze&, const Exportkeuze&) = default;
 };
 
@@ -131,9 +139,12 @@ public:
   // pixels; nothing when the window cannot make one.
   virtual std::optional<std::vector<std::uint8_t>> doekAlsPng(int /*schaal*/) { return std::nullopt; }
 
-  // The small modal export dialog, opened with the choices k: the choices
-  // confirmed, or nothing when cancelled. A window without it takes k.
-  virtual std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) { return k; }
+  // The small modal export dialog, opened with the choices k, the options
+  // of velden enabled: the choices confirmed, or nothing when cancelled. A
+  // window without it takes k.
+  virtual std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k, const Exportvelden& /*velden*/) {
+    return k;
+  }
 
   // The small modal dialog of a control point's exact coordinates, opened
   // with the texts huidig: the texts the user confirmed, or nothing when

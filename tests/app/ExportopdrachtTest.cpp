@@ -7,6 +7,7 @@
 #include "persistence/Krommeinfo.h"
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
+#include "platform/headless/HeadlessOppervlak.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "support/Geheugengrens.h"
 #include "support/Testeditor.h"
@@ -441,16 +442,32 @@ TEST_F(Exportopdracht, GraadRefusesWhatItCannotMakeAndWritesNothing) {
   }
 }
 
-struct Proefbeeld : Doekbeeld {
-  std::vector<std::pair<std::string, int>> gevraagd;
-  std::string fout;
-  Doekbeelduitkomst maakPng(const std::string& pad, int schaal, Bestandssysteem&) override {
-    gevraagd.emplace_back(pad, schaal);
-    if (!fout.empty())
-      return {std::nullopt, fout};
-    const std::string inhoud = "png " + std::to_string(schaal);
-    return {std::vector<std::uint8_t>(inhoud.begin(), inhoud.end()), ""};
+// Picture surfaces that record what is drawn into them; their PNG names
+// the scale and the number of discs drawn.
+struct Proefvlakken : Beeldvlakken {
+  struct Vlak : Beeldvlak {
+    explicit Vlak(Proefvlakken& v) : vlakken(v) {}
+    Oppervlak& Doek() override { return doek; }
+    double Width() const override { return 8880; }
+    double Height() const override { return 8310; }
+    double ScaleWidth() const override { return 8880; }
+    double ScaleHeight() const override { return 7560; }
+    std::optional<std::vector<std::uint8_t>> png() override {
+      if (vlakken.kapot)
+        return std::nullopt;
+      const std::string inhoud = "png " + std::to_string(vlakken.gevraagd.back()) + " " +
+                                 std::to_string(doek.van(Tekenopdracht::Soort::Cirkel).size());
+      return std::vector<std::uint8_t>(inhoud.begin(), inhoud.end());
+    }
+    Proefvlakken& vlakken;
+    HeadlessOppervlak doek;
+  };
+  std::unique_ptr<Beeldvlak> maak(int schaal) override {
+    gevraagd.push_back(schaal);
+    return std::make_unique<Vlak>(*this);
   }
+  std::vector<int> gevraagd;
+  bool kapot = false;
 };
 
 TEST_F(Exportopdracht, APngIsTheCanvasPictureAtTheScaleAskedForWrittenWhole) {
@@ -466,29 +483,29 @@ TEST_F(Exportopdracht, APngIsTheCanvasPictureAtTheScaleAskedForWrittenWhole) {
       {{"--tolerantie", "5"}, 1},               // a tolerance has nothing to approximate in a picture
   };
   for (const Geval& g : gevallen) {
-    Proefbeeld beeld;
+    Proefvlakken beeld;
     std::vector<std::string> args{"--export", pad("uit.png")};
     args.insert(args.end(), g.opties.begin(), g.opties.end());
     args.push_back(gesneden);
     const Exportuitkomst u = voer_exportopdracht_uit(args, fs, &beeld);
     ASSERT_EQ(u.status, 0) << u.fouten;
     EXPECT_EQ(u.uitvoer + u.fouten, "");
-    ASSERT_EQ(beeld.gevraagd.size(), 1u);
-    EXPECT_EQ(beeld.gevraagd[0],
-              std::make_pair(std::filesystem::absolute(gesneden).lexically_normal().string(), g.schaal));
-    EXPECT_EQ(leesTekst(pad("uit.png")), "png " + std::to_string(g.schaal));
+    EXPECT_EQ(beeld.gevraagd, std::vector<int>{g.schaal});
+    // The file's curve is what was drawn: its two cubic pieces' eight
+    // points, and the marked piece's end points again on top.
+    EXPECT_EQ(leesTekst(pad("uit.png")), "png " + std::to_string(g.schaal) + " 10");
   }
 
   // No picture: its message, exit 1, the earlier file whole. The same when
   // the input cannot be read (the picture is not even asked for) and when no
   // picture can be made here at all.
   { std::ofstream(pad("uit.png")) << "eerder"; }
-  Proefbeeld kapot;
-  kapot.fout = "Het bestand x is geen geldig kurvelbestand.";
+  Proefvlakken kapot;
+  kapot.kapot = true;
   Exportuitkomst u = voer_exportopdracht_uit({"--export", pad("uit.png"), gesneden}, fs, &kapot);
   EXPECT_EQ(u.status, 1);
-  EXPECT_EQ(u.fouten, kapot.fout + "\n");
-  Proefbeeld goed;
+  EXPECT_EQ(u.fouten, "Het beeld van het canvas kan hier niet als PNG gemaakt worden.\n");
+  Proefvlakken goed;
   u = voer_exportopdracht_uit({"--export", pad("uit.png"), pad("ontbreekt.kvl")}, fs, &goed);
   EXPECT_EQ(u.status, 1);
   EXPECT_EQ(u.fouten, "Het bestand " + pad("ontbreekt.kvl") + " kan niet gelezen worden.\n");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,6 +101,10 @@ TEST(Exporteren, DeGetypteExtensieBeslistOverHetFilter) {
       t.venster.kiesMenu("mntBestandExporteren");
       ASSERT_EQ(t.venster.exportVragen.size(), 1u);
       EXPECT_EQ(t.venster.exportVragen[0].soort, soorten[soort].naam);
+      // The dialog enables the options of that format alone.
+      const Exportvelden v = t.venster.exportVelden[0];
+      EXPECT_EQ((std::array{v.tolerantie, v.schaal, v.stap}),
+                (std::array{soort == 0 || soort == 1, soort == 2, soort == 3}));
       const std::string bestand = tekstVan(t.xdg.state() + "/" + geschreven);
       EXPECT_EQ(bestand.rfind(soorten[soort].begin, 0), 0u) << bestand.substr(0, 40);
       // The next export opens with the format written.

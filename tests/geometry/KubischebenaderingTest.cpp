@@ -88,7 +88,12 @@ TEST(Kubischebenadering, ChainStaysWithinToleranceAgainstIndependentMeasurement)
         cx.push_back(p.x);
         cy.push_back(p.y);
       }
-      const double vorm = test::vormafstandL(cx, cy, g.k.x, g.k.y, st.t0, st.t1, 40);
+      // 40 samples each way can step over a narrow peak and fall short of
+      // the true distance; where they fall below the tenth, ten times as
+      // many decide.
+      double vorm = test::vormafstandL(cx, cy, g.k.x, g.k.y, st.t0, st.t1, 40);
+      if (vorm < st.afwijking / 1.1)
+        vorm = test::vormafstandL(cx, cy, g.k.x, g.k.y, st.t0, st.t1, 400);
       EXPECT_LE(vorm, st.afwijking * (1 + 1e-6) + 1e-9) << "stuk " << s;
       EXPECT_GE(vorm, st.afwijking / 1.1) << "stuk " << s;
       grootste = std::max(grootste, st.afwijking);

@@ -186,6 +186,41 @@ TEST(Nabijstepunt, GraadVoorbijVijfhonderd) {
     verwachtZelfde(P, q, zoeker.zoek(P, q), "graad 600");
 }
 
+// The weights a search keeps for its degree: a searcher that goes from
+// degree 1000 to 700, back to 1000 and on to 3 and 1000 again finds, bit for
+// bit, what a new searcher finds each time (nothing of another degree stays
+// in use), and at degree 1000 the values the search gave when every weight
+// was formed anew for each search.
+TEST(Nabijstepunt, BewaardeGewichtenGevenDezelfdeBits) {
+  std::mt19937 toeval(1000);
+  const std::vector<Vlakvector> duizend = willekeurigeKromme(toeval, 1000);
+  const std::vector<Vlakvector> zevenhonderd = willekeurigeKromme(toeval, 700);
+  const std::vector<Vlakvector> drie = willekeurigeKromme(toeval, 3);
+  const Referentiekromme kromme(duizend);
+  const Vlakvector vragen[] = {{-2500, 7000}, {7500, 7500}, kromme.punt(0.61) + Vlakvector{3, -4}};
+  // t and the distance at the three points, from the search before it kept
+  // its weights.
+  const double eerder[][2] = {
+      {0x1p+0, 0x1.37ef29fd96c39p+12},
+      {0x1.58716ccbc3d2cp-1, 0x1.38443f0b2420dp+5},
+      {0x1.3859096d91c3cp-1, 0x1.0eee401bcbeccp+2},
+  };
+  Nabijstepunt zoeker;
+  for (const std::vector<Vlakvector>* P : {&duizend, &zevenhonderd, &duizend, &drie, &duizend})
+    for (std::size_t v = 0; v < std::size(vragen); ++v) {
+      const std::string wat = "graad " + std::to_string(P->size() - 1) + ", vraag " + std::to_string(v);
+      const Nabijheid n = zoeker.zoek(*P, vragen[v]);
+      const Nabijheid nieuw = Nabijstepunt().zoek(*P, vragen[v]);
+      EXPECT_EQ(n.t, nieuw.t) << wat;
+      EXPECT_EQ(n.afstand, nieuw.afstand) << wat;
+      EXPECT_EQ(n.punt, nieuw.punt) << wat;
+      if (P == &duizend) {
+        EXPECT_EQ(n.t, eerder[v][0]) << wat;
+        EXPECT_EQ(n.afstand, eerder[v][1]) << wat;
+      }
+    }
+}
+
 // Over the whole Single range: the same curves scaled by 2^100 and 2^-100
 // (coordinates up to 2e34 and down to 1e-26; scaling by a power of two is
 // exact) have the same nearest point, the distance scaled with them. At

@@ -45,8 +45,8 @@ protected:
   std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig) override {
     return coordinaatAntwoord ? coordinaatAntwoord(huidig) : QtHoofdvenster::toonCoordinaten(huidig);
   }
-  std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k) override {
-    return exportAntwoord ? exportAntwoord(k) : QtHoofdvenster::toonExportopties(k);
+  std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k, const Exportvelden& velden) override {
+    return exportAntwoord ? exportAntwoord(k) : QtHoofdvenster::toonExportopties(k, velden);
   }
 };
 

@@ -1,9 +1,13 @@
 // The PNG of a command-line export against the window's own: the same
 // curve file opened at start and exported at the same scale gives the same
 // pixels, drawn in this process and by the program run without a display.
-#include "app/Vensterdoekbeeld.h"
+#include "app/Doekbeeld.h"
+#include "app/Exportopdracht.h"
 #include "editor/Kurvel.h"
+#include "persistence/Kurvelbestand.h"
+#include "persistence/Svglezer.h"
 #include "platform/posix/PosixBestandssysteem.h"
+#include "platform/qt/QtBeeldvlak.h"
 #include "qt/Antwoorddialoog.h"
 #include "qt/Antwoordvenster.h"
 #include "support/Testeditor.h"
@@ -58,6 +62,19 @@ long inkt(const QImage& beeld) {
 struct QtPngopdracht : testing::Test {
   test::TijdelijkeXdg xdg;
   PosixBestandssysteem fs;
+  QtBeeldvlakken beeldvlakken;
+
+  // The command line's PNG of the file at pad, drawn in this process: the
+  // file's content, or the message of the command.
+  Doekbeelduitkomst vanDeOpdracht(const std::string& pad, int schaal) {
+    test::TijdelijkeMap tmp;
+    const std::string uit = tmp.pad() + "/beeld.png";
+    const Exportuitkomst u =
+        voer_exportopdracht_uit({"--export", uit, "--schaal", std::to_string(schaal), pad}, fs, &beeldvlakken);
+    if (u.status != 0)
+      return {std::nullopt, u.fouten.substr(0, u.fouten.size() - (u.fouten.ends_with('\n') ? 1 : 0))};
+    return {test::leesBytes(uit), ""};
+  }
 
   void SetUp() override { xdg.schrijfInstellingen(test::Testeditor::standaardInstellingen()); }
 
@@ -75,8 +92,12 @@ struct QtPngopdracht : testing::Test {
       k.Initialize();
       venster.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&venster));
-      k.CD.FileName = pad;
-      k.openBestand(pad);
+      if (is_svgpad(pad)) {
+        k.importeerSvg(pad);
+      } else {
+        k.CD.FileName = pad;
+        k.openBestand(pad);
+      }
       QApplication::processEvents();
       png = venster.doekAlsPng(schaal);
     }
@@ -93,8 +114,7 @@ TEST_F(QtPngopdracht, TheCommandLinesPictureIsTheWindowsExport) {
       SCOPED_TRACE(std::string(naam) + " " + std::to_string(schaal) + "x");
       const QImage venster = vanHetVenster(pad, schaal);
       ASSERT_FALSE(venster.isNull());
-      Vensterdoekbeeld doekbeeld;
-      const Doekbeelduitkomst u = doekbeeld.maakPng(pad, schaal, fs);
+      const Doekbeelduitkomst u = vanDeOpdracht(pad, schaal);
       ASSERT_TRUE(u.png) << u.fout;
       const QImage opdracht = alsBeeld(u.png);
       EXPECT_EQ(opdracht.size(), venster.size());
@@ -103,6 +123,39 @@ TEST_F(QtPngopdracht, TheCommandLinesPictureIsTheWindowsExport) {
       // Not two empty canvases: curve, polygon and points are there.
       EXPECT_GT(inkt(opdracht), 200 * schaal);
     }
+  }
+}
+
+// A drawing read from SVG is shown fitted, its points' radius scaled with
+// the view, as Importeren shows it; the marks of smooth and symmetric
+// joints lie over the pieces, as the window draws them.
+TEST_F(QtPngopdracht, AFittedDrawingAndTheMarksOfJointsAreTheWindowsToo) {
+  test::TijdelijkeMap tmp;
+  const std::string svg = tmp.pad() + "/tekening.svg";
+  {
+    const std::string tekst = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+                              "<path d=\"M10 80 C 30 10, 60 10, 80 50 S 95 90, 60 95 L 20 90\"/></svg>";
+    test::schrijfBytes(svg, std::vector<std::uint8_t>(tekst.begin(), tekst.end()));
+  }
+  Kurvelbestand verbonden;
+  verbonden.gesplitst = true;
+  verbonden.tabelgrootte = 13;
+  verbonden.graden = {3, 3, 3};
+  verbonden.merken = {false, true, false};
+  verbonden.stukken = {{{900, 4000}, {1800, 1500}, {3000, 1500}, {3600, 3000}},
+                       {{3600, 3000}, {4200, 4500}, {5400, 6000}, {6300, 4500}},
+                       {{6300, 4500}, {7200, 3000}, {7800, 2000}, {8400, 2500}}};
+  verbonden.verbindingen = {Verbindingssoort::Glad, Verbindingssoort::Symmetrisch, Verbindingssoort::Hoek};
+  const std::string kvl = tmp.pad() + "/verbonden.kvl";
+  test::schrijfBytes(kvl, codeer(verbonden));
+  for (const std::string& pad : {svg, kvl}) {
+    SCOPED_TRACE(pad);
+    const QImage venster = vanHetVenster(pad, 1);
+    ASSERT_FALSE(venster.isNull());
+    const Doekbeelduitkomst u = vanDeOpdracht(pad, 1);
+    ASSERT_TRUE(u.png) << u.fout;
+    EXPECT_EQ(verschil(alsBeeld(u.png), venster), 0);
+    EXPECT_GT(inkt(venster), 200);
   }
 }
 
@@ -124,8 +177,7 @@ TEST_F(QtPngopdracht, ASquareStaysSquare) {
     record(y);
   }
   test::schrijfBytes(pad, bytes);
-  Vensterdoekbeeld doekbeeld;
-  const Doekbeelduitkomst u = doekbeeld.maakPng(pad, 1, fs);
+  const Doekbeelduitkomst u = vanDeOpdracht(pad, 1);
   ASSERT_TRUE(u.png) << u.fout;
   const QImage beeld = alsBeeld(u.png);
   int links = beeld.width(), rechts = -1, boven = beeld.height(), onder = -1;
@@ -150,8 +202,7 @@ TEST_F(QtPngopdracht, AFileTheWindowCannotOpenGivesItsMessage) {
   test::TijdelijkeMap tmp;
   const std::string kapot = tmp.pad() + "/kapot.kvl";
   test::schrijfBytes(kapot, {0, 0, 0, 0, 0, 0, 0x40, 0x40});
-  Vensterdoekbeeld doekbeeld;
-  const Doekbeelduitkomst u = doekbeeld.maakPng(kapot, 1, fs);
+  const Doekbeelduitkomst u = vanDeOpdracht(kapot, 1);
   EXPECT_FALSE(u.png);
   EXPECT_EQ(u.fout, "Het bestand " + kapot + " is geen geldig kurvelbestand.");
 }

@@ -2,6 +2,7 @@
 // format and the choices it hands back, and an exported SVG read back by
 // Qt's own SVG renderer against the canvas picture.
 #include "editor/Kurvel.h"
+#include "persistence/Formaten.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtExportdialoog.h"
 #include "qt/Antwoorddialoog.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -44,7 +46,11 @@ TEST(QtExportdialoog, ElkeSoortZijnVeldenEnDeKeuzeTerug) {
   for (const Geval& g : {Geval{"SVG", true, false, false}, Geval{"PDF", true, false, false},
                          Geval{"PNG", false, true, false}, Geval{"CSV", false, false, true}}) {
     SCOPED_TRACE(g.soort);
-    QtExportdialoog d(Exportkeuze{g.soort, "0.01", false, 2, "0"});
+    // The options the format's row gives the window's export dialog.
+    const auto rij =
+        std::find_if(formaten().begin(), formaten().end(), [&g](const Formaat& f) { return f.naam == g.soort; });
+    ASSERT_NE(rij, formaten().end());
+    QtExportdialoog d(Exportkeuze{g.soort, "0.01", false, 2, "0"}, rij->velden);
     d.show();
     EXPECT_EQ(d.tolerantie().isEnabled(), g.tolerantie);
     EXPECT_EQ(d.controlepunten().isEnabled(), g.tolerantie);

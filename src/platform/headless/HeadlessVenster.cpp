@@ -121,8 +121,9 @@ std::optional<std::vector<std::uint8_t>> HeadlessHoofdvenster::doekAlsPng(int sc
   return std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', static_cast<std::uint8_t>(schaal)};
 }
 
-std::optional<Exportkeuze> HeadlessHoofdvenster::vraagExportopties(const Exportkeuze& k) {
+std::optional<Exportkeuze> HeadlessHoofdvenster::vraagExportopties(const Exportkeuze& k, const Exportvelden& velden) {
   exportVragen.push_back(k);
+  exportVelden.push_back(velden);
   if (exportAntwoorden.empty())
     return k;
   std::optional<Exportkeuze> a = exportAntwoorden.front();

@@ -55,6 +55,7 @@ public:
   // shows. Every dialog's opening choices in order.
   std::deque<std::optional<Exportkeuze>> exportAntwoorden;
   std::vector<Exportkeuze> exportVragen;
+  std::vector<Exportvelden> exportVelden; // the options enabled with each question
   // The scale of every canvas picture asked for; the content is a PNG
   // signature and the scale, or nothing when geenPng is set.
   std::vector<int> pngSchalen;
@@ -112,7 +113,7 @@ public:
   void zetTitel(const std::string& t) override { titel = t; }
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override { meldingen.push_back(tekst); }
-  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
+  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k, const Exportvelden& velden) override;
   std::optional<std::vector<std::uint8_t>> doekAlsPng(int schaal) override;
 
 private:

@@ -20,23 +20,23 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-QtExportdialoog::QtExportdialoog(const Exportkeuze& k, QWidget* ouder) : QDialog(ouder), soort_(k.soort) {
+QtExportdialoog::QtExportdialoog(const Exportkeuze& k, const Exportvelden& velden, QWidget* ouder)
+    : QDialog(ouder), soort_(k.soort) {
   setWindowTitle(QStringLiteral("Exporteren als %1").arg(qs(k.soort)));
-  const bool vector = k.soort == "SVG" || k.soort == "PDF";
   tolerantie_ = new QLineEdit(qs(k.tolerantie), this);
-  tolerantie_->setEnabled(vector);
+  tolerantie_->setEnabled(velden.tolerantie);
   controlepunten_ = new QCheckBox(QStringLiteral("Controlepolygoon en -punten erbij"), this);
   controlepunten_->setChecked(k.controlepunten);
-  controlepunten_->setEnabled(vector);
+  controlepunten_->setEnabled(velden.tolerantie);
   schaal_ = new QComboBox(this);
   for (int s : Schalen) {
     schaal_->addItem(QStringLiteral("%1x").arg(s), s);
     if (s == k.schaal)
       schaal_->setCurrentIndex(schaal_->count() - 1);
   }
-  schaal_->setEnabled(k.soort == "PNG");
+  schaal_->setEnabled(velden.schaal);
   stap_ = new QLineEdit(qs(k.stap), this);
-  stap_->setEnabled(k.soort == "CSV");
+  stap_->setEnabled(velden.stap);
 
   auto* vorm = new QFormLayout;
   vorm->addRow(QStringLiteral("&Tolerantie (eenheden):"), tolerantie_);

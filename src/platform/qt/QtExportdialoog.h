@@ -11,13 +11,13 @@ class QPushButton;
 namespace kurvel {
 
 // The export dialog: the tolerance of the approximation and the control
-// polygon and points (SVG, PDF), the scale (PNG), the sampling step (CSV);
-// the fields that do not apply to the format are disabled. It only shows
-// and returns the choices; reading the numbers is the editor's.
+// polygon and points, the scale of a picture, the sampling step of a
+// table; the fields the format does not take (velden) are disabled. It only
+// shows and returns the choices; reading the numbers is the editor's.
 class QtExportdialoog : public QDialog {
   Q_OBJECT
 public:
-  QtExportdialoog(const Exportkeuze& k, QWidget* ouder = nullptr);
+  QtExportdialoog(const Exportkeuze& k, const Exportvelden& velden, QWidget* ouder = nullptr);
 
   Exportkeuze keuze() const;
   QLineEdit& tolerantie() { return *tolerantie_; }

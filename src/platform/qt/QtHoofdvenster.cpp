@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -529,23 +528,15 @@ void QtHoofdvenster::toonMelding(const std::string& tekst) {
 }
 
 std::optional<std::vector<std::uint8_t>> QtHoofdvenster::doekAlsPng(int schaal) {
-  QImage beeld = doek_->vergroot(schaal);
-  // The pixels themselves, not a picture that asks to be shown smaller.
-  beeld.setDevicePixelRatio(1);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!beeld.save(&buffer, "PNG"))
-    return std::nullopt;
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  return alsPng(doek_->vergroot(schaal));
 }
 
-std::optional<Exportkeuze> QtHoofdvenster::vraagExportopties(const Exportkeuze& k) {
-  return toonExportopties(k);
+std::optional<Exportkeuze> QtHoofdvenster::vraagExportopties(const Exportkeuze& k, const Exportvelden& velden) {
+  return toonExportopties(k, velden);
 }
 
-std::optional<Exportkeuze> QtHoofdvenster::toonExportopties(const Exportkeuze& k) {
-  QtExportdialoog d(k, this);
+std::optional<Exportkeuze> QtHoofdvenster::toonExportopties(const Exportkeuze& k, const Exportvelden& velden) {
+  QtExportdialoog d(k, velden, this);
   if (d.exec() == QDialog::Accepted)
     return d.keuze();
   return std::nullopt;

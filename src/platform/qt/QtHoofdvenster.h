@@ -64,7 +64,7 @@ public:
   void zetTitel(const std::string& titel) override;
   std::optional<Coordinaatteksten> vraagCoordinaten(const Coordinaatteksten& huidig) override;
   void toonMelding(const std::string& tekst) override;
-  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k) override;
+  std::optional<Exportkeuze> vraagExportopties(const Exportkeuze& k, const Exportvelden& velden) override;
   std::optional<std::vector<std::uint8_t>> doekAlsPng(int schaal) override;
 
   // The hint line below the canvas.
@@ -90,7 +90,7 @@ protected:
   // The coordinates dialog shown modally: the confirmed texts, or nothing.
   virtual std::optional<Coordinaatteksten> toonCoordinaten(const Coordinaatteksten& huidig);
   // The export dialog shown modally: the confirmed choices, or nothing.
-  virtual std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k);
+  virtual std::optional<Exportkeuze> toonExportopties(const Exportkeuze& k, const Exportvelden& velden);
   // The filter the last file dialog was left with, counted from 1; a
   // dialog that answers for a test leaves it as it was.
   int gekozenFilter_ = 1;

@@ -13,6 +13,10 @@
 
 namespace kurvel {
 
+// The pixels of a picture as PNG file content, whatever pixel ratio it was
+// drawn at; nothing when it cannot be encoded.
+std::optional<std::vector<std::uint8_t>> alsPng(const QImage& beeld);
+
 // A drawing surface as a widget. Drawing calls paint into a backing image in
 // the surface's background colour, lines that continue one another gathered
 // into one polyline until anything else is drawn or the picture is read;
@@ -35,6 +39,10 @@ public:
   // (a PNG export at 2x or 4x): the owner's Paint runs once at that size and
   // once more at the surface's own.
   QImage vergroot(int factor);
+  // From now on the picture is drawn at factor times the device pixels,
+  // until it is set back to 1: a surface that only makes a picture (a PNG
+  // export at 2x or 4x) draws once at that size.
+  void zetVergroting(int factor);
   // The colour of the pixel at widget position (x, y), as 0x00BBGGRR.
   Kleur pixel(int x, int y) const;
 
