@@ -151,32 +151,6 @@ __attribute__((always_inline)) inline bool tekenwisselLus(const float* v, std::s
   return ergens != 0;
 }
 
-#ifdef KURVEL_AVX
-__attribute__((target("avx"))) void hornerAvx(const double* k, int m, const double* ts, std::size_t n, float* uit) {
-  hornerLus(k, m, ts, n, uit);
-}
-
-__attribute__((target("avx"))) bool tekenwisselAvx(const float* v, std::size_t van, std::size_t tot) {
-  return tekenwisselLus(v, van, tot);
-}
-#endif
-
-void horner(const double* k, int m, const double* ts, std::size_t n, float* uit) {
-#ifdef KURVEL_AVX
-  if (metAvx())
-    return hornerAvx(k, m, ts, n, uit);
-#endif
-  hornerLus(k, m, ts, n, uit);
-}
-
-bool tekenwissel(const float* v, std::size_t van, std::size_t tot) {
-#ifdef KURVEL_AVX
-  if (metAvx())
-    return tekenwisselAvx(v, van, tot);
-#endif
-  return tekenwisselLus(v, van, tot);
-}
-
 } // namespace
 
 void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float* uit) {
@@ -187,7 +161,7 @@ void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float*
   koef_.resize(static_cast<std::size_t>(std::max(m, 0) + 1));
   for (int g = 0; g <= std::max(m, 0); ++g)
     koef_[static_cast<std::size_t>(g)] = static_cast<double>(x ? coefficient(g, s).X : coefficient(g, s).Y);
-  horner(koef_.data(), m, ts, n, uit);
+  gebouwd<hornerLus>(koef_.data(), m, ts, n, uit);
 }
 
 const std::vector<double>& Berns::bernsteinfactoren(int m) {
@@ -394,7 +368,7 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
         polynoomReeks(d.xPolynoom, s, parameters_.data() + b, e - b, v + b);
         // prev is the sample before whatever happened to it, unless a split
         // was made; so a change of sign is one between neighbours.
-        if (!tekenwissel(v, std::max(van, b), e))
+        if (!gebouwd<tekenwisselLus>(v, std::max(van, b), e))
           continue;
         for (std::size_t i = std::max(van, b); i < e && !vol; ++i) {
           if (!((v[i] < 0 && v[i - 1] > 0) || (v[i] > 0 && v[i - 1] < 0)))

@@ -1,5 +1,7 @@
 #include "geometry/Kubischebenadering.h"
 
+#include "geometry/Vectorcode.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -115,8 +117,8 @@ typedef long long VierMasker __attribute__((vector_size(32)));
 // the same bits as the search on its own: the searches of a trial step are
 // independent of one another and fill the vector units instead of waiting
 // on each division in turn.
-__attribute__((target_clones("avx", "default"))) void
-afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy, double* s, double* afstand, int stappen) {
+__attribute__((always_inline)) inline void afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy,
+                                                              double* s, double* afstand, int stappen) {
   const double c0x = c.c0.x, c0y = c.c0.y, c1x = c.c1.x, c1y = c.c1.y, c2x = c.c2.x, c2y = c.c2.y, c3x = c.c3.x,
                c3y = c.c3.y, ex = c.eind.x, ey = c.eind.y;
   const Vier nul = {0, 0, 0, 0}, een = {1, 1, 1, 1}, klein = {1e-9, 1e-9, 1e-9, 1e-9};
@@ -394,7 +396,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       double voet[Banen], afst[Banen];
       for (int l = 0; l < Banen; ++l)
         voet[l] = s[static_cast<std::size_t>((std::min(begin + l, aantal - 1) + 1) * elke)];
-      afstandenTotKubiek(kc, qx + begin, qy + begin, voet, afst, stappen);
+      gebouwd<afstandenTotKubiek>(kc, qx + begin, qy + begin, voet, afst, stappen);
       for (int l = 0; l < Banen && begin + l < aantal; ++l) {
         const auto i = static_cast<std::size_t>((begin + l + 1) * elke);
         double si = voet[l], d = afst[l];
