@@ -137,21 +137,10 @@ __attribute__((always_inline)) inline void genestSamen(int m, const double* t, i
   }
 }
 
-#ifdef KURVEL_AVX
-template <class Coef>
-__attribute__((target("avx"))) void genestSamenAvx(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
-  genestSamen(m, t, aantal, c, uit);
-}
-#endif
-
 // Four lanes an instruction in 256-bit vectors where the processor has
 // them, two otherwise; the same bits either way.
 template <class Coef> void banen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
-#ifdef KURVEL_AVX
-  if (metAvx())
-    return genestSamenAvx(m, t, aantal, c, uit);
-#endif
-  genestSamen(m, t, aantal, c, uit);
+  gebouwd<genestSamen<Coef>>(m, t, aantal, c, uit);
 }
 
 } // namespace
