@@ -7,6 +7,7 @@
 #include "geometry/Krommewaarde.h"
 #include "geometry/Krommingskam.h"
 #include "geometry/Nabijstepunt.h"
+#include "support/Referentiekromme.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,14 +72,11 @@ BENCHMARK(NabijstepuntHonderdPuntenOpDeKromme)->Unit(benchmark::kMicrosecond);
 // around the curve and within 50 units of it.
 void NabijstepuntWillekeurigeKrommen(benchmark::State& state) {
   std::mt19937 toeval(7);
-  std::uniform_real_distribution<double> coordinaat(0, 15000), omgeving(-2000, 17000), naast(-50, 50), t(0, 1);
+  std::uniform_real_distribution<double> omgeving(-2000, 17000), naast(-50, 50), t(0, 1);
   std::vector<std::vector<Vlakvector>> krommen(32);
   std::vector<Vlakvector> muis;
   for (auto& P : krommen) {
-    for (int i = 0; i < 100; ++i) {
-      const double x = coordinaat(toeval);
-      P.push_back({x, coordinaat(toeval)});
-    }
+    P = test::willekeurigeKromme(toeval, 99);
     for (int k = 0; k < 8; ++k)
       muis.push_back(k % 2 ? Vlakvector{omgeving(toeval), omgeving(toeval)}
                            : krommepunt(P, t(toeval)) + Vlakvector{naast(toeval), naast(toeval)});

@@ -74,12 +74,23 @@ void Codec(benchmark::State& state, const Kurvelbestand& k) {
   state.SetLabel("no target (information)");
 }
 
+// The fingerprint of the model, asked after every event to tell whether the
+// document changed: formed record by record, nothing built.
+void Fingerprint(benchmark::State& state, const Kurvelbestand& k) {
+  Opgezet o(k);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(o.t.ops().afdruk());
+  state.SetLabel("no target (information)");
+}
+
 BENCHMARK_CAPTURE(HistorySave, points_100, honderdPunten())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HistorySave, pieces_1024, keten(1024))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HistoryRead, points_100, honderdPunten());
 BENCHMARK_CAPTURE(HistoryRead, pieces_1024, keten(1024));
 BENCHMARK_CAPTURE(Codec, points_100, honderdPunten());
 BENCHMARK_CAPTURE(Codec, pieces_1024, keten(1024));
+BENCHMARK_CAPTURE(Fingerprint, points_100, honderdPunten());
+BENCHMARK_CAPTURE(Fingerprint, pieces_1024, keten(1024));
 
 } // namespace
 } // namespace kurvel

@@ -3,7 +3,7 @@
 // decimal number agrees with the C library's reading of it, rounded to
 // nearest with ties to even and clamped to 32 bits.
 #include "Controle.h"
-#include "editor/Kleurtjes.h"
+#include "editor/Getalinvoer.h"
 
 #include <cmath>
 #include <cstddef>

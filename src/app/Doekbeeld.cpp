@@ -1,13 +1,10 @@
 #include "app/Doekbeeld.h"
 
 #include "editor/Aanzicht.h"
-#include "editor/Kleurtjes.h"
 #include "editor/Verbindingsbeeld.h"
+#include "persistence/Instellingen.h"
 #include "persistence/Opslag.h"
 #include "platform/posix/PosixBestandssysteem.h"
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,65 +17,20 @@ namespace kurvel {
 
 namespace {
 
-// Where the settings directory lies, found as the real file system finds it
-// ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config), without
-// making it: asking the file system for it would create it when missing.
-std::string instellingenMapZonderMaken() {
-  std::string basis;
-  if (const char* v = std::getenv("XDG_CONFIG_HOME"); v && v[0] == '/') {
-    basis = v;
-  } else {
-    const char* h = std::getenv("HOME");
-    const passwd* pw = h && *h ? nullptr : getpwuid(getuid());
-    basis = h && *h ? h : pw && pw->pw_dir ? pw->pw_dir : "";
-    if (basis.empty())
-      return {};
-    basis += "/.config";
-  }
-  while (basis.size() > 1 && basis.back() == '/')
-    basis.pop_back();
-  return (basis == "/" ? "" : basis) + "/kurvel";
-}
-
-// Records 1 to 8 as the settings dialog writes them.
-constexpr std::size_t Records = 8;
-
-// The records of the user's settings file, those past its end 0 as they
-// read from the file itself; nothing when there is no file to read.
-std::optional<std::vector<std::int32_t>> leesRecords(Bestandssysteem& fs) {
-  // Only a directory that is there can hold the file; once it is there the
-  // file system makes nothing, but checks it as the window's start would.
-  const std::string gezocht = instellingenMapZonderMaken();
-  if (gezocht.empty() || !fs.mapBestaat(gezocht))
+// The bytes of the user's settings file; nothing when there is no file to
+// read. Only a directory that is there can hold the file; once it is there
+// the file system makes nothing, but checks it as the window's start would.
+std::optional<std::vector<std::uint8_t>> leesInstellingsbestand(Bestandssysteem& fs) {
+  const std::optional<Xdgplaats> gezocht = xdgPlaats(Xdgbasis::Instellingen);
+  if (!gezocht || !fs.mapBestaat(gezocht->pad()))
     return std::nullopt;
   const std::string map = fs.instellingenMap();
   if (map.empty())
     return std::nullopt;
-  const Leesresultaat r = fs.leesBestand(map + "/kurvel", 1 << 16);
+  Leesresultaat r = fs.leesBestand(map + "/" + Instellingsbestandsnaam, 1 << 16);
   if (r.status != Leesresultaat::Status::Ok)
     return std::nullopt;
-  std::vector<std::int32_t> w(Records + 1, 0);
-  for (std::size_t n = 1; n <= Records && 4 * n <= r.inhoud.size(); ++n) {
-    std::uint32_t u = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-      u |= static_cast<std::uint32_t>(r.inhoud[4 * (n - 1) + i]) << (8 * i);
-    w[n] = static_cast<std::int32_t>(u);
-  }
-  return w;
-}
-
-// The values of "Standaardwaarden", by the record of each colour button.
-std::vector<std::int32_t> standaardRecords() {
-  std::vector<std::int32_t> w(Records + 1, 0);
-  const std::pair<const char*, int> records[] = {{"Datakleur", 1}, {"Kromme", 2}, {"Control", 3},
-                                                 {"DKKleur", 4},   {"Lijn", 5},   {"Rechthoek", 8}};
-  for (const auto& [knop, kleur] : Standaardkleuren)
-    for (const auto& [naam, n] : records)
-      if (std::strcmp(knop, naam) == 0)
-        w[static_cast<std::size_t>(n)] = static_cast<std::int32_t>(kleur);
-  w[6] = StandaardStraal;
-  w[7] = StandaardBerngrootte;
-  return w;
+  return std::move(r.inhoud);
 }
 
 // A model of its own for the picture, filled as Open and Importeren fill
@@ -126,16 +78,17 @@ private:
 } // namespace
 
 Beeldinstellingen beeldinstellingen(Bestandssysteem& fs) {
-  const std::vector<std::int32_t> w = leesRecords(fs).value_or(standaardRecords());
-  // Colours are stored as the signed 32-bit pattern of 0x00BBGGRR.
+  // Records past the end of the file read 0, as they do from the file itself.
+  const std::vector<std::uint8_t> b = leesInstellingsbestand(fs).value_or(standaardInstellingsbestand());
+  auto kleur = [&b](Instelling i) { return static_cast<Kleur>(instellingIn(b, i)); };
   Beeldinstellingen s;
-  s.stijl.datakleur = static_cast<Kleur>(w[1]);
-  s.stijl.krommekleur = static_cast<Kleur>(w[2]);
-  s.stijl.controlkleur = static_cast<Kleur>(w[3]);
-  s.doekkleur = static_cast<Kleur>(w[4]);
-  s.stijl.lijnkleur = static_cast<Kleur>(w[5]);
-  s.straal = w[6];
-  s.stijl.splinekleur = static_cast<Kleur>(w[8]);
+  s.stijl.datakleur = kleur(Instelling::Datakleur);
+  s.stijl.krommekleur = kleur(Instelling::Krommekleur);
+  s.stijl.controlkleur = kleur(Instelling::Controlkleur);
+  s.doekkleur = kleur(Instelling::Doekkleur);
+  s.stijl.lijnkleur = kleur(Instelling::Lijnkleur);
+  s.straal = instellingIn(b, Instelling::Straal);
+  s.stijl.splinekleur = kleur(Instelling::Splinekleur);
   s.stijl.straal = s.straal;
   return s;
 }

@@ -86,7 +86,7 @@ void Kurvel::mntBeeldNormaal_Click() {
   // current scale. With it the canvas's size, which load and resize make
   // the window's (at start-up, before the load, the canvas has none yet).
   aanzicht.normaal(venster.ScaleWidth(), venster.ScaleHeight(), venster.Width(), venster.Height());
-  Straal = kleurtjes().leesRecord(6);
+  Straal = kleurtjes().lees(Instelling::Straal);
   Doek.Refresh();
 }
 
@@ -115,7 +115,7 @@ void Kurvel::toonPassend(const Coord& model) {
     return;
   Doek.Cls();
   if (aanzicht.pasIn(*k, zichtbaarBreedte(), zichtbaarHoogte()))
-    Straal = aanzicht.straalInBeeld(kleurtjes().leesRecord(6));
+    Straal = aanzicht.straalInBeeld(kleurtjes().lees(Instelling::Straal));
   Doek.Refresh();
 }
 

@@ -1,5 +1,5 @@
 #include "editor/Decimaaltekst.h"
-#include "editor/Kleurtjes.h"
+#include "editor/Getalinvoer.h"
 #include "editor/Kurvel.h"
 #include "engine/Zijdezoeken.h"
 

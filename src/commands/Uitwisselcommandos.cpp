@@ -1,6 +1,6 @@
 #include "editor/Bestandsmeldingen.h"
 #include "editor/Decimaaltekst.h"
-#include "editor/Kleurtjes.h"
+#include "editor/Getalinvoer.h"
 #include "editor/Kurvel.h"
 #include "persistence/Bestandsherkenning.h"
 #include "persistence/Exportpad.h"

@@ -1,29 +1,20 @@
 #include "editor/Kleurtjes.h"
 
-#include "editor/Decimaaltekst.h"
-
 #include "editor/Bestandsmeldingen.h"
-
+#include "editor/Decimaaltekst.h"
+#include "editor/Getalinvoer.h"
 #include "editor/Kurvel.h"
-#include "geometry/Afronding.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace kurvel {
 
 namespace {
 
-constexpr int EersteRecord = 1;
-constexpr int LaatsteRecord = 8;
-
 bool geldigRecord(int n) {
-  return n >= EersteRecord && n <= LaatsteRecord;
+  return instellingVanRecord(n).has_value();
 }
 
 } // namespace
@@ -39,7 +30,7 @@ Kleurtjes::Kleurtjes(Kurvel& kurvel, Instellingenvenster& venster, Bestandssyste
     kurvel_.berichtZonderTitel(mapmelding(fs.mapFout()) + " De instellingen gelden alleen tot het programma afsluit.");
     return;
   }
-  bestand = map + "/kurvel";
+  bestand = map + "/" + Instellingsbestandsnaam;
   file_bestaat = fs.FileExists(bestand);
   if (!file_bestaat)
     kurvel_.berichtZonderTitel("File: " + bestand +
@@ -88,25 +79,52 @@ void Kleurtjes::Unload() {
   venster_.sluit();
 }
 
+namespace {
+
+// The main window's field of each setting: a colour or a whole number, in
+// the order start-up reads them.
+struct Veld {
+  Instelling instelling;
+  Kleur Kurvel::*kleur;
+  std::int32_t Kurvel::*getal;
+};
+constexpr Veld Velden[] = {
+    {Instelling::Datakleur, &Kurvel::Datakleur, nullptr}, {Instelling::Controlkleur, &Kurvel::controlkleur, nullptr},
+    {Instelling::Lijnkleur, &Kurvel::lijnkleur, nullptr}, {Instelling::Krommekleur, &Kurvel::krommekleur, nullptr},
+    {Instelling::Doekkleur, &Kurvel::doekkleur, nullptr}, {Instelling::Berngrootte, nullptr, &Kurvel::berngrootte},
+    {Instelling::Straal, nullptr, &Kurvel::Straal},       {Instelling::Splinekleur, &Kurvel::splinekleur, nullptr},
+};
+
+const Veld& veldVan(Instelling i) {
+  for (const Veld& v : Velden)
+    if (v.instelling == i)
+      return v;
+  return Velden[0]; // unreachable: every setting has its field
+}
+
+} // namespace
+
 Kleurtjes::Kleurknop Kleurtjes::kleurknop(const std::string& naam) {
-  if (naam == "Datakleur")
-    return {&kurvel_.Datakleur, 1};
-  if (naam == "Kromme")
-    return {&kurvel_.krommekleur, 2};
-  if (naam == "Control")
-    return {&kurvel_.controlkleur, 3};
-  if (naam == "DKKleur")
-    return {&kurvel_.doekkleur, 4};
-  if (naam == "Lijn")
-    return {&kurvel_.lijnkleur, 5};
-  if (naam == "Rechthoek")
-    return {&kurvel_.splinekleur, 8};
-  return {nullptr, 0};
+  const std::optional<Instelling> i = instellingVanKnop(naam);
+  if (!i)
+    return {nullptr, Instelling::Datakleur};
+  return {&(kurvel_.*veldVan(*i).kleur), *i};
+}
+
+void Kleurtjes::leesIn() {
+  for (const Veld& v : Velden) {
+    const std::int32_t waarde = lees(v.instelling);
+    if (v.kleur)
+      kurvel_.*v.kleur = static_cast<Kleur>(waarde);
+    else
+      kurvel_.*v.getal = waarde;
+  }
 }
 
 void Kleurtjes::toonStalen() {
-  for (const char* naam : Kleurknoppen)
-    venster_.toonKleur(naam, *kleurknop(naam).veld);
+  for (const Instellingsrecord& r : Instellingsrecords)
+    if (r.knop)
+      venster_.toonKleur(r.knop, *kleurknop(r.knop).veld);
 }
 
 void Kleurtjes::Load() {
@@ -134,17 +152,17 @@ void Kleurtjes::pasKleurToe(const std::string& naam, Kleur kleur) {
   const Kleurknop knop = kleurknop(naam);
   *knop.veld = kleur;
   venster_.toonKleur(naam, kleur);
-  if (knop.record == 4) {
+  if (knop.instelling == Instelling::Doekkleur) {
     kurvel_.Doek.setBackColor(kleur);
     kurvel_.meng.setBackColor(kleur);
     kurvel_.venster.Refresh();
   } else {
     kurvel_.Doek.Refresh();
     // The panel shows data points and the curve colour as well.
-    if (knop.record == 1 || knop.record == 2)
+    if (knop.instelling == Instelling::Datakleur || knop.instelling == Instelling::Krommekleur)
       kurvel_.meng.Refresh();
   }
-  schrijfRecord(knop.record, static_cast<std::int32_t>(kleur));
+  schrijfRecord(recordnummer(knop.instelling), static_cast<std::int32_t>(kleur));
 }
 
 void Kleurtjes::kiesKleur(const std::string& naam) {
@@ -200,137 +218,11 @@ void Kleurtjes::KeyPress(Tekstvak vak, int toets) {
 void Kleurtjes::Validate(Tekstvak vak) {
   if (vak == Tekstvak::Straal) {
     pasStraalToe();
-    schrijfRecord(6, kurvel_.Straal);
+    schrijfRecord(recordnummer(Instelling::Straal), kurvel_.Straal);
   } else {
     pasBerngrootteToe();
-    schrijfRecord(7, kurvel_.berngrootte);
+    schrijfRecord(recordnummer(Instelling::Berngrootte), kurvel_.berngrootte);
   }
-}
-
-namespace {
-
-bool isDecimaal(char ch) {
-  return ch >= '0' && ch <= '9';
-}
-
-int cijferwaarde(char ch) {
-  if (ch >= '0' && ch <= '9')
-    return ch - '0';
-  if (ch >= 'a' && ch <= 'f')
-    return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F')
-    return ch - 'A' + 10;
-  return 99;
-}
-
-std::int32_t begrensd(double waarde) {
-  return naarLong(waarde);
-}
-
-// Digits in base 16 or 8 after the prefix; the first other character ends
-// them. Any value beyond 32 bits is clamped, so the sum saturates early.
-std::int32_t leesGrondtal(const std::string& s, std::size_t& pos, int grondtal) {
-  constexpr std::uint64_t plafond = std::uint64_t{1} << 40;
-  std::uint64_t waarde = 0;
-  for (; pos < s.size(); ++pos) {
-    int cijfer = cijferwaarde(s[pos]);
-    if (cijfer >= grondtal)
-      break;
-    waarde = waarde * static_cast<std::uint64_t>(grondtal) + static_cast<std::uint64_t>(cijfer);
-    if (waarde > plafond)
-      waarde = plafond;
-  }
-  return begrensd(static_cast<double>(waarde));
-}
-
-} // namespace
-
-std::optional<double> getalwaarde(const std::string& tekst, bool* heleTekst) {
-  // Blanks, tabs and line feeds count nowhere, so "1 2" is 12.
-  std::string s;
-  s.reserve(tekst.size());
-  for (char ch : tekst)
-    if (ch != ' ' && ch != '\t' && ch != '\n')
-      s.push_back(ch);
-
-  if (heleTekst)
-    *heleTekst = false;
-  if (s.size() >= 2 && s[0] == '&') {
-    if (s[1] != 'H' && s[1] != 'h' && s[1] != 'O' && s[1] != 'o')
-      return std::nullopt;
-    std::size_t pos = 2;
-    const double waarde = leesGrondtal(s, pos, s[1] == 'H' || s[1] == 'h' ? 16 : 8);
-    if (heleTekst)
-      *heleTekst = pos == s.size() && pos > 2;
-    return waarde;
-  }
-
-  // Decimal: [sign] digits [. digits] [E|e|D|d [sign] digits].
-  std::size_t pos = 0;
-  bool negatief = false;
-  if (pos < s.size() && (s[pos] == '+' || s[pos] == '-'))
-    negatief = s[pos++] == '-';
-  std::string geheel, breuk;
-  while (pos < s.size() && isDecimaal(s[pos]))
-    geheel.push_back(s[pos++]);
-  if (pos < s.size() && s[pos] == '.') {
-    ++pos;
-    while (pos < s.size() && isDecimaal(s[pos]))
-      breuk.push_back(s[pos++]);
-  }
-  if (geheel.empty() && breuk.empty())
-    return std::nullopt; // no number
-
-  // An exponent counts only with at least one digit; "2e" is 2. Its value is
-  // capped far beyond any double, so a long run of digits cannot overflow.
-  long exponent = 0;
-  if (pos < s.size() && (s[pos] == 'E' || s[pos] == 'e' || s[pos] == 'D' || s[pos] == 'd')) {
-    std::size_t p = pos + 1;
-    bool expNegatief = false;
-    if (p < s.size() && (s[p] == '+' || s[p] == '-'))
-      expNegatief = s[p++] == '-';
-    if (p < s.size() && isDecimaal(s[p])) {
-      for (; p < s.size() && isDecimaal(s[p]); ++p)
-        exponent = std::min(exponent * 10 + (s[p] - '0'), 100000L);
-      if (expNegatief)
-        exponent = -exponent;
-      pos = p;
-    }
-  }
-  if (heleTekst)
-    *heleTekst = pos == s.size();
-
-  // The decimal text is read into the nearest double (independent of the
-  // user's locale); naarGetal rounds it to a whole number with ties to even.
-  std::string getal =
-      std::string(negatief ? "-" : "") + (geheel.empty() ? "0" : geheel) + "." + breuk + "e" + std::to_string(exponent);
-  double waarde = 0;
-  auto [einde, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
-  (void)einde;
-  if (fout == std::errc::result_out_of_range) {
-    // Too large or too small for a double: find out which from the place of
-    // the first significant digit.
-    std::size_t eersteGeheel = geheel.find_first_not_of('0');
-    long grootte;
-    if (eersteGeheel != std::string::npos) {
-      grootte = static_cast<long>(geheel.size() - eersteGeheel) + exponent;
-    } else {
-      std::size_t eersteBreuk = breuk.find_first_not_of('0');
-      if (eersteBreuk == std::string::npos)
-        return 0.0;
-      grootte = exponent - static_cast<long>(eersteBreuk);
-    }
-    if (grootte <= 0)
-      return 0.0;
-    waarde = negatief ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  } else if (fout != std::errc()) {
-    return std::nullopt;
-  }
-  return waarde;
-}
-
-std::int32_t naarGetal(const std::string& tekst) {
-  return begrensd(getalwaarde(tekst, nullptr).value_or(0));
 }
 
 } // namespace kurvel

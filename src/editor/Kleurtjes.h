@@ -1,8 +1,10 @@
 #pragma once
+#include "persistence/Instellingen.h"
 #include "platform/Bestandssysteem.h"
 #include "platform/Venster.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -32,8 +34,11 @@ public:
   // value whose write failed this run reads back as written, so a change the
   // file could not take still holds until the program ends.
   std::int32_t leesRecord(int n);
+  std::int32_t lees(Instelling i) { return leesRecord(recordnummer(i)); }
   // Writes record n; a failure leaves the record in the file as it was.
   void schrijfRecord(int n, std::int32_t waarde);
+  // Sets every field of the main window that a setting holds from its record.
+  void leesIn();
 
   void toonModaal();
   void toon();
@@ -49,7 +54,7 @@ private:
   // The main window's field a colour button sets and the record it writes.
   struct Kleurknop {
     Kleur* veld;
-    int record;
+    Instelling instelling;
   };
   Kleurknop kleurknop(const std::string& naam);
   // A box's text as a number, a lone decimal comma taken as the point.
@@ -67,37 +72,30 @@ private:
   Kurvel& kurvel_;
   Instellingenvenster& venster_;
   // Values of records 1 to 8 whose last write failed, for this run only.
-  std::array<std::optional<std::int32_t>, 9> ongeschreven_{};
+  std::array<std::optional<std::int32_t>, AantalInstellingen + 1> ongeschreven_{};
 };
 
-// The colour buttons, in the dialog's order.
-inline constexpr const char* Kleurknoppen[] = {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn", "Rechthoek"};
-
-// What "Standaardwaarden" fills in: distinct colours on a light background,
-// each with a contrast of at least 3:1 to it (as graphical objects need),
-// a radius of four pixels at 96 dpi (the unit is 1/1440 inch, 15 to a pixel)
-// and a panel a quarter of the window wide.
+// The colour buttons in the dialog's order, and what "Standaardwaarden"
+// fills in, taken from the one table of the settings file.
+inline constexpr std::size_t AantalKleurknoppen = [] {
+  std::size_t n = 0;
+  for (const Instellingsrecord& r : Instellingsrecords)
+    n += r.knop ? 1 : 0;
+  return n;
+}();
 struct Standaardkleur {
   const char* knop;
   Kleur kleur;
 };
-inline constexpr Standaardkleur Standaardkleuren[] = {
-    {"Datakleur", rgb(0, 90, 200)},  {"Kromme", rgb(200, 30, 40)}, {"Control", rgb(200, 100, 0)},
-    {"DKKleur", rgb(250, 250, 245)}, {"Lijn", rgb(110, 110, 120)}, {"Rechthoek", rgb(0, 150, 80)},
-};
-inline constexpr std::int32_t StandaardStraal = 60;
-inline constexpr std::int32_t StandaardBerngrootte = 2400;
-
-// The text-to-number conversion of the dialog's text boxes: the number at
-// the start of the text (blanks, tabs and line feeds anywhere ignored; sign,
-// digits, decimal point '.', exponent after E, e, D or d, counted only with a
-// digit; &H and &O prefixes give an unsigned hexadecimal or octal number and
-// take no sign), rounded to nearest with ties to even into 32 bits; values
-// beyond the range are clamped; no number reads as 0.
-std::int32_t naarGetal(const std::string& tekst);
-// The number of the same rules before that rounding: a double, infinite
-// beyond a double's range; nothing when the text holds no number. heleTekst,
-// when given, tells whether the number is the whole text (blanks aside).
-std::optional<double> getalwaarde(const std::string& tekst, bool* heleTekst);
+inline constexpr std::array<Standaardkleur, AantalKleurknoppen> Standaardkleuren = [] {
+  std::array<Standaardkleur, AantalKleurknoppen> a{};
+  std::size_t i = 0;
+  for (const Instellingsrecord& r : Instellingsrecords)
+    if (r.knop)
+      a[i++] = {r.knop, static_cast<Kleur>(r.standaard)};
+  return a;
+}();
+inline constexpr std::int32_t StandaardStraal = standaardwaarde(Instelling::Straal);
+inline constexpr std::int32_t StandaardBerngrootte = standaardwaarde(Instelling::Berngrootte);
 
 } // namespace kurvel

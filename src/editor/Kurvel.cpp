@@ -227,16 +227,7 @@ void Kurvel::vul_kleuren() {
 }
 
 void Kurvel::lees_instellingen() {
-  Kleurtjes& k = kleurtjes();
-  // Colours are stored as the signed 32-bit pattern of 0x00BBGGRR.
-  Datakleur = static_cast<Kleur>(k.leesRecord(1));
-  controlkleur = static_cast<Kleur>(k.leesRecord(3));
-  lijnkleur = static_cast<Kleur>(k.leesRecord(5));
-  krommekleur = static_cast<Kleur>(k.leesRecord(2));
-  doekkleur = static_cast<Kleur>(k.leesRecord(4));
-  berngrootte = k.leesRecord(7);
-  Straal = k.leesRecord(6);
-  splinekleur = static_cast<Kleur>(k.leesRecord(8));
+  kleurtjes().leesIn();
 }
 
 } // namespace kurvel

@@ -8,6 +8,7 @@ namespace kurvel {
 
 namespace {
 
+// The file's bytes as a sink of the records.
 class Schrijver {
 public:
   explicit Schrijver(std::size_t records) { bytes.reserve(4 * records); }
@@ -15,14 +16,28 @@ public:
     for (int i = 0; i < 4; ++i)
       bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
   }
-  void single(float f) { woord(std::bit_cast<std::uint32_t>(f)); }
-  // A 16-bit integer in the record's first two bytes; the last two are zero.
-  void integer16(std::int16_t v) { woord(static_cast<std::uint16_t>(v)); }
-  void punt(const Punt& p) {
-    single(p.X);
-    single(p.Y);
-  }
   std::vector<std::uint8_t> bytes;
+};
+
+// A Kurvelbestand as the source of its records. A split description
+// without pieces is written in the unsplit form.
+class Bestandsbron {
+public:
+  explicit Bestandsbron(const Kurvelbestand& k) : k_(k) {}
+  bool gesplitst() const { return k_.gesplitst && !k_.graden.empty(); }
+  int grd() const { return k_.grd; }
+  const Punt& punt(int i) const { return k_.punten[z(i)]; }
+  int ord() const { return k_.ord(); }
+  int tabelgrootte() const { return k_.tabelgrootte; }
+  int graad(int s) const { return k_.graden[z(s)]; }
+  bool merk(int s) const { return k_.merken[z(s)]; }
+  const Punt& stukpunt(int s, int p) const { return k_.stukken[z(s)][z(p)]; }
+  bool heeftVerbindingen() const { return k_.verbindingen.size() == k_.graden.size(); }
+  Verbindingssoort verbinding(int s) const { return k_.verbindingen[z(s)]; }
+
+private:
+  static std::size_t z(int i) { return static_cast<std::size_t>(i); }
+  const Kurvelbestand& k_;
 };
 
 class Lezer {
@@ -64,40 +79,17 @@ Inhoudsafdruk afdruk(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> codeer(const Kurvelbestand& k) {
-  if (!k.gesplitst || k.graden.empty()) {
-    std::size_t n = k.grd >= 0 ? static_cast<std::size_t>(k.grd) + 1 : 0;
-    Schrijver s(2 + 2 * n);
-    s.integer16(0);
-    s.single(static_cast<float>(k.grd));
-    for (std::size_t i = 0; i < n; ++i)
-      s.punt(k.punten[i]);
-    return std::move(s.bytes);
+  const Bestandsbron bron(k);
+  std::size_t records = 2;
+  if (!bron.gesplitst()) {
+    records += k.grd >= 0 ? 2 * (static_cast<std::size_t>(k.grd) + 1) : 0;
+  } else {
+    records += 1 + 2 * k.graden.size();
+    for (int g : k.graden)
+      records += 2 * (static_cast<std::size_t>(g) + 1);
   }
-
-  std::size_t stukken = k.graden.size();
-  std::size_t records = 3 + 2 * stukken;
-  for (int g : k.graden)
-    records += 2 * (static_cast<std::size_t>(g) + 1);
   Schrijver s(records);
-  s.single(static_cast<float>(k.ord()));
-  s.single(static_cast<float>(k.tabelgrootte));
-  for (int g : k.graden)
-    s.single(static_cast<float>(g));
-  s.woord(0); // reserved
-  for (std::size_t i = 0; i < stukken; ++i)
-    s.integer16(k.merken[i] ? 1 : 0);
-  for (std::size_t i = 0; i < stukken; ++i)
-    for (int p = 0; p <= k.graden[i]; ++p)
-      s.punt(k.stukken[i][static_cast<std::size_t>(p)]);
-  // The joints' kinds follow the records the counts require, which every
-  // reader of the format passes over: a mark, the number of pieces, a kind
-  // per piece. All corners write no tail, so such a file is as it always was.
-  if (k.verbindingen.size() == stukken) {
-    s.woord(Verbindingsmerk);
-    s.single(static_cast<float>(stukken));
-    for (Verbindingssoort v : k.verbindingen)
-      s.integer16(static_cast<std::int16_t>(v));
-  }
+  schrijfRecords(bron, s);
   return std::move(s.bytes);
 }
 

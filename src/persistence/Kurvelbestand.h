@@ -2,6 +2,7 @@
 #include "geometry/Punt.h"
 #include "model/Verbindingen.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -78,18 +79,92 @@ struct Inhoudsafdruk {
     for (int i = 0; i < 4; ++i)
       byte(static_cast<std::uint8_t>(u >> (8 * i)));
   }
-  void single(float f) { woord(std::bit_cast<std::uint32_t>(f)); }
-  void integer16(std::int16_t v) { woord(static_cast<std::uint16_t>(v)); }
-  void punt(const Punt& p) {
-    single(p.X);
-    single(p.Y);
-  }
   bool operator==(const Inhoudsafdruk&) const = default;
 };
 Inhoudsafdruk afdruk(const std::vector<std::uint8_t>& bytes);
 
 // The mark that opens the tail of joint kinds after a split file's records.
 inline constexpr std::uint32_t Verbindingsmerk = 0x4256564Bu;
+
+// The records of a curve file in the file's order: the one place that order
+// is written down. The source answers in the file's terms (a Kurvelbestand,
+// or the editor's model as it stands, so that nothing is built to learn its
+// fingerprint); the sink takes the 4-byte words (the file's bytes, or a
+// fingerprint).
+//
+// A source has gesplitst(), and then for the unsplit form grd() and
+// punt(i), for the split form ord(), tabelgrootte(), graad(s), merk(s),
+// stukpunt(s, p), heeftVerbindingen() and verbinding(s).
+template <class Bron, class Uit> void schrijfRecords(const Bron& b, Uit& uit) {
+  auto single = [&uit](float f) { uit.woord(std::bit_cast<std::uint32_t>(f)); };
+  // A 16-bit integer in the record's first two bytes; the last two are zero.
+  auto integer16 = [&uit](std::int16_t v) { uit.woord(static_cast<std::uint16_t>(v)); };
+  auto punt = [&single](const Punt& p) {
+    single(p.X);
+    single(p.Y);
+  };
+  if (!b.gesplitst()) {
+    integer16(0);
+    single(static_cast<float>(b.grd()));
+    for (int i = 0; i <= b.grd(); ++i)
+      punt(b.punt(i));
+    return;
+  }
+  const int m = b.ord();
+  single(static_cast<float>(m));
+  single(static_cast<float>(b.tabelgrootte()));
+  for (int s = 0; s <= m; ++s)
+    single(static_cast<float>(b.graad(s)));
+  uit.woord(0); // reserved
+  for (int s = 0; s <= m; ++s)
+    integer16(b.merk(s) ? 1 : 0);
+  for (int s = 0; s <= m; ++s)
+    for (int p = 0; p <= b.graad(s); ++p)
+      punt(b.stukpunt(s, p));
+  // The joints' kinds follow the records the counts require, which every
+  // reader of the format passes over: a mark, the number of pieces, a kind
+  // per piece. All corners write no tail, so such a file is as it always was.
+  if (b.heeftVerbindingen()) {
+    uit.woord(Verbindingsmerk);
+    single(static_cast<float>(m + 1));
+    for (int s = 0; s <= m; ++s)
+      integer16(static_cast<std::int16_t>(b.verbinding(s)));
+  }
+}
+
+// The description a source gives, as plain values.
+template <class Bron> Kurvelbestand kurvelbestandVan(const Bron& b) {
+  Kurvelbestand k;
+  if (!b.gesplitst()) {
+    k.gesplitst = false;
+    k.grd = b.grd();
+    k.punten.reserve(static_cast<std::size_t>(k.grd + 1));
+    for (int i = 0; i <= k.grd; ++i)
+      k.punten.push_back(b.punt(i));
+    return k;
+  }
+  k.gesplitst = true;
+  k.tabelgrootte = b.tabelgrootte();
+  const int m = b.ord();
+  k.graden.reserve(static_cast<std::size_t>(m + 1));
+  k.merken.reserve(static_cast<std::size_t>(m + 1));
+  k.stukken.resize(static_cast<std::size_t>(m + 1));
+  for (int s = 0; s <= m; ++s) {
+    const int g = b.graad(s);
+    k.graden.push_back(g);
+    k.merken.push_back(b.merk(s));
+    std::vector<Punt>& punten = k.stukken[static_cast<std::size_t>(s)];
+    punten.reserve(static_cast<std::size_t>(std::max(g + 1, 0)));
+    for (int p = 0; p <= g; ++p)
+      punten.push_back(b.stukpunt(s, p));
+  }
+  if (b.heeftVerbindingen()) {
+    k.verbindingen.reserve(static_cast<std::size_t>(m + 1));
+    for (int s = 0; s <= m; ++s)
+      k.verbindingen.push_back(b.verbinding(s));
+  }
+  return k;
+}
 
 // Reads and checks the whole file: every record the counts require is
 // there, counts and degrees are whole numbers, every piece's degree lies

@@ -1,19 +1,24 @@
 #pragma once
+#include "persistence/Bestandsopslag.h"
+#include "persistence/Geschiedenismap.h"
+#include "persistence/Herstel.h"
 #include "persistence/Kurvelbestand.h"
+#include "persistence/Modelinhoud.h"
 #include "persistence/Opslagomgeving.h"
 #include "platform/Bestandssysteem.h"
 
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace kurvel {
 
 // Curve files and the undo/redo history on disk. Every recorded change is a
 // whole curve file undoredo/<n>.kvl; memory holds just the two counters.
+// The files themselves (Bestandsopslag), the run's history directory
+// (Geschiedenismap), the interrupted runs (Herstel) and the model as file
+// content (Modelinhoud) are classes of their own; this one steps through
+// the history and keeps the state a refused change falls back to.
 class Opslag {
 public:
   Opslag(Opslagomgeving& omgeving, Bestandssysteem& fs);
@@ -42,7 +47,7 @@ public:
   // reader would refuse (a coordinate that is not finite) is not recorded:
   // it is set back to the last recorded state, and the user is told.
   void save();
-  bool FileExists(const std::string& sFileName);
+  bool FileExists(const std::string& sFileName) { return bestanden_.FileExists(sFileName); }
   // Writes the model to the path, replacing any earlier file atomically.
   // On failure the user is told, the earlier file stays whole, and the
   // result is false. A write-protected file and a model the reader would
@@ -50,19 +55,19 @@ public:
   bool opslaan(const std::string& file);
 
   // The history directory and the path of entry v.
-  std::string undomap() const;
-  std::string entryPad(int v) const;
+  std::string undomap() const { return map_.undomap(); }
+  std::string entryPad(int v) const { return map_.entryPad(v); }
 
   // History directory number n: undoredo for 1, undoredo-n from 2 on.
-  std::string undomapNummer(int n) const;
+  std::string undomapNummer(int n) const { return map_.undomapNummer(n); }
   // Makes pad the history directory of this run when its lock can be taken,
   // or when zonderSlot is set; false when the lock cannot be had.
-  bool neemUndomap(const std::string& pad, bool zonderSlot);
-  bool heeftUndomap() const { return !map_.empty(); }
+  bool neemUndomap(const std::string& pad, bool zonderSlot) { return map_.neem(pad, zonderSlot); }
+  bool heeftUndomap() const { return !map_.gekozen().empty(); }
   // Chooses the first history directory whose lock can be taken, making it
   // when missing. When none can be locked the editor keeps running without
   // history, after one message.
-  void kiesUndomap();
+  void kiesUndomap() { map_.kies(); }
   // At start, in the directory just chosen: removes temporary files left by
   // interrupted writes and, when the run that used it did not end in an
   // orderly way, moves its history aside (the last few such runs are kept)
@@ -78,21 +83,20 @@ public:
   // is again the newest, and the marker says so, so that a crash from here
   // brings back this state and not the one taken back.
   void neemTerugNaar(int v);
-  bool zonderGeschiedenis() const { return geenGeschiedenis_; }
+  bool zonderGeschiedenis() const { return map_.zonderGeschiedenis(); }
   // Where the interrupted runs' histories are kept, newest highest.
-  std::string eerdereRunsMap() const;
+  std::string eerdereRunsMap() const { return herstel_.eerdereRunsMap(); }
   // How many interrupted runs are kept.
-  static constexpr int BewaardeRuns = 5;
+  static constexpr int BewaardeRuns = Herstel::BewaardeRuns;
   // The marker file of a running editor in its history directory.
-  static constexpr const char* Lopend = "lopend";
+  static constexpr const char* Lopend = Geschiedenismap::Lopend;
 
   // The current model and segment flag as file content, and the reverse.
-  Kurvelbestand beschrijving() const;
+  Kurvelbestand beschrijving() const { return inhoud_.beschrijving(); }
   // The fingerprint of codeer(beschrijving()), formed from the model record
-  // by record without building either: asked after every command, it holds
-  // nothing of a curve of many pieces.
-  Inhoudsafdruk afdruk() const;
-  void pasToe(const Kurvelbestand& k);
+  // by record without building either.
+  Inhoudsafdruk afdruk() const { return inhoud_.afdruk(); }
+  void pasToe(const Kurvelbestand& k) { inhoud_.pasToe(k); }
   // pasToe for content from outside (a file opened or imported): when
   // memory runs out halfway, the model is set back to the last recorded
   // state and the result is false.
@@ -100,7 +104,7 @@ public:
 
   // No curve file the editor writes comes near this; a larger file is
   // refused before it is read.
-  static constexpr std::size_t maxBestandsgrootte = 64u << 20;
+  static constexpr std::size_t maxBestandsgrootte = Bestandsopslag::maxBestandsgrootte;
 
 private:
   // The state last recorded (or loaded from the history), the one a refused
@@ -110,40 +114,20 @@ private:
     bool segment = false;
   };
 
-  // eigen: a history entry, never written through a link at its name.
-  bool schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap, bool meldFout,
-               std::string* fout, bool eigen = false);
-  // True when the reader accepts the bytes.
-  bool leesbaar(const std::vector<std::uint8_t>& bytes) const;
   // Reads a curve file into the model without a message: empty when it
-  // succeeded, else the message openen would show.
-  // eigen: a history entry, read only as a regular file of this user's
-  // that no link at its name leads to.
+  // succeeded, else the message openen would show. eigen: a history entry.
   std::string laad(const std::string& file, bool eigen = false);
   // Moves versie by richting (-1 or +1) to the nearest readable entry.
   void stap(int richting);
   void onthoud();
   void zetTerug();
-  // False when the history directory at its path is no longer the one whose
-  // lock this editor holds.
-  bool nogDezelfdeMap() const;
-  void geenGeschiedenis(const std::string& reden);
-  void werkLopendBij();
-  // Moves the history directory map of an interrupted run aside (where it
-  // went in waar) and reads the last state it shows.
-  // waar stays empty when it could not go where interrupted runs are kept;
-  // it is then left as it is, marker and all, and nothing is offered.
-  std::optional<Kurvelbestand> zetApart(const std::string& map, std::string& waar);
-  // True when anything stands at the marker's name in map.
-  bool heeftMarker(const std::string& map) const;
+  void werkLopendBij() { map_.werkBij(versie, maxversie); }
 
   Opslagomgeving& omgeving_;
-  Bestandssysteem& fs_;
-  // The history directory chosen at start-up and its lock, held for the run
-  // so that a second running editor takes a directory of its own and
-  // neither ever reads an entry the other wrote.
-  std::string map_;
-  std::unique_ptr<Vergrendeling> slot_;
+  Modelinhoud inhoud_;
+  Bestandsopslag bestanden_;
+  Geschiedenismap map_;
+  Herstel herstel_;
   // True once a failed history write was reported; cleared by the next
   // history write that succeeds, so a full disk is reported once and not on
   // every click after it.
@@ -152,22 +136,6 @@ private:
   // history write failed.
   bool nietVastgelegd_ = false;
   std::optional<Vastlegging> vastgelegd_;
-  // No directory could be had for this run: nothing is written.
-  bool geenGeschiedenis_ = false;
-  // True while this run's marker file (versie and maxversie as records 1
-  // and 2) stands in the history directory; removed at the orderly end.
-  bool lopend_ = false;
-  // The last state of an interrupted run, and where its history went.
-  std::optional<Kurvelbestand> herstelbaar_;
-  std::string herstelMap_;
-  // Interrupted runs' directories that could not be moved aside: neither
-  // used nor touched by this run.
-  std::vector<std::string> blijftStaan_;
-  // The directory of interrupted runs was refused once, and said so.
-  bool eerderGemeld_ = false;
-  // A history directory that is not the editor's own was passed over once,
-  // and said so.
-  bool vreemdeMapGemeld_ = false;
 };
 
 } // namespace kurvel

@@ -8,18 +8,15 @@ switched off again, the picture must be the one from before. Screenshots of
 every view go to the output directory.
 """
 
-import argparse
 import math
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kurvel_e2e import Fout, Kurvel, controleer, xdotool  # noqa: E402
+from kurvel_e2e import Fout, Kurvel, controleer, voer_uit, xdotool  # noqa: E402
 
 # The views by their mnemonic in the Analyse menu.
 VIEWS = [("constructie", "c"), ("gewichten", "g"), ("krommingskam", "k"), ("hodograaf", "h")]
@@ -82,34 +79,21 @@ def alle_views(k, naam):
     k.schermafdruk("analyse-%s-alles.png" % naam)
 
 
-def draai(programma, uitvoer, naam, punten, halveren=False):
-    werkmap = tempfile.mkdtemp(prefix="kurvel-analyse-")
-    k = None
-    try:
-        bestand = os.path.join(werkmap, naam + ".kvl")
-        schrijf_kromme(bestand, punten)
-        k = Kurvel(programma, werkmap, uitvoer, argumenten=[bestand])
-        k.wacht_op_entry(2)
-        if halveren:
-            k.toets("F8")
-            k.toets("F8")
-            # The cursor goes to the piece clicked (a split click, off the curve).
-            time.sleep(0.3)
-        alle_views(k, naam)
-        code = k.stop()
-        controleer(code == 0, "kurvel eindigde met code %s" % code)
-    except Fout:
-        if k is not None:
-            k.schermafdruk("analyse-fout-%s.png" % naam, heel_scherm=True)
-            if k.proces.poll() is None:
-                k.proces.kill()
-            log = os.path.join(werkmap, "kurvel.log")
-            if os.path.exists(log):
-                with open(log) as f:
-                    sys.stderr.write(f.read())
-        raise
-    finally:
-        shutil.rmtree(werkmap, ignore_errors=True)
+def draai(programma, werkmap, uitvoer, naam, punten, halveren=False):
+    werkmap = os.path.join(werkmap, naam)
+    os.makedirs(werkmap)
+    bestand = os.path.join(werkmap, naam + ".kvl")
+    schrijf_kromme(bestand, punten)
+    k = Kurvel(programma, werkmap, uitvoer, argumenten=[bestand])
+    k.wacht_op_entry(2)
+    if halveren:
+        k.toets("F8")
+        k.toets("F8")
+        # The cursor goes to the piece clicked (a split click, off the curve).
+        time.sleep(0.3)
+    alle_views(k, naam)
+    code = k.stop()
+    controleer(code == 0, "kurvel eindigde met code %s" % code)
 
 
 def rondachtig():
@@ -130,78 +114,60 @@ def wiel(knop, keer, ctrl=False):
     time.sleep(0.3)
 
 
-def voorbeelden(programma, uitvoer, alleen_eerste=False):
+def voorbeelden(programma, werkmap, uitvoer, alleen_eerste=False):
     """The pictures of one scale on both axes: a round curve with its
     osculating circle at t = 0.29 (with and without equal scale), a zoom at
     the mouse, and the weights with the blending panel."""
-    werkmap = tempfile.mkdtemp(prefix="kurvel-voorbeelden-")
-    k = None
-    try:
-        bestand = os.path.join(werkmap, "rond.kvl")
-        schrijf_kromme(bestand, rondachtig())
-        k = Kurvel(programma, werkmap, uitvoer, argumenten=[bestand])
-        k.wacht_op_entry(2)
-        k.muis(590, 20)
-        menu(k, "k")
-        for _ in range(21):
-            k.toets("Left")
+    bestand = os.path.join(werkmap, "rond.kvl")
+    schrijf_kromme(bestand, rondachtig())
+    k = Kurvel(programma, werkmap, uitvoer, argumenten=[bestand])
+    k.wacht_op_entry(2)
+    k.muis(590, 20)
+    menu(k, "k")
+    for _ in range(21):
+        k.toets("Left")
+    time.sleep(0.3)
+    k.schermafdruk("voorbeeld-kromtecirkel.png")
+    if not alleen_eerste:
+        k.toets("alt+d")
+        k.toets("g", dialoog=True)
         time.sleep(0.3)
-        k.schermafdruk("voorbeeld-kromtecirkel.png")
-        if not alleen_eerste:
-            k.toets("alt+d")
-            k.toets("g", dialoog=True)
-            time.sleep(0.3)
-            k.schermafdruk("voorbeeld-kromtecirkel-uitgerekt.png")
-            k.toets("alt+d")
-            k.toets("g", dialoog=True)
-            menu(k, "k")
-            # Ctrl + wheel at a point off the centre: it stays under the mouse.
-            k.muis(440, 160)
-            time.sleep(0.2)
-            k.schermafdruk("voorbeeld-zoom-voor.png")
-            wiel(4, 1, ctrl=True)
-            k.muis(440, 160)
-            k.schermafdruk("voorbeeld-zoom-na.png")
-            k.toets("ctrl+0")
-            time.sleep(0.3)
-            k.toets("F3")
-            menu(k, "t")
-            menu(k, "g")
-            k.muis(590, 20)
-            time.sleep(0.3)
-            k.schermafdruk("voorbeeld-gewichten-paneel.png")
-        code = k.stop()
-        controleer(code == 0, "kurvel eindigde met code %s" % code)
-    finally:
-        shutil.rmtree(werkmap, ignore_errors=True)
+        k.schermafdruk("voorbeeld-kromtecirkel-uitgerekt.png")
+        k.toets("alt+d")
+        k.toets("g", dialoog=True)
+        menu(k, "k")
+        # Ctrl + wheel at a point off the centre: it stays under the mouse.
+        k.muis(440, 160)
+        time.sleep(0.2)
+        k.schermafdruk("voorbeeld-zoom-voor.png")
+        wiel(4, 1, ctrl=True)
+        k.muis(440, 160)
+        k.schermafdruk("voorbeeld-zoom-na.png")
+        k.toets("ctrl+0")
+        time.sleep(0.3)
+        k.toets("F3")
+        menu(k, "t")
+        menu(k, "g")
+        k.muis(590, 20)
+        time.sleep(0.3)
+        k.schermafdruk("voorbeeld-gewichten-paneel.png")
+    code = k.stop()
+    controleer(code == 0, "kurvel eindigde met code %s" % code)
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kurvel", required=True)
-    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
-    p.add_argument("--voorbeelden", action="store_true", help="alleen de voorbeelden van gelijke schaal")
-    p.add_argument("--alleen-eerste", action="store_true", help="van de voorbeelden alleen de kromtecirkel")
-    a = p.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
-    if a.voorbeelden:
-        try:
-            voorbeelden(a.kurvel, a.uitvoer, a.alleen_eerste)
-        except Fout as e:
-            sys.stderr.write("FOUT: %s\n" % e)
-            return 1
-        print("ok")
-        return 0
-    try:
-        draai(a.kurvel, a.uitvoer, "graad3", kubisch())
-        draai(a.kurvel, a.uitvoer, "graad40", graad40())
-        draai(a.kurvel, a.uitvoer, "stukken", kubisch(), halveren=True)
-    except Fout as e:
-        sys.stderr.write("FOUT: %s\n" % e)
-        return 1
-    print("ok")
-    return 0
+    def opties(p):
+        p.add_argument("--voorbeelden", action="store_true", help="alleen de voorbeelden van gelijke schaal")
+        p.add_argument("--alleen-eerste", action="store_true", help="van de voorbeelden alleen de kromtecirkel")
 
+    def alles(a, werkmap):
+        if a.voorbeelden:
+            voorbeelden(a.kurvel, werkmap, a.uitvoer, a.alleen_eerste)
+            return
+        draai(a.kurvel, werkmap, a.uitvoer, "graad3", kubisch())
+        draai(a.kurvel, werkmap, a.uitvoer, "graad40", graad40())
+        draai(a.kurvel, werkmap, a.uitvoer, "stukken", kubisch(), halveren=True)
+    return voer_uit(alles, opties, "kurvel-analyse-", "analyse-fout.png")
 
 if __name__ == "__main__":
     sys.exit(main())

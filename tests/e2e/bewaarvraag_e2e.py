@@ -15,7 +15,6 @@ writes the format the name says, read back by a real reader of it (pdftoppm,
 ImageMagick's PNG decoder, an XML parser); another extension is refused.
 """
 
-import argparse
 import ctypes
 import ctypes.util
 import os
@@ -23,13 +22,12 @@ import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kurvel_e2e import (WACHTTIJD, Fout, Kurvel, controleer, niet_bewaren, stabiel_bestand,  # noqa: E402
-                        wacht_op, xdotool)
+                        voer_uit, wacht_op, xdotool)
 
 
 def titel(k):
@@ -320,30 +318,10 @@ def deel_export(programma, werkmap, uitvoer):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kurvel", required=True)
-    p.add_argument("--uitvoer", required=True)
-    p.add_argument("--deel", choices=["vraag", "delete", "export", "titel"], required=True)
-    a = p.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
-    werkmap = tempfile.mkdtemp(prefix="kurvel-bewaarvraag-")
-    try:
-        delen = {"vraag": deel_vraag, "delete": deel_delete, "export": deel_export, "titel": deel_titel}
-        delen[a.deel](a.kurvel, werkmap, a.uitvoer)
-        print("ok")
-        return 0
-    except Fout as e:
-        subprocess.run(["import", "-window", "root", os.path.join(a.uitvoer, "fout-%s.png" % a.deel)], check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for wortel, _, namen in os.walk(werkmap):
-            for naam in namen:
-                if naam == "kurvel.log":
-                    sys.stderr.write(open(os.path.join(wortel, naam)).read())
-        sys.stderr.write("FOUT: %s\n" % e)
-        return 1
-    finally:
-        shutil.rmtree(werkmap, ignore_errors=True)
-
+    delen = {"vraag": deel_vraag, "delete": deel_delete, "export": deel_export, "titel": deel_titel}
+    return voer_uit(lambda a, werkmap: delen[a.deel](a.kurvel, werkmap, a.uitvoer),
+                    lambda p: p.add_argument("--deel", choices=sorted(delen), required=True),
+                    "kurvel-bewaarvraag-", lambda a: "fout-%s.png" % a.deel)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -6,10 +6,12 @@ leaves the first history entry behind. Runs on Qt's offscreen platform."""
 import argparse
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import kurvel_e2e  # noqa: E402
 
 
 def main():
@@ -18,15 +20,9 @@ def main():
     a = p.parse_args()
     werk = tempfile.mkdtemp(prefix="kurvel-eerste-beeld-")
     try:
-        config = os.path.join(werk, "config")
-        state = os.path.join(werk, "state")
-        os.makedirs(os.path.join(config, "kurvel"))
-        os.makedirs(state)
         # A settings file, so that no first-run dialog waits for an answer.
-        records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
-        with open(os.path.join(config, "kurvel", "kurvel"), "wb") as f:
-            f.write(b"".join(struct.pack("<i", r) for r in records))
-        env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, QT_QPA_PLATFORM="offscreen")
+        env, _, state = kurvel_e2e.omgeving(werk)
+        env["QT_QPA_PLATFORM"] = "offscreen"
         try:
             r = subprocess.run([a.kurvel, "--stop-na-eerste-beeld"], env=env, timeout=60,
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)

@@ -8,17 +8,16 @@ Screenshots of each step go to the output directory; --schaal runs it at a
 QT_SCALE_FACTOR.
 """
 
-import argparse
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kurvel_e2e import Fout, controleer, niet_bewaren, stabiel_bestand, wacht_op, xdotool  # noqa: E402
+import kurvel_e2e  # noqa: E402
+from kurvel_e2e import (controleer, gestart, niet_bewaren, stabiel_bestand, voer_uit, wacht_op,  # noqa: E402
+                        xdotool)
 
 # What the button fills in (0x00BBGGRR; radius and panel size in 1/1440 inch).
 STANDAARD = [0xC85A00, 0x281EC8, 0x0064C8, 0xF5FAFA, 0x786E6E, 60, 2400, 0x509600]
@@ -36,38 +35,33 @@ def geometrie(venster):
 
 
 def schermafdruk(uitvoer, naam):
-    subprocess.run(["import", "-window", "root", os.path.join(uitvoer, naam)], timeout=20, check=False,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    kurvel_e2e.schermafdruk(os.path.join(uitvoer, naam))
 
 
-def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kurvel", required=True)
-    p.add_argument("--uitvoer", required=True)
-    p.add_argument("--schaal", type=int, default=1)
-    a = p.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
-    werk = tempfile.mkdtemp(prefix="kurvel-eerste-")
+def voorvoegsel(a):
+    return "eerste-start" if a.schaal == 1 else "eerste-start-schaal%d" % a.schaal
+
+
+def draai(a, werk):
     config, state = os.path.join(werk, "config"), os.path.join(werk, "state")
     instellingen = os.path.join(config, "kurvel", "kurvel")
     env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, LC_ALL="C.UTF-8",
                QT_SCALE_FACTOR=str(a.schaal))
     env.pop("QT_QPA_PLATFORM", None)
     log = open(os.path.join(werk, "kurvel.log"), "w")
-    proces = subprocess.Popen([a.kurvel], env=env, stdout=log, stderr=subprocess.STDOUT)
-    voorvoegsel = "eerste-start" if a.schaal == 1 else "eerste-start-schaal%d" % a.schaal
+    proces = gestart(subprocess.Popen([a.kurvel], env=env, stdout=log, stderr=subprocess.STDOUT))
     try:
         # The message, titled with the application name.
         melding = wacht_op("de melding over het instellingenbestand", lambda: vensters("^Kurvel$"))[0]
         time.sleep(0.5)
-        schermafdruk(a.uitvoer, voorvoegsel + "-melding.png")
+        schermafdruk(a.uitvoer, voorvoegsel(a) + "-melding.png")
         xdotool("windowfocus", "--sync", melding, check=False)
         xdotool("key", "Return")
 
         dialoog = wacht_op("het instellingenvenster", lambda: vensters("^Instellingen Formulier$"))[0]
         time.sleep(0.5)
         controleer(os.path.getsize(instellingen) == 0, "het nieuwe instellingenbestand is niet leeg")
-        schermafdruk(a.uitvoer, voorvoegsel + "-instellingen.png")
+        schermafdruk(a.uitvoer, voorvoegsel(a) + "-instellingen.png")
 
         # "Standaardwaarden": 480, 5760, 2400 x 615 twips, 15 to a pixel at 96 dpi.
         s = a.schaal
@@ -76,7 +70,7 @@ def main():
         xdotool("click", 1)
         wacht_op("de standaardwaarden in het bestand", lambda: os.path.getsize(instellingen) == 32)
         time.sleep(0.5)
-        schermafdruk(a.uitvoer, voorvoegsel + "-standaardwaarden.png")
+        schermafdruk(a.uitvoer, voorvoegsel(a) + "-standaardwaarden.png")
         with open(instellingen, "rb") as f:
             records = list(struct.unpack("<8i", f.read()))
         controleer(records == STANDAARD, "records na Standaardwaarden: %s" % [hex(r) for r in records])
@@ -96,7 +90,7 @@ def main():
                      lambda: stabiel_bestand(os.path.join(state, "kurvel", "undoredo", "%d.kvl" % n)))
         xdotool("key", "F3")
         time.sleep(0.5)
-        schermafdruk(a.uitvoer, voorvoegsel + "-kromme.png")
+        schermafdruk(a.uitvoer, voorvoegsel(a) + "-kromme.png")
         # The canvas shows the light background and the coloured points.
         x, y, w, h = geometrie(venster)
         controleer(w > 0 and h > 0, "geen hoofdvenster")
@@ -108,20 +102,13 @@ def main():
         niet_bewaren(vraag[0])
         code = proces.wait(timeout=20)
         controleer(code == 0, "kurvel eindigde met %s" % code)
-        print("ok")
-        return 0
-    except Fout as e:
-        schermafdruk(a.uitvoer, voorvoegsel + "-fout.png")
-        if proces.poll() is None:
-            proces.kill()
-        log.flush()
-        with open(os.path.join(werk, "kurvel.log")) as f:
-            sys.stderr.write(f.read())
-        sys.stderr.write("FOUT: %s\n" % e)
-        return 1
     finally:
         log.close()
-        shutil.rmtree(werk, ignore_errors=True)
+
+
+def main():
+    return voer_uit(draai, lambda p: p.add_argument("--schaal", type=int, default=1), "kurvel-eerste-",
+                    lambda a: voorvoegsel(a) + "-fout.png")
 
 
 if __name__ == "__main__":

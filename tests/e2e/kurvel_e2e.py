@@ -27,6 +27,82 @@ class Fout(Exception):
     pass
 
 
+def omgeving(werkmap):
+    """Private XDG directories under werkmap with a settings file, and the
+    environment for kurvel on the X server: (env, config, state)."""
+    config = os.path.join(werkmap, "config")
+    state = os.path.join(werkmap, "state")
+    os.makedirs(os.path.join(config, "kurvel"))
+    os.makedirs(state)
+    # Colours (0x00BBGGRR) and sizes: data points red, curve blue, inner
+    # points green, background light yellow, polygon grey, radius 60,
+    # panel 2000, pieces magenta.
+    records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
+    with open(os.path.join(config, "kurvel", "kurvel"), "wb") as f:
+        f.write(b"".join(struct.pack("<i", r) for r in records))
+    env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, LC_ALL="C.UTF-8")
+    env.pop("QT_QPA_PLATFORM", None)
+    return env, config, state
+
+
+# The editors this run started, so that a failing run ends those still running.
+processen = []
+
+
+def gestart(proces):
+    """Registers a started kurvel process with the runner; returns it."""
+    processen.append(proces)
+    return proces
+
+
+def schermafdruk(pad, venster="root"):
+    """A window (the whole screen, dialogs included, by default) as a PNG."""
+    subprocess.run(["import", "-window", venster, pad], timeout=WACHTTIJD, check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return pad
+
+
+def voer_uit(stap, opties=None, voorvoegsel="kurvel-e2e-", foutbeeld="e2e-fout.png"):
+    """The main() of every end-to-end script. Reads --kurvel and --uitvoer
+    (and the script's own options, which opties(parser) adds), runs
+    stap(args, werkmap) in a fresh working directory and prints "ok". On a
+    failure (Fout) it takes a screenshot of the whole screen, dialogs
+    included, as foutbeeld (a name, or a function of the arguments giving
+    one) in the output directory, ends every editor still running, prints
+    the editors' logs found in the working directory and says what failed.
+    The working directory goes at the end unless --bewaar-werkmap is given.
+    Returns the exit code."""
+    p = argparse.ArgumentParser()
+    p.add_argument("--kurvel", required=True)
+    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
+    p.add_argument("--bewaar-werkmap", action="store_true")
+    if opties:
+        opties(p)
+    a = p.parse_args()
+    os.makedirs(a.uitvoer, exist_ok=True)
+    werkmap = tempfile.mkdtemp(prefix=voorvoegsel)
+    try:
+        stap(a, werkmap)
+        print("ok")
+        return 0
+    except Fout as e:
+        schermafdruk(os.path.join(a.uitvoer, foutbeeld(a) if callable(foutbeeld) else foutbeeld))
+        for proces in processen:
+            if proces.poll() is None:
+                proces.kill()
+                proces.wait()
+        for wortel, _, namen in sorted(os.walk(werkmap)):
+            for log in sorted(n for n in namen if n.endswith(".log")):
+                pad = os.path.join(wortel, log)
+                with open(pad, errors="replace") as f:
+                    sys.stderr.write("--- %s\n%s" % (os.path.relpath(pad, werkmap), f.read()))
+        sys.stderr.write("FOUT: %s\n" % e)
+        return 1
+    finally:
+        if not a.bewaar_werkmap:
+            shutil.rmtree(werkmap, ignore_errors=True)
+
+
 def xdotool(*args, check=True):
     r = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, timeout=WACHTTIJD)
     if check and r.returncode != 0:
@@ -79,22 +155,12 @@ def oppervlakte(venster):
 class Kurvel:
     def __init__(self, programma, werkmap, uitvoer, argumenten=(), env_extra=None):
         self.uitvoer = uitvoer
-        self.config = os.path.join(werkmap, "config")
-        self.state = os.path.join(werkmap, "state")
+        env, self.config, self.state = omgeving(werkmap)
         self.undomap = os.path.join(self.state, "kurvel", "undoredo")
-        os.makedirs(os.path.join(self.config, "kurvel"))
-        os.makedirs(self.state)
-        # Colours (0x00BBGGRR) and sizes: data points red, curve blue, inner
-        # points green, background light yellow, polygon grey, radius 60,
-        # panel 2000, pieces magenta.
-        records = [0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 2000, 0xFF00FF]
-        with open(os.path.join(self.config, "kurvel", "kurvel"), "wb") as f:
-            f.write(b"".join(struct.pack("<i", r) for r in records))
-        env = dict(os.environ, XDG_CONFIG_HOME=self.config, XDG_STATE_HOME=self.state, LC_ALL="C.UTF-8")
-        env.pop("QT_QPA_PLATFORM", None)
         env.update(env_extra or {})
         self.log = open(os.path.join(werkmap, "kurvel.log"), "w")
-        self.proces = subprocess.Popen([programma, *argumenten], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.proces = gestart(subprocess.Popen([programma, *argumenten], env=env, stdout=self.log,
+                                               stderr=subprocess.STDOUT))
         self.venster = wacht_op("het venster Kurvel", self.zoek_venster)
         xdotool("windowfocus", "--sync", self.venster, check=False)
         wacht_op("geschiedenis 1", lambda: stabiel_bestand(self.entry(1)))
@@ -151,11 +217,7 @@ class Kurvel:
 
     def schermafdruk(self, naam, heel_scherm=False):
         """The main window (or the whole screen, dialogs included) as a PNG."""
-        pad = os.path.join(self.uitvoer, naam)
-        venster = "root" if heel_scherm else self.venster
-        subprocess.run(["import", "-window", venster, pad], timeout=WACHTTIJD, check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return pad
+        return schermafdruk(os.path.join(self.uitvoer, naam), "root" if heel_scherm else self.venster)
 
     def wacht_op_dialoog(self, oud):
         def nieuw():
@@ -358,45 +420,23 @@ def gelijke_schaal(k):
     k.schermafdruk("e2e-gelijke-schaal.png")
 
 
-def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kurvel", required=True)
-    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
+def draai(a, werkmap):
+    k = Kurvel(a.kurvel, werkmap, a.uitvoer)
+    if a.gelijke_schaal:
+        gelijke_schaal(k)
+    else:
+        klikken_en_slepen(k)
+    if a.bestanden:
+        bewaren_nieuw_openen(k, werkmap)
+    # The clicked curve was never saved; the opened one is unchanged.
+    code = k.stop(gewijzigd=not a.bestanden)
+    controleer(code == 0, "kurvel eindigde met code %s" % code)
+
+
+def opties(p):
     p.add_argument("--bestanden", action="store_true", help="ook bewaren, nieuw en openen")
     p.add_argument("--gelijke-schaal", action="store_true", help="alleen de schaal bij klikken en vergroten")
-    p.add_argument("--bewaar-werkmap", action="store_true")
-    a = p.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
-    werkmap = tempfile.mkdtemp(prefix="kurvel-e2e-")
-    k = None
-    try:
-        k = Kurvel(a.kurvel, werkmap, a.uitvoer)
-        if a.gelijke_schaal:
-            gelijke_schaal(k)
-        else:
-            klikken_en_slepen(k)
-        if a.bestanden:
-            bewaren_nieuw_openen(k, werkmap)
-        # The clicked curve was never saved; the opened one is unchanged.
-        code = k.stop(gewijzigd=not a.bestanden)
-        controleer(code == 0, "kurvel eindigde met code %s" % code)
-        print("ok")
-        return 0
-    except Fout as e:
-        if k is not None:
-            k.schermafdruk("e2e-fout.png", heel_scherm=True)
-            if k.proces.poll() is None:
-                k.proces.kill()
-        log = os.path.join(werkmap, "kurvel.log")
-        if os.path.exists(log):
-            with open(log) as f:
-                sys.stderr.write(f.read())
-        sys.stderr.write("FOUT: %s\n" % e)
-        return 1
-    finally:
-        if not a.bewaar_werkmap:
-            shutil.rmtree(werkmap, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(voer_uit(draai, opties))

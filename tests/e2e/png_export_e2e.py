@@ -9,15 +9,13 @@ in pieces. At 2x it must be twice the size. ImageMagick's convert reads both
 pictures, independently of Qt.
 """
 
-import argparse
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kurvel_e2e import Fout, Kurvel, controleer  # noqa: E402
+from kurvel_e2e import Kurvel, controleer, voer_uit  # noqa: E402
 
 
 def pixels(pad):
@@ -55,23 +53,18 @@ def plaats_in(scherm, beeld):
     return gevonden
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--kurvel", required=True)
-    ap.add_argument("--data", required=True)
-    ap.add_argument("--uitvoer", required=True)
-    a = ap.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
+def draai(a, werkmap):
     for naam in ("twaalf_punten.kvl", "kubisch_eenmaal_gesneden.kvl"):
-        werkmap = tempfile.mkdtemp(prefix="kurvel-png-")
-        bestand = os.path.join(a.data, naam)
         stam = os.path.splitext(naam)[0]
-        k = Kurvel(a.kurvel, werkmap, a.uitvoer, [bestand])
+        map_ = os.path.join(werkmap, stam)
+        os.makedirs(map_)
+        bestand = os.path.join(a.data, naam)
+        k = Kurvel(a.kurvel, map_, a.uitvoer, [bestand])
         try:
             png1 = os.path.join(a.uitvoer, stam + "-1x.png")
             png2 = os.path.join(a.uitvoer, stam + "-2x.png")
-            zonder_scherm(a.kurvel, werkmap, ["--export", png1, bestand])
-            zonder_scherm(a.kurvel, werkmap, ["--export", png2, "--schaal", "2", bestand])
+            zonder_scherm(a.kurvel, map_, ["--export", png1, bestand])
+            zonder_scherm(a.kurvel, map_, ["--export", png2, "--schaal", "2", bestand])
             time.sleep(0.5)
             scherm = pixels(k.schermafdruk(stam + "-venster.png"))
             beeld = pixels(png1)
@@ -82,12 +75,11 @@ def main():
             print("%s: het PNG is het canvas van het venster op %s" % (naam, plaatsen[0]))
         finally:
             k.stop()
-    return 0
+
+
+def main():
+    return voer_uit(draai, lambda p: p.add_argument("--data", required=True), "kurvel-png-", "png-fout.png")
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Fout as f:
-        print("FOUT:", f, file=sys.stderr)
-        sys.exit(1)
+    sys.exit(main())

@@ -8,15 +8,12 @@ a pixel (30 to 690), and the window shows it at its own size. Screenshots go
 to the output directory.
 """
 
-import argparse
 import os
-import shutil
 import struct
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kurvel_e2e import Fout, Kurvel, controleer  # noqa: E402
+from kurvel_e2e import Kurvel, controleer, voer_uit  # noqa: E402
 
 
 def stukken(data):
@@ -33,14 +30,7 @@ def stukken(data):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kurvel", required=True)
-    p.add_argument("--icoon", required=True)
-    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
-    a = p.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
-    werkmap = tempfile.mkdtemp(prefix="kurvel-svg-")
-    try:
+    def draai(a, werkmap):
         k = Kurvel(a.kurvel, werkmap, a.uitvoer, argumenten=[a.icoon])
         try:
             k.wacht_op_entry(2)
@@ -55,14 +45,7 @@ def main():
             k.schermafdruk("svg-icoon-ingelezen.png")
         finally:
             k.stop(gewijzigd=True)
-    except Fout as e:
-        sys.stderr.write("FOUT: %s\n" % e)
-        return 1
-    finally:
-        shutil.rmtree(werkmap, ignore_errors=True)
-    print("ok")
-    return 0
-
+    return voer_uit(draai, lambda p: p.add_argument("--icoon", required=True), "kurvel-svg-", "svg-fout.png")
 
 if __name__ == "__main__":
     sys.exit(main())

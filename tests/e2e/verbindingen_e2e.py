@@ -9,17 +9,14 @@ stored points must keep the joint's condition. Screenshots before and after
 the smooth and the symmetric drag go to the output directory.
 """
 
-import argparse
 import math
 import os
-import shutil
 import struct
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kurvel_e2e import Fout, Kurvel, controleer  # noqa: E402
+from kurvel_e2e import Kurvel, controleer, voer_uit  # noqa: E402
 
 # The tail after the records of a split file: the mark, the number of pieces,
 # the kind of the joint at the end of each piece.
@@ -123,30 +120,12 @@ def verbindingen(k):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kurvel", required=True)
-    p.add_argument("--uitvoer", required=True, help="map voor schermafdrukken")
-    a = p.parse_args()
-    os.makedirs(a.uitvoer, exist_ok=True)
-    werkmap = tempfile.mkdtemp(prefix="kurvel-e2e-")
-    k = None
-    try:
+    def draai(a, werkmap):
         k = Kurvel(a.kurvel, werkmap, a.uitvoer)
         verbindingen(k)
         code = k.stop()
         controleer(code == 0, "kurvel eindigde met code %s" % code)
-        print("ok")
-        return 0
-    except Fout as e:
-        if k is not None:
-            k.schermafdruk("verbinding-fout.png", heel_scherm=True)
-            if k.proces.poll() is None:
-                k.proces.kill()
-        sys.stderr.write("FOUT: %s\n" % e)
-        return 1
-    finally:
-        shutil.rmtree(werkmap, ignore_errors=True)
-
+    return voer_uit(draai, foutbeeld="verbinding-fout.png")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -32,15 +32,6 @@ void laatRechts(Testeditor& t, float x, float y) {
   t.venster.doek.meldMouseUp(2, 0, x, y);
 }
 
-// Curve pieces are drawn three pens wide, polygon edges one.
-int krommelijnen(const HeadlessOppervlak& o) {
-  int n = 0;
-  for (const Tekenopdracht& d : o.sindsCls())
-    if (d.soort == Soort::Lijn && d.drawWidth == 3)
-      ++n;
-  return n;
-}
-
 std::vector<Tekenopdracht> vanSoort(const std::vector<Tekenopdracht>& opdrachten, Soort soort) {
   std::vector<Tekenopdracht> uit;
   for (const Tekenopdracht& d : opdrachten)

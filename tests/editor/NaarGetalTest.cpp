@@ -1,4 +1,4 @@
-#include "editor/Kleurtjes.h"
+#include "editor/Getalinvoer.h"
 
 #include <gtest/gtest.h>
 

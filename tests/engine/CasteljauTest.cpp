@@ -1,4 +1,4 @@
-#include "engine/CasteljauFixture.h"
+#include "support/Motor.h"
 
 #include <gtest/gtest.h>
 

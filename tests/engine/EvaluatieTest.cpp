@@ -1,5 +1,5 @@
 #include "engine/Evaluatie.h"
-#include "engine/CasteljauFixture.h"
+#include "support/Motor.h"
 
 #include <gtest/gtest.h>
 

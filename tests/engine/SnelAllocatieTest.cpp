@@ -3,48 +3,14 @@
 // allocate memory at all, at any detail.
 #include "engine/Casteljau.h"
 #include "support/Testeditor.h"
+#include "support/Toewijzingen.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// Allocations counted while a test asks for it. Only operator new is
-// replaced; the array and nothrow forms reach it through the library.
-bool tellen = false;
-long toewijzingen = 0;
-
-} // namespace
-
-// Kept out of line: inlined, the compiler would see free() applied to what
-// operator new returned and warn about a mismatch that is none.
-__attribute__((noinline)) void* operator new(std::size_t n) {
-  if (tellen)
-    ++toewijzingen;
-  if (void* p = std::malloc(n ? n : 1))
-    return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-  std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace kurvel {
 namespace {
 
-// Allocations made by f.
-template <class F> long tel(F f) {
-  toewijzingen = 0;
-  tellen = true;
-  f();
-  tellen = false;
-  return toewijzingen;
-}
+using test::tel;
 
 struct GeenToewijzing : ::testing::Test {
   test::Testeditor t;

@@ -1,40 +1,13 @@
 // The status bar and the analysis views recompute on every mouse move and
 // drag step: once warmed up on a curve, none of the analyses may allocate.
-#include "Referentiekromme.h"
 #include "geometry/Booglengte.h"
 #include "geometry/Constructie.h"
 #include "geometry/Krommingskam.h"
 #include "geometry/Nabijstepunt.h"
+#include "support/Referentiekromme.h"
+#include "support/Toewijzingen.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// Allocations counted while a test asks for it. Only operator new is
-// replaced; the array and nothrow forms reach it through the library.
-bool tellen = false;
-long toewijzingen = 0;
-
-} // namespace
-
-// Kept out of line: inlined, the compiler would see free() applied to what
-// operator new returned and warn about a mismatch that is none.
-__attribute__((noinline)) void* operator new(std::size_t n) {
-  if (tellen)
-    ++toewijzingen;
-  if (void* p = std::malloc(n ? n : 1))
-    return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept {
-  std::free(p);
-}
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace kurvel::test {
 namespace {
@@ -43,14 +16,6 @@ namespace {
 template <class T> void gebruik(const T& t) {
   volatile double x = static_cast<double>(sizeof(t));
   (void)x;
-}
-
-template <class F> long tel(F f) {
-  toewijzingen = 0;
-  tellen = true;
-  f();
-  tellen = false;
-  return toewijzingen;
 }
 
 TEST(AnalyseAllocatie, NietsNaHetOpwarmen) {

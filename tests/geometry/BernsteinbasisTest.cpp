@@ -1,5 +1,5 @@
 #include "geometry/Bernsteinbasis.h"
-#include "Referentiekromme.h"
+#include "support/Referentiekromme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "geometry/Booglengte.h"
-#include "Referentiekromme.h"
+#include "support/Referentiekromme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "geometry/Constructie.h"
-#include "Referentiekromme.h"
+#include "support/Referentiekromme.h"
 #include "engine/Evaluatie.h"
 #include "geometry/Krommewaarde.h"
 

@@ -1,7 +1,7 @@
 #include "geometry/Graadverlaging.h"
 #include "geometry/Hornerkromme.h"
 
-#include "Krommehulp.h"
+#include "support/Krommehulp.h"
 
 #include <gtest/gtest.h>
 

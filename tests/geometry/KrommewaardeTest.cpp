@@ -1,5 +1,5 @@
 #include "geometry/Krommewaarde.h"
-#include "Referentiekromme.h"
+#include "support/Referentiekromme.h"
 #include "geometry/Constructie.h"
 #include "geometry/Hodograaf.h"
 

@@ -1,5 +1,5 @@
 #include "geometry/Kromming.h"
-#include "Referentiekromme.h"
+#include "support/Referentiekromme.h"
 #include "geometry/Krommingskam.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "geometry/Kubischebenadering.h"
 
-#include "Krommehulp.h"
+#include "support/Krommehulp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "geometry/Nabijstepunt.h"
-#include "Krommehulp.h"
-#include "Referentiekromme.h"
+#include "support/Krommehulp.h"
+#include "support/Referentiekromme.h"
 
 #include <gtest/gtest.h>
 

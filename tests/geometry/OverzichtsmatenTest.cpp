@@ -2,7 +2,7 @@
 #include "geometry/Booglengte.h"
 #include "geometry/Hornerkromme.h"
 
-#include "Krommehulp.h"
+#include "support/Krommehulp.h"
 
 #include <gtest/gtest.h>
 

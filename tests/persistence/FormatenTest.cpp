@@ -1,7 +1,7 @@
 #include "persistence/Formaten.h"
 
 #include "platform/posix/PosixBestandssysteem.h"
-#include "support/Testeditor.h"
+#include "support/Tijdelijkemap.h"
 
 #include <gtest/gtest.h>
 

@@ -61,14 +61,6 @@ bool eindig(const HeadlessOppervlak& o) {
   return true;
 }
 
-int krommelijnen(const HeadlessOppervlak& o) {
-  int n = 0;
-  for (const Tekenopdracht& d : o.sindsCls())
-    if (d.soort == Soort::Lijn && d.drawWidth == 3)
-      ++n;
-  return n;
-}
-
 struct Geval {
   std::string naam;
   Kurvelbestand inhoud;

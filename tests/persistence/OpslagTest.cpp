@@ -4,6 +4,7 @@
 #include "Modeltoestand.h"
 #include "support/Geheugengrens.h"
 #include "support/Testeditor.h"
+#include "support/Toewijzingen.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,18 @@ TEST_F(OpslagTest, TheFingerprintIsThatOfTheFilesBytes) {
   c().verbindingen.zet(0, Verbindingssoort::Glad);
   gelijk("met verbindingen");
   EXPECT_GT(ops().afdruk().lengte, gesneden.lengte); // the tail of kinds
+}
+
+// Asked after every event: the fingerprint builds nothing, neither the file
+// nor a list of the joints, whatever the curve's size.
+TEST_F(OpslagTest, TheFingerprintAllocatesNothing) {
+  zetKromme({{1, 2}, {3, 4}, {5, 6.5f}});
+  EXPECT_EQ(test::tel([&] { (void)ops().afdruk(); }), 0);
+  zetKubischGesneden();
+  c().verbindingen.zet(0, Verbindingssoort::Symmetrisch);
+  EXPECT_EQ(test::tel([&] { (void)ops().afdruk(); }), 0);
+  // The count itself works: the description builds the pieces.
+  EXPECT_GT(test::tel([&] { (void)ops().beschrijving(); }), 0);
 }
 
 TEST_F(OpslagTest, ReadingAnUnsplitFileFillsFreshPointsAndLeavesThePieceArrays) {

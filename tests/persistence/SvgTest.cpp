@@ -1,7 +1,7 @@
 #include "persistence/Svglezer.h"
 #include "persistence/Svgschrijver.h"
 
-#include "../geometry/Krommehulp.h"
+#include "support/Krommehulp.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME e2e.TweeEditors
   COMMAND xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96"
-          ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/twee_editors_e2e.py --kurvel $<TARGET_FILE:kurvel>)
+          ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/twee_editors_e2e.py --kurvel $<TARGET_FILE:kurvel>
+          --uitvoer ${PROJECT_BINARY_DIR}/tests/schermafdrukken/twee-editors)
 set_tests_properties(e2e.TweeEditors PROPERTIES
   LABELS e2e TIMEOUT 180 RESOURCE_LOCK xvfb ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 
@@ -11,7 +12,8 @@ set_tests_properties(e2e.TweeEditors PROPERTIES
 # the editor runs on.
 add_test(NAME e2e.Bestandsgrootte
   COMMAND xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96"
-          ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/bestandsgrootte_e2e.py --kurvel $<TARGET_FILE:kurvel>)
+          ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/bestandsgrootte_e2e.py --kurvel $<TARGET_FILE:kurvel>
+          --uitvoer ${PROJECT_BINARY_DIR}/tests/schermafdrukken/bestandsgrootte)
 set_tests_properties(e2e.Bestandsgrootte PROPERTIES
   LABELS e2e TIMEOUT 180 RESOURCE_LOCK xvfb ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 

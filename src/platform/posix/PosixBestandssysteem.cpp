@@ -21,6 +21,11 @@ namespace kurvel {
 
 namespace {
 
+// The variable that names an XDG base directory.
+const char* variabeleVan(Xdgbasis basis) {
+  return basis == Xdgbasis::Instellingen ? "XDG_CONFIG_HOME" : "XDG_STATE_HOME";
+}
+
 // The user's home directory: $HOME, else the password database. Empty when
 // neither names one: the shared temporary directory is no one's home.
 std::string thuismap() {
@@ -113,28 +118,16 @@ bool veiligeMap(const std::string& pad, Mapfout& fout) {
 // directory from the first one below vast (trusted as the user's: the home
 // directory) down to the editor's own is created when missing, private,
 // and checked. Empty, with the reason in fout, when one fails the check.
-std::string eigenMap(const char* variabele, const char* standaard, Mapfout& fout) {
-  std::string vast, rest;
-  if (const char* v = std::getenv(variabele); v && v[0] == '/') {
-    // The variable names the base itself; its parent is the user's choice.
-    std::string basis = v;
-    while (basis.size() > 1 && basis.back() == '/')
-      basis.pop_back();
-    std::size_t s = basis.find_last_of('/');
-    vast = s == 0 ? "/" : basis.substr(0, s);
-    rest = basis.substr(s) + "/kurvel";
-    if (!isMap(vast))
-      maakMappen(vast, 0700);
-  } else {
-    vast = thuismap();
-    if (vast.empty()) {
-      fout = {Mapfout::Soort::GeenThuismap, {}, variabele};
-      return {};
-    }
-    while (vast.size() > 1 && vast.back() == '/')
-      vast.pop_back();
-    rest = std::string(standaard) + "/kurvel";
+std::string eigenMap(Xdgbasis welke, Mapfout& fout) {
+  const std::optional<Xdgplaats> plaats = xdgPlaats(welke);
+  if (!plaats) {
+    fout = {Mapfout::Soort::GeenThuismap, {}, variabeleVan(welke)};
+    return {};
   }
+  const std::string& vast = plaats->vast;
+  const std::string& rest = plaats->rest;
+  if (plaats->gekozen && !isMap(vast))
+    maakMappen(vast, 0700);
   std::string pad = vast == "/" ? "" : vast;
   for (std::size_t i = 1; i <= rest.size(); ++i) {
     if (i < rest.size() && rest[i] != '/')
@@ -328,14 +321,36 @@ private:
 
 } // namespace
 
+std::optional<Xdgplaats> xdgPlaats(Xdgbasis basis) {
+  Xdgplaats p;
+  if (const char* v = std::getenv(variabeleVan(basis)); v && v[0] == '/') {
+    // The variable names the base itself; its parent is the user's choice.
+    std::string basismap = v;
+    while (basismap.size() > 1 && basismap.back() == '/')
+      basismap.pop_back();
+    std::size_t s = basismap.find_last_of('/');
+    p.vast = s == 0 ? "/" : basismap.substr(0, s);
+    p.rest = basismap.substr(s) + "/kurvel";
+    p.gekozen = true;
+    return p;
+  }
+  p.vast = thuismap();
+  if (p.vast.empty())
+    return std::nullopt;
+  while (p.vast.size() > 1 && p.vast.back() == '/')
+    p.vast.pop_back();
+  p.rest = std::string(basis == Xdgbasis::Instellingen ? "/.config" : "/.local/state") + "/kurvel";
+  return p;
+}
+
 std::string PosixBestandssysteem::instellingenMap() {
   mapFout_ = {};
-  return eigenMap("XDG_CONFIG_HOME", "/.config", mapFout_);
+  return eigenMap(Xdgbasis::Instellingen, mapFout_);
 }
 
 std::string PosixBestandssysteem::toestandMap() {
   mapFout_ = {};
-  return eigenMap("XDG_STATE_HOME", "/.local/state", mapFout_);
+  return eigenMap(Xdgbasis::Toestand, mapFout_);
 }
 
 bool PosixBestandssysteem::FileExists(const std::string& pad) {

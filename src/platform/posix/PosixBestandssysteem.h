@@ -1,7 +1,27 @@
 #pragma once
 #include "platform/Bestandssysteem.h"
 
+#include <optional>
+#include <string>
+
 namespace kurvel {
+
+// Where the editor's directory under an XDG base directory lies, found
+// without making anything: $XDG_CONFIG_HOME/kurvel or $XDG_STATE_HOME/kurvel
+// when the variable is an absolute path, else under the home directory
+// (~/.config/kurvel, ~/.local/state/kurvel). vast is the part the user
+// chose, made when missing without a check; rest the part below it that the
+// editor makes private and checks. Nothing without a home directory.
+enum class Xdgbasis { Instellingen, Toestand };
+struct Xdgplaats {
+  std::string vast;
+  std::string rest;
+  // True when vast comes from the variable rather than the home directory.
+  bool gekozen = false;
+  // The whole path of the editor's directory.
+  std::string pad() const { return (vast == "/" ? std::string() : vast) + rest; }
+};
+std::optional<Xdgplaats> xdgPlaats(Xdgbasis basis);
 
 // The real file system. The settings directory is $XDG_CONFIG_HOME/kurvel
 // and the history's parent $XDG_STATE_HOME/kurvel (defaults ~/.config and

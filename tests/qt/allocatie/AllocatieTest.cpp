@@ -4,48 +4,14 @@
 // program's allocations are counted by standing in for malloc in this test
 // program only.
 #include "platform/qt/QtOppervlak.h"
+#include "support/Toewijzingen.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<bool> tellen{false};
-std::atomic<long> allocaties{0};
-void tel() {
-  if (tellen.load(std::memory_order_relaxed))
-    allocaties.fetch_add(1, std::memory_order_relaxed);
-}
-} // namespace
-
-extern "C" {
-void* malloc(std::size_t n) {
-  tel();
-  return __libc_malloc(n);
-}
-void* calloc(std::size_t n, std::size_t m) {
-  tel();
-  return __libc_calloc(n, m);
-}
-void* realloc(void* p, std::size_t n) {
-  tel();
-  return __libc_realloc(p, n);
-}
-void free(void* p) {
-  __libc_free(p);
-}
-}
 
 namespace kurvel {
 namespace {
@@ -76,11 +42,7 @@ long allocatiesVoor(QtOppervlak& doek, Vorm vorm, int n, int breedte, int modus,
     (void)doek.beeld();
   };
   teken(); // the painter, its pen, the discs' images and the rasteriser's buffers come first
-  allocaties = 0;
-  tellen = true;
-  teken();
-  tellen = false;
-  return allocaties.load();
+  return test::tel(teken);
 }
 
 // A shown canvas of 400 x 300 pixels over 1000 x 500 units, white.
@@ -96,12 +58,11 @@ TEST(Allocaties, DrawingAllocatesNothingPerShapeOnceWarm) {
   QtOppervlak doek;
   toon(doek);
   // The count itself works: a new pen for every segment shows up.
-  allocaties = 0;
-  tellen = true;
-  for (int i = 0; i < 50; ++i)
-    doek.Line(0, float(i), 1000, float(i), Kleur(i));
-  tellen = false;
-  EXPECT_GE(allocaties.load(), 50);
+  EXPECT_GE(test::tel([&] {
+              for (int i = 0; i < 50; ++i)
+                doek.Line(0, float(i), 1000, float(i), Kleur(i));
+            }),
+            50);
 
   struct Geval {
     Vorm vorm;
@@ -146,20 +107,8 @@ TEST(Allocaties, ALineThroughManyPointsAllocatesNothingOnceWarm) {
     (void)doek.beeld();
   };
   teken();
-  allocaties = 0;
-  tellen = true;
-  teken();
-  tellen = false;
-  EXPECT_EQ(allocaties.load(), 0);
+  EXPECT_EQ(test::tel(teken), 0);
 }
 
 } // namespace
 } // namespace kurvel
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
