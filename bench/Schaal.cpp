@@ -190,6 +190,31 @@ void KetenRechthoekZoekenExponent(benchmark::State& state) {
 }
 BENCHMARK(KetenRechthoekZoekenExponent)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The document's check after an event on a chain of n pieces, as the
+// title shows it after every command, press and release: whether the curve
+// differs from the one opened. Argument 2: 0 when the event changed nothing
+// (a press that starts a drag; the fingerprint kept), 1 when it moved a
+// point of the middle piece (the fingerprint formed again, as the history
+// entry that such an event writes reads the whole chain too).
+void KetenDocumentafdruk(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool veranderd = state.range(1) != 0;
+  Bestandseditor e(golf(n));
+  e.open();
+  e.t.k->document.begin(e.bron);
+  Coord& c = e.t.c();
+  const Punt p = c.segmenten(1, n / 2);
+  int i = 0;
+  for (auto _ : state) {
+    if (veranderd)
+      c.bewaar_spline(Punt(p.X, p.Y + static_cast<float>(++i % 2)), 1, n / 2);
+    benchmark::DoNotOptimize(e.t.k->document.gewijzigd());
+  }
+  state.SetLabel(veranderd ? "changed: formed again, no target (information)"
+                           : "unchanged: target independent of n (exponent ~0)");
+}
+BENCHMARK(KetenDocumentafdruk)->ArgsProduct({{Zestienduizend, Miljoen}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 // Opening the 1,001-point curve file.
 void GraadDuizendOpenen(benchmark::State& state) {
   Bestandseditor e(graadDuizend());

@@ -150,6 +150,14 @@ void Analyse::lees(const Coord& c, bool opStukken) {
     ++i;
   };
   const int stukken = opStukken ? c.ord() + 1 : 1;
+  // Room for exactly the points read, taken at once: grown by doubling, the
+  // copy of a long chain would hold up to half as much again, and twice
+  // that while it moves.
+  std::size_t totaal = 0;
+  for (int j = 0; j < stukken; ++j)
+    totaal += static_cast<std::size_t>(std::max((opStukken ? c.getoond(j) : Getoondstuk::kromme(c)).graad() + 1, 0));
+  punten_.reserve(totaal);
+  begin_.reserve(static_cast<std::size_t>(stukken) + 1);
   for (int j = 0; j < stukken; ++j) {
     zet(begin_, j0, k);
     const Getoondstuk stuk = opStukken ? c.getoond(j) : Getoondstuk::kromme(c);

@@ -1,5 +1,7 @@
 #include "editor/Document.h"
 
+#include "model/Coord.h"
+
 #include <filesystem>
 
 namespace kurvel {
@@ -12,9 +14,31 @@ std::string mapVan(const std::string& pad) {
 
 } // namespace
 
+Documentstempel documentstempel(const Coord& c) {
+  Documentstempel s;
+  s.model = c.versie();
+  s.verbindingen = c.verbindingen.versie();
+  s.rest = c.rest;
+  if (c.ord() >= 0)
+    s.eersteStuk = c.stuk(0).punten;
+  return s;
+}
+
+Inhoudsafdruk Document::afdruk() const {
+  std::optional<Documentstempel> stempel = omgeving_.documentstempel();
+  if (stempel && gevormd_ && gevormd_->stempel == *stempel)
+    return gevormd_->afdruk;
+  const Inhoudsafdruk a = omgeving_.documentafdruk();
+  if (stempel)
+    gevormd_ = Gevormd{std::move(*stempel), a};
+  else
+    gevormd_.reset();
+  return a;
+}
+
 void Document::begin(const std::string& pad) {
   pad_ = pad;
-  begin_ = omgeving_.documentafdruk();
+  begin_ = afdruk();
   begonnen_ = true;
   if (!pad.empty())
     gebruikt(pad);
@@ -27,7 +51,7 @@ void Document::vergeetBestand() {
 }
 
 bool Document::gewijzigd() const {
-  return begonnen_ && !(omgeving_.documentafdruk() == begin_);
+  return begonnen_ && !(afdruk() == begin_);
 }
 
 std::string Document::titel() const {

@@ -3,10 +3,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kurvel {
+
+class Coord;
+
+// What a chain of pieces stored in the model depends on, taken without
+// reading the pieces: while it stays the same, so does the curve's file
+// content, and its fingerprint need not be formed again. The model's and
+// the joints' numbers change with every change through them; the table's
+// first dimension is a public field, and piece 0 may still hold the
+// control points' own objects, which their holders change in place, so its
+// points are taken as they are.
+struct Documentstempel {
+  std::uint64_t model = 0;
+  std::uint64_t verbindingen = 0;
+  int rest = 0;
+  std::vector<Punt> eersteStuk;
+  bool operator==(const Documentstempel&) const = default;
+};
+Documentstempel documentstempel(const Coord& c);
 
 // What the document asks of the editor: the curve as its file would hold
 // it, a question to the user, the save command, and the window's title.
@@ -14,6 +33,9 @@ class Documentomgeving {
 public:
   // The fingerprint of the curve as its file would hold it.
   virtual Inhoudsafdruk documentafdruk() const = 0;
+  // What that fingerprint depends on, when it can be told without reading
+  // the whole curve; nothing when it cannot (it is then formed every time).
+  virtual std::optional<Documentstempel> documentstempel() const { return std::nullopt; }
   // A question with the window's caption as title: the index of the button
   // chosen (the last when the box is closed without a choice).
   virtual int vraag(const std::string& tekst, const std::vector<std::string>& knoppen) = 0;
@@ -71,12 +93,22 @@ public:
   // A file dialog chose pad: its directory is the last one used.
   void gebruikt(const std::string& pad);
 
+  // The fingerprint of the curve shown now: formed again only when its
+  // stamp changed or there is none.
+  Inhoudsafdruk afdruk() const;
+
 private:
   Documentomgeving& omgeving_;
   std::string pad_;
   // What begin saw, as the fingerprint of the file's bytes rather than a
   // copy: a curve of many pieces is not held a second time.
   Inhoudsafdruk begin_;
+  // The fingerprint formed last and the stamp it was formed under.
+  struct Gevormd {
+    Documentstempel stempel;
+    Inhoudsafdruk afdruk;
+  };
+  mutable std::optional<Gevormd> gevormd_;
   std::string laatsteMap_;
   std::string getoond_;
   bool begonnen_ = false;

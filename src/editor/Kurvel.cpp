@@ -174,6 +174,15 @@ Inhoudsafdruk Kurvel::documentafdruk() const {
   return ops && c ? ops->afdruk() : Inhoudsafdruk{};
 }
 
+std::optional<Documentstempel> Kurvel::documentstempel() const {
+  // A whole curve is its control points, which are changed in place and are
+  // few: its fingerprint is formed every time. A chain's only when its
+  // pieces changed.
+  if (!ops || !c || alsGeheleKromme(segment, *c))
+    return std::nullopt;
+  return kurvel::documentstempel(*c);
+}
+
 bool Kurvel::sessieEinde(bool vragenMag) {
   // Without leave to ask, nothing is decided for the user: the run's
   // history stays, and the next start offers to take it up again.

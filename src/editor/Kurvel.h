@@ -167,6 +167,7 @@ public:
 
   // What the document asks of the editor.
   Inhoudsafdruk documentafdruk() const override;
+  std::optional<Documentstempel> documentstempel() const override;
   bool bewaarDocument() override { return bewaar(); }
   void toonTitel(const std::string& titel) override { venster.zetTitel(titel); }
 

@@ -51,6 +51,7 @@ const PuntRef& Coord::Punten(int i) const {
 }
 
 void Coord::voeg_toe(PuntRef p) {
+  versie_.nieuw();
   if (!omgeving_.segmenteert() && grd_ + 1 < maxpunten_) {
     grd_ = grd_ + 1;
     spgrd_[0] = grd_;
@@ -66,6 +67,7 @@ void Coord::voeg_toe(PuntRef p) {
 }
 
 void Coord::verwijder() {
+  versie_.nieuw();
   if (omgeving_.segmenteert()) {
     omgeving_.berichtZonderTitel("U kan geen knooppunten verwijderen wanneer u aan't segmenteren bent");
   } else if (grd_ < 0) {
@@ -78,6 +80,7 @@ void Coord::verwijder() {
 }
 
 void Coord::restart() {
+  versie_.nieuw();
   grd_ = -1;
   ord_ = 0;
   punten_.assign(z(kleinsteBovengrens + 1), nullptr);
@@ -85,18 +88,20 @@ void Coord::restart() {
 }
 
 void Coord::zet_punt(const Punt& p, int i) {
+  versie_.nieuw();
   if (i < 0 || z(i) >= punten_.size())
     return;
   if (!punten_[z(i)])
-    punten_[z(i)] = nieuwPunt();
+    punten_[z(i)] = nieuwe_.nieuw();
   punten_[z(i)]->vulpunt(p.X, p.Y);
 }
 
 void Coord::dimensioneer_punten() {
+  versie_.nieuw();
   const int boven = grd_ > kleinsteBovengrens ? grd_ : kleinsteBovengrens;
   punten_.assign(z(boven + 1), nullptr);
   for (int k = 0; k <= grd_; ++k)
-    punten_[z(k)] = nieuwPunt();
+    punten_[z(k)] = nieuwe_.nieuw();
 }
 
 // --- the piece table ---
@@ -109,19 +114,21 @@ int Coord::SPGrd(int i) const {
 }
 
 void Coord::zet_SPGraad(int i, int waarde) {
+  versie_.nieuw();
   if (i >= 0 && z(i) < spgrd_.size())
     spgrd_[z(i)] = waarde;
 }
 
 bool Coord::inrecht(int i) const {
-  if (i < 0 || z(i) >= stukken_.size())
+  if (i < 0 || z(i) >= merken_.size())
     return false;
-  return stukken_[z(i)].merk;
+  return merken_[z(i)];
 }
 
 void Coord::zetrecht(int i, bool waarde) {
-  if (i >= 0 && z(i) < stukken_.size())
-    stukken_[z(i)].merk = waarde;
+  versie_.nieuw();
+  if (i >= 0 && z(i) < merken_.size())
+    merken_[z(i)] = waarde;
 }
 
 bool Coord::inTabel(int i, int j) const {
@@ -129,13 +136,13 @@ bool Coord::inTabel(int i, int j) const {
 }
 
 bool Coord::bezet(int i, int j) const {
-  return inTabel(i, j) && z(i) < stukken_[z(j)].punten.size() && stukken_[z(j)].punten[z(i)];
+  return inTabel(i, j) && z(i) < stukken_[z(j)].punten.size() && stukken_[z(j)].punten.adres(z(i));
 }
 
 Punt Coord::segmenten(int i, int j) const {
   if (!bezet(i, j))
     return {};
-  return *stukken_[z(j)].punten[z(i)];
+  return *stukken_[z(j)].punten.adres(z(i));
 }
 
 Bernsteinstuk Coord::stuk(int j) const {
@@ -148,21 +155,18 @@ Bernsteinstuk Coord::stuk(int j) const {
   return uit;
 }
 
-const PuntRef& Coord::stukobject(int i, int j) const {
-  static const PuntRef leeg;
+PuntRef Coord::stukobject(int i, int j) const {
   if (!inTabel(i, j) || z(i) >= stukken_[z(j)].punten.size())
-    return leeg;
-  return stukken_[z(j)].punten[z(i)];
+    return {};
+  return stukken_[z(j)].punten.object(z(i));
 }
 
 void Coord::bewaar_spline(const Punt& p, int i, int j) {
+  versie_.nieuw();
   // Outside the table (no piece has been cut yet) there is nothing to store.
   if (!inTabel(i, j))
     return;
-  auto& kolom = stukken_[z(j)].punten;
-  if (z(i) >= kolom.size())
-    kolom.resize(z(i + 1));
-  kolom[z(i)] = nieuwPunt(p.X, p.Y);
+  stukken_[z(j)].punten.zet(z(i), nieuwe_.nieuw(p.X, p.Y));
 }
 
 void Coord::zet_spline(int i, int j, const Punt& p) {
@@ -170,26 +174,30 @@ void Coord::zet_spline(int i, int j, const Punt& p) {
 }
 
 void Coord::maakTabel(int grootte, int stukken) {
+  versie_.nieuw();
   // Every column is as long as the table's first dimension, but holds only
   // the entries written so far: a piece keeps room for its own points, not
   // for the degree it might reach, so that a chain of many low pieces (one
   // read from a file included) takes memory in proportion to its points.
   tabelGrootte_ = grootte;
-  stukken_.assign(z(std::max(stukken, 0)), Tabelstuk());
+  stukken_.clear();
+  stukken_.resize(z(std::max(stukken, 0)));
+  merken_.assign(stukken_.size(), false);
 }
 
 void Coord::maak_segmententelsel() {
+  versie_.nieuw();
   verbindingen.wis();
   spgrd_[0] = grd_;
   maakTabel(rest + grd_, 1);
-  stukken_[0].merk = true;
+  merken_[0] = true;
   // Piece 0 holds the very objects of the control-point list.
-  stukken_[0].punten.resize(z(std::max(spgrd_[0] + 1, 0)));
   for (int k = 0; k <= spgrd_[0]; ++k)
-    stukken_[0].punten[z(k)] = punten_[z(k)];
+    stukken_[0].punten.zet(z(k), punten_[z(k)]);
 }
 
 void Coord::Verhoog_orde(int j) {
+  versie_.nieuw();
   ord_ = ord_ + 1;
   if (ord_ == 1)
     maak_segmententelsel();
@@ -205,15 +213,17 @@ void Coord::Verhoog_orde(int j) {
   // Appending a column keeps every existing one where it is; the arrays grow
   // by one entry, amortised constant time, so cutting many pieces stays linear.
   stukken_.resize(z(ord_ + 1));
+  merken_.resize(z(ord_ + 1), false);
   spgrd_.resize(z(ord_ + 1), 0);
   spgrd_[z(ord_)] = spgrd_[z(j)];
   auto& kolom = stukken_[z(ord_)].punten;
-  kolom.assign(z(std::max(std::min(spgrd_[z(ord_)], grootte) + 1, 0)), nullptr);
-  for (auto& p : kolom)
-    p = nieuwPunt();
+  kolom.assign(0, nullptr);
+  for (std::size_t k = 0; k < z(std::max(std::min(spgrd_[z(ord_)], grootte) + 1, 0)); ++k)
+    kolom.zet(k, nieuwe_.nieuw());
 }
 
 void Coord::dimensioneer_segmenten(int grootte) {
+  versie_.nieuw();
   verbindingen.wis();
   maakTabel(grootte, ord_ + 1);
   spgrd_.assign(z(ord_ + 1), 0);
@@ -222,6 +232,7 @@ void Coord::dimensioneer_segmenten(int grootte) {
 // --- degree elevation ---
 
 void Coord::toevoegen() {
+  versie_.nieuw();
   if (grd_ + 1 >= maxpunten_) {
     omgeving_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
     return;
@@ -232,11 +243,12 @@ void Coord::toevoegen() {
   const int m = grd_;
   if (m > kleinsteBovengrens)
     punten_.resize(z(m + 1));
-  punten_[z(m)] = nieuwPunt(punten_[z(m - 1)]->X, punten_[z(m - 1)]->Y);
+  punten_[z(m)] = nieuwe_.nieuw(punten_[z(m - 1)]->X, punten_[z(m - 1)]->Y);
   verhoogInPlaats(m, [this](int h) { return punten_[z(h)].get(); });
 }
 
 void Coord::spline_toevoegen(int spl) {
+  versie_.nieuw();
   if (ord_ == 0) {
     // Chosen for segmenting but not cut yet: the curve is still the control
     // points alone, so raise the whole curve.
@@ -252,10 +264,11 @@ void Coord::spline_toevoegen(int spl) {
   spgrd_[z(spl)] = spgrd_[z(spl)] + 1;
   const int m = spgrd_[z(spl)];
   auto& kolom = stukken_[z(spl)].punten;
-  if (z(m) >= kolom.size())
-    kolom.resize(z(m + 1));
-  kolom[z(m)] = nieuwPunt(kolom[z(m - 1)]->X, kolom[z(m - 1)]->Y);
-  verhoogInPlaats(m, [&kolom](int h) { return kolom[z(h)].get(); });
+  if (z(m) > kolom.size())
+    kolom.resize(z(m));
+  const Punt vorige = *kolom.adres(z(m - 1));
+  kolom.zet(z(m), nieuwe_.nieuw(vorige.X, vorige.Y));
+  verhoogInPlaats(m, [&kolom](int h) { return kolom.adres(z(h)); });
 }
 
 } // namespace kurvel

@@ -2,6 +2,9 @@
 #include "geometry/Bernstein.h"
 #include "geometry/Graadverlaging.h"
 #include "geometry/Punt.h"
+#include "model/Coordkolom.h"
+#include "model/Coordpunten.h"
+#include "model/Coordversie.h"
 #include "model/Modelomgeving.h"
 #include "model/Verbindingen.h"
 
@@ -41,9 +44,15 @@ public:
   bool inrecht(int i) const;
   void zetrecht(int i, bool waarde);
   int grd() const { return grd_; }
-  void zet_graad(int grd) { grd_ = grd; }
+  void zet_graad(int grd) {
+    versie_.nieuw();
+    grd_ = grd;
+  }
   int ord() const { return ord_; }
-  void zet_orde(int o) { ord_ = o; }
+  void zet_orde(int o) {
+    versie_.nieuw();
+    ord_ = o;
+  }
   void bewaar_spline(const Punt& p, int i, int j);
   // The stored control point object itself.
   const PuntRef& Punten(int i) const;
@@ -63,6 +72,14 @@ public:
   void zet_SPGraad(int i, int waarde);
 
   int maxpunten() const { return maxpunten_; }
+
+  // Changes with every call of an operation that may change the model
+  // (every non-const one), and differs between any two models: while it
+  // stays, the degrees, marks and table points stored are the same. Not
+  // covered: the public fields, the joints (they keep a number of their
+  // own) and a point object changed in place by whoever holds it (the
+  // control points, which piece 0 shares right after the first cut).
+  std::uint64_t versie() const { return versie_.nummer(); }
 
   // Editing single control points anywhere (model/Puntbewerking.cpp). Each
   // refuses with the model's message and changes nothing when its limit is
@@ -96,13 +113,13 @@ public:
   // of piece j as stored.
   const Punt& stukpunt(int i, int j) const {
     assert(bezet(i, j) && "a point the piece table does not hold");
-    return *stukken_[static_cast<std::size_t>(j)].punten[static_cast<std::size_t>(i)];
+    return *stukken_[static_cast<std::size_t>(j)].punten.adres(static_cast<std::size_t>(i));
   }
   // Piece j as a value: copies of its points 0 .. SPGrd(j) (the default
   // point where the table holds none) and its mark.
   Bernsteinstuk stuk(int j) const;
   // The stored object at (i, j), possibly empty; for the sharing rules.
-  const PuntRef& stukobject(int i, int j) const;
+  PuntRef stukobject(int i, int j) const;
 
   // Array bounds, for tests and invariant checks: the upper index of each
   // array, -1 when it is not allocated.
@@ -110,8 +127,8 @@ public:
   int segmentenBovengrens1() const { return tabelGrootte_; }
   int segmentenBovengrens2() const { return static_cast<int>(stukken_.size()) - 1; }
   int SPGrdBovengrens() const { return static_cast<int>(spgrd_.size()) - 1; }
-  // The marks are held with the pieces, so both arrays have the same bounds.
-  int inrechtBovengrens() const { return static_cast<int>(stukken_.size()) - 1; }
+  // One mark a piece, so both arrays have the same bounds.
+  int inrechtBovengrens() const { return static_cast<int>(merken_.size()) - 1; }
 
 private:
   void maakTabel(int grootte, int stukken); // empty table 0..grootte by 0..stukken-1
@@ -122,15 +139,18 @@ private:
   int maxpunten_ = 100;
   int grd_ = -1;
   std::vector<PuntRef> punten_;
-  // A piece of the table: its point objects and its mark. The points are
-  // k = 0 .. tabelGrootte_, but only the entries up to the highest one
-  // written are stored; those above it are empty. Growing the table only
-  // appends a piece.
+  // The table: per piece its point objects k = 0 .. tabelGrootte_, of
+  // which only the entries up to the highest one written are stored; those
+  // above it are empty. Growing the table only appends a piece. The marks
+  // are kept beside it, one per piece.
   struct Tabelstuk {
-    std::vector<PuntRef> punten;
-    bool merk = false;
+    Coordkolom punten;
   };
   std::vector<Tabelstuk> stukken_;
+  std::vector<bool> merken_;
+  // Where the model's own new point objects come from.
+  Coordpunten nieuwe_;
+  Coordversie versie_;
   int tabelGrootte_ = -1;
   std::vector<int> spgrd_;
   int ord_ = 0;

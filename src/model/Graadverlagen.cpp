@@ -81,6 +81,7 @@ std::optional<Verlaagd> verlaag_punten(const std::vector<Punt>& p, Verlagingsmaa
 } // namespace
 
 std::optional<double> Coord::verlaag(Verlagingsmaat maat) {
+  versie_.nieuw();
   std::vector<Punt> p;
   for (int i = 0; i <= grd_; ++i)
     p.push_back(*punten_[z(i)]);
@@ -99,6 +100,7 @@ std::optional<double> Coord::verlaag(Verlagingsmaat maat) {
 }
 
 std::optional<double> Coord::spline_verlaag(int spl, Verlagingsmaat maat) {
+  versie_.nieuw();
   const int g = SPGrd(spl);
   for (int k = 0; k <= g; ++k)
     if (!bezet(k, spl))

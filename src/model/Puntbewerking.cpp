@@ -16,6 +16,7 @@ std::size_t z(int i) {
 } // namespace
 
 bool Coord::voeg_in(int i, PuntRef p) {
+  versie_.nieuw();
   // The same limit and message as adding a point at the end.
   if (grd_ + 1 >= maxpunten_) {
     omgeving_.bericht("Het maximaal aantal knooppunten is: " + std::to_string(maxpunten_));
@@ -35,6 +36,7 @@ bool Coord::voeg_in(int i, PuntRef p) {
 }
 
 bool Coord::verwijder_punt(int i) {
+  versie_.nieuw();
   if (grd_ < 0) {
     omgeving_.bericht("Er zijn geen knooppunten meer");
     return false;
@@ -52,6 +54,7 @@ bool Coord::verwijder_punt(int i) {
 }
 
 bool Coord::spline_voeg_in(int spl, int i, const Punt& p) {
+  versie_.nieuw();
   const int g = SPGrd(spl);
   // A piece holds at most grd + rest + 1 points, the table's first dimension:
   // the limit and the message of raising a piece's degree.
@@ -75,6 +78,7 @@ bool Coord::spline_voeg_in(int spl, int i, const Punt& p) {
 }
 
 bool Coord::spline_verwijder(int spl, int i) {
+  versie_.nieuw();
   const int g = SPGrd(spl);
   if (g < 0 || i < 0 || i > g || !bezet(i, spl))
     return false;

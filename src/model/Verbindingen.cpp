@@ -7,6 +7,7 @@
 namespace kurvel {
 
 void Verbindingen::zet(int stuk, Verbindingssoort s) {
+  versie_.nieuw();
   if (stuk < 0)
     return;
   const auto i = static_cast<std::size_t>(stuk);

@@ -1,5 +1,7 @@
 #pragma once
+#include "model/Coordversie.h"
 #include <cstddef>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -27,7 +29,10 @@ public:
   }
   void zet(int stuk, Verbindingssoort s);
   // Every joint a corner.
-  void wis() { soorten_.clear(); }
+  void wis() {
+    versie_.nieuw();
+    soorten_.clear();
+  }
   bool alleHoek() const;
   // Piece s was cut into s (before the cut) and n (after it): the end of s
   // is now the new joint, a corner, and the kind of the old end goes to n.
@@ -35,10 +40,16 @@ public:
   // Per piece 0 .. laatste, as the curve file's tail stores them; empty when
   // every joint is a corner.
   std::vector<Verbindingssoort> lijst(int laatste) const;
-  void zetLijst(const std::vector<Verbindingssoort>& l) { soorten_ = l; }
+  void zetLijst(const std::vector<Verbindingssoort>& l) {
+    versie_.nieuw();
+    soorten_ = l;
+  }
+  // Changes with every change of the kinds.
+  std::uint64_t versie() const { return versie_.nummer(); }
 
 private:
   std::vector<Verbindingssoort> soorten_;
+  Coordversie versie_;
 };
 
 // The piece that starts where piece s ends (its first point equals the last

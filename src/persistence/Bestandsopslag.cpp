@@ -1,6 +1,7 @@
 #include "persistence/Bestandsopslag.h"
 
 #include "persistence/Bestandsherkenning.h"
+#include "persistence/Kurvelcontrole.h"
 
 #include <new>
 
@@ -45,7 +46,7 @@ std::string Bestandsopslag::lees(const std::string& file, Kurvelbestand& inhoud,
 }
 
 bool Bestandsopslag::leesbaar(const std::vector<std::uint8_t>& bytes) {
-  return decodeer(bytes).ok();
+  return kurvelLeesbaar(bytes);
 }
 
 bool Bestandsopslag::schrijf(const std::string& file, const std::vector<std::uint8_t>& bytes, bool syncMap,

@@ -664,9 +664,9 @@ TEST_F(Exportopdracht, RunningOutOfMemoryIsAMessageAndTheEarlierFileStays) {
   if (access(KURVEL_PROGRAMMA, X_OK) != 0)
     GTEST_SKIP() << "the program " << KURVEL_PROGRAMMA
                  << " cannot be run from here; this case runs in the privileged test run";
-  // 2^20 pieces under 256 MiB of address space (setrlimit in the child
+  // 2^21 pieces under 256 MiB of address space (setrlimit in the child
   // through ulimit): the SVG, and the PNG with its thread for the picture.
-  test::schrijfBytes(pad("veel.kvl"), veleLijnstukken(1 << 20));
+  test::schrijfBytes(pad("veel.kvl"), veleLijnstukken(1 << 21));
   std::filesystem::create_directories(pad("state"));
   for (const char* naam : {"veel.svg", "veel.png"}) {
     SCOPED_TRACE(naam);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,91 @@ TEST(Documenttitel, EenBestandBijDeStartIsOngewijzigd) {
   // Splitting is chosen but nothing is cut: the file would hold the same.
   t.venster.kiesMenu("mntBewerkenSplinePunt");
   EXPECT_EQ(t.venster.titel, Streep + "drie_klikken.kvl");
+}
+
+// The fingerprint of a chain is kept while nothing it depends on changed:
+// every kind of change must still show, and going back to the content
+// opened must show as unchanged again.
+TEST(Documenttitel, ElkeWijzigingVanEenKetenTeltOok) {
+  Testeditor t;
+  t.start();
+  t.k->openBestand(std::string(KURVEL_TESTDATA) + "/kubisch_eenmaal_gesneden.kvl");
+  ASSERT_TRUE(t.k->segment);
+  ASSERT_EQ(t.c().ord(), 1);
+  const Punt p = t.c().segmenten(1, 0);
+  struct Stap {
+    const char* wat;
+    std::function<void()> doe;
+    bool gewijzigd;
+  };
+  const std::vector<Stap> stappen = {
+      {"a piece's point dragged", [&] { t.sleepRechts(p.X, p.Y, p.X + 300, p.Y + 200); }, true},
+      {"undo to the file", [&] { t.venster.kiesMenu("mntBewerkenUndo"); }, false},
+      {"a joint made smooth", [&] { t.c().verbindingen.zet(0, Verbindingssoort::Glad); }, true},
+      {"and a corner again", [&] { t.c().verbindingen.zet(0, Verbindingssoort::Hoek); }, false},
+      {"the table's headroom", [&] { t.c().rest = 11; }, true},
+      {"as it was", [&] { t.c().rest = 10; }, false},
+      {"a piece's mark", [&] { t.c().zetrecht(1, true); }, true},
+      {"unmarked", [&] { t.c().zetrecht(1, false); }, false},
+      {"every piece halved", [&] { t.venster.kiesMenu("mntBewerkenSplineHelft"); }, true},
+  };
+  for (const Stap& s : stappen) {
+    SCOPED_TRACE(s.wat);
+    s.doe();
+    EXPECT_EQ(t.k->document.gewijzigd(), s.gewijzigd);
+  }
+}
+
+TEST(Documenttitel, EenControlepuntInPlaatsGewijzigdNaDeEersteSnede) {
+  // Right after the first cut piece 0 holds the control points' own
+  // objects, which their holders change in place, past the model.
+  Testeditor t;
+  t.start();
+  t.klik(1000, 1000);
+  t.klik(2000, 3000);
+  t.klik(3000, 1000);
+  t.k->segment = true;
+  t.c().Verhoog_orde(0);
+  t.k->document.begin("");
+  ASSERT_FALSE(t.k->document.gewijzigd());
+  t.c().Punten(1)->vulpunt(2100, 3000);
+  EXPECT_TRUE(t.k->document.gewijzigd());
+}
+
+// The fingerprint is formed again only when the stamp changed, or when
+// there is none.
+TEST(Documenttitel, DeAfdrukWordtAlleenBijEenAnderStempelOpnieuwGevormd) {
+  struct Omgeving : Documentomgeving {
+    mutable int gevormd = 0;
+    std::optional<Documentstempel> stempel;
+    Inhoudsafdruk inhoud;
+    Inhoudsafdruk documentafdruk() const override {
+      ++gevormd;
+      return inhoud;
+    }
+    std::optional<Documentstempel> documentstempel() const override { return stempel; }
+    int vraag(const std::string&, const std::vector<std::string>&) override { return 2; }
+    bool bewaarDocument() override { return false; }
+    void toonTitel(const std::string&) override {}
+  } o;
+  Document d(o);
+  o.stempel = Documentstempel{1, 1, 10, {}};
+  d.begin("");
+  EXPECT_EQ(o.gevormd, 1);
+  EXPECT_FALSE(d.gewijzigd());
+  EXPECT_FALSE(d.gewijzigd());
+  EXPECT_EQ(o.gevormd, 1) << "the same stamp: the fingerprint formed at the start holds";
+  o.inhoud.byte(7);
+  o.stempel->model = 2;
+  EXPECT_TRUE(d.gewijzigd());
+  EXPECT_EQ(o.gevormd, 2);
+  o.stempel->eersteStuk = {Punt(1, 2)};
+  EXPECT_TRUE(d.gewijzigd());
+  EXPECT_EQ(o.gevormd, 3) << "a point of piece 0 is part of the stamp";
+  o.stempel.reset();
+  d.gewijzigd();
+  d.gewijzigd();
+  EXPECT_EQ(o.gevormd, 5) << "without a stamp it is formed every time";
 }
 
 // How the question is answered, and what the action may do then.

@@ -1,7 +1,8 @@
 // A long random session on the headless editor: gestures on the canvas and
 // commands from the menus and the toolbar, from a fixed seed. After every
 // step the model must be consistent, the state shown must be the history
-// entry it claims to be, and one undo
+// entry it claims to be, the document's fingerprint that of the state shown,
+// and one undo
 // followed by one redo must bring back the same file bytes. Saves into a
 // directory, damaged files opened, and now and then a history entry that
 // cannot be written are part of the session.
@@ -337,6 +338,9 @@ TEST(Duurproef, RandomGesturesAndCommandsKeepModelHistoryAndUndoRedoConsistent) 
       ++mislukteEntries;
     }
     const B nu = s.bytesVanModel();
+    // The document's fingerprint, kept while nothing it depends on changed,
+    // is that of the state shown.
+    ASSERT_EQ(k.document.afdruk(), afdruk(nu)) << waar << ": the document missed a change";
     if (!geschiedenisFout && (ops.versie != versieVoor || ops.maxversie != maxVoor)) {
       ASSERT_EQ(test::leesBytes(ops.entryPad(ops.versie)), nu) << waar << ": the entry is not the state shown";
     }

@@ -460,6 +460,20 @@ void QtOppervlak::toonGebied(const QRectF& r, int breedte) {
   // event loop: one repaint of their bounding box, not one per segment.
   // Far outside the widget the box is the whole widget, so that no integer
   // overflows.
+  // Most of a long chain's drawing lands where the region gathered so far
+  // already reaches: then nothing is to be added. Checked on the box as
+  // the full computation below would round it, before any of it is done.
+  if (toonTimer_.isActive() && !vuil_.isEmpty()) {
+    const double l = std::min(r.left(), r.right()), rr = std::max(r.left(), r.right());
+    const double t = std::min(r.top(), r.bottom()), b = std::max(r.top(), r.bottom());
+    const double marge = breedte + 2;
+    auto binnen = [&](const QRect& g) {
+      return std::floor(l) - marge >= g.left() && std::floor(t) - marge >= g.top() &&
+             std::ceil(rr) - 1 + marge <= g.right() && std::ceil(b) - 1 + marge <= g.bottom();
+    };
+    if (binnen(vuil_) && binnen(getekend_))
+      return;
+  }
   const QRectF n = r.normalized();
   constexpr double grens = 1e7;
   QRect gebied = rect();
