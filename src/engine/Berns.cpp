@@ -3,6 +3,7 @@
 #include "engine/Casteljau.h"
 #include "engine/Evaluatie.h"
 #include "engine/Tekenomgeving.h"
+#include "geometry/Vectorcode.h"
 #include "model/Coord.h"
 
 #include <algorithm>
@@ -122,8 +123,8 @@ namespace {
 // widest vectors the processor has, chosen at run time: the operations are
 // the same lane by lane (nothing to contract), so every route gives the
 // same bits.
-__attribute__((target_clones("avx", "default"))) void horner(const double* k, int m, const double* ts, std::size_t n,
-                                                             float* uit) {
+__attribute__((always_inline)) inline void hornerLus(const double* k, int m, const double* ts, std::size_t n,
+                                                     float* uit) {
   constexpr std::size_t Blok = 64;
   for (std::size_t b = 0; b < n; b += Blok) {
     const std::size_t l = std::min(Blok, n - b);
@@ -143,7 +144,7 @@ __attribute__((target_clones("avx", "default"))) void horner(const double* k, in
 // True when some v[i], van <= i < tot, has the strictly opposite sign of
 // v[i - 1]; a sample of 0 has neither. Without an early exit, so that the
 // test runs in vectors.
-__attribute__((target_clones("avx", "default"))) bool tekenwissel(const float* v, std::size_t van, std::size_t tot) {
+__attribute__((always_inline)) inline bool tekenwisselLus(const float* v, std::size_t van, std::size_t tot) {
   int ergens = 0;
   for (std::size_t i = van; i < tot; ++i)
     ergens |= ((v[i] < 0) & (v[i - 1] > 0)) | ((v[i] > 0) & (v[i - 1] < 0));
@@ -160,7 +161,7 @@ void Berns::polynoomReeks(bool x, int s, const double* ts, std::size_t n, float*
   koef_.resize(static_cast<std::size_t>(std::max(m, 0) + 1));
   for (int g = 0; g <= std::max(m, 0); ++g)
     koef_[static_cast<std::size_t>(g)] = static_cast<double>(x ? coefficient(g, s).X : coefficient(g, s).Y);
-  horner(koef_.data(), m, ts, n, uit);
+  gebouwd<hornerLus>(koef_.data(), m, ts, n, uit);
 }
 
 const std::vector<double>& Berns::bernsteinfactoren(int m) {
@@ -367,7 +368,7 @@ bool Berns::teken_alle_segmenten(const Punt& Bron, const Punt& doel) {
         polynoomReeks(d.xPolynoom, s, parameters_.data() + b, e - b, v + b);
         // prev is the sample before whatever happened to it, unless a split
         // was made; so a change of sign is one between neighbours.
-        if (!tekenwissel(v, std::max(van, b), e))
+        if (!gebouwd<tekenwisselLus>(v, std::max(van, b), e))
           continue;
         for (std::size_t i = std::max(van, b); i < e && !vol; ++i) {
           if (!((v[i] < 0 && v[i - 1] > 0) || (v[i] > 0 && v[i - 1] < 0)))

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <thread>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#include "geometry/Vectorcode.h"
+
+#ifdef KURVEL_AVX
 #include <immintrin.h>
-#define KURVEL_AVX 1
 #endif
 
 namespace kurvel {
@@ -60,8 +61,8 @@ bool parametersPassen(const double* t, std::size_t n) {
   return true;
 }
 
-// Ties to even for magnitudes below 2^52: the value rondHeel gives there,
-// without its branch, so that the lanes vectorise; a zero keeps its sign.
+// The lanes round with rondHeelMetTeken: the value rondHeel gives, without
+// its branch, but a zero keeps its sign.
 //
 // The levels may hold -0 where the one-sample run holds +0, and only the
 // last level is made +0 (see banenAlgemeen). That gives the same points:
@@ -72,10 +73,6 @@ bool parametersPassen(const double* t, std::size_t n) {
 // number on both routes, a zero possibly of the other sign, and rounding
 // keeps that. Leaving the + 0.0 out of the inner levels saves one of the
 // five operations of a step.
-inline double rondKlein(double x) {
-  const double grens = 4503599627370496.0; // 2^52
-  return std::copysign((std::fabs(x) + grens) - grens, x);
-}
 
 // One pass over the levels for N parameters t[0..N-1], degree g >= 1. The
 // working storage holds entry j of all lanes at w[j * N .. j * N + N - 1].
@@ -89,8 +86,8 @@ void banenAlgemeen(const float* xs, const float* ys, int g, const double* t, dou
     double* px = wx + static_cast<std::size_t>(j) * N;
     double* py = wy + static_cast<std::size_t>(j) * N;
     for (std::size_t l = 0; l < N; ++l) {
-      px[l] = rondKlein(ax - dx * t[l]);
-      py[l] = rondKlein(ay - dy * t[l]);
+      px[l] = rondHeelMetTeken(ax - dx * t[l]);
+      py[l] = rondHeelMetTeken(ay - dy * t[l]);
     }
   }
   for (int r = g - 2; r >= 0; --r) {
@@ -98,8 +95,8 @@ void banenAlgemeen(const float* xs, const float* ys, int g, const double* t, dou
       double* px = wx + static_cast<std::size_t>(j) * N;
       double* py = wy + static_cast<std::size_t>(j) * N;
       for (std::size_t l = 0; l < N; ++l) {
-        px[l] = rondKlein(px[l] - (px[l] - px[l + N]) * t[l]);
-        py[l] = rondKlein(py[l] - (py[l] - py[l + N]) * t[l]);
+        px[l] = rondHeelMetTeken(px[l] - (px[l] - px[l + N]) * t[l]);
+        py[l] = rondHeelMetTeken(py[l] - (py[l] - py[l + N]) * t[l]);
       }
     }
   }
@@ -113,7 +110,7 @@ void banenAlgemeen(const float* xs, const float* ys, int g, const double* t, dou
 #ifdef KURVEL_AVX
 // The same pass with 256-bit vectors, N / 4 per coordinate. The rounding
 // instruction in mode "nearest, ties to even" gives exactly what
-// std::nearbyint gives under the default rounding mode; as in rondKlein a
+// std::nearbyint gives under the default rounding mode; as in rondHeelMetTeken a
 // zero keeps its sign until the last level, where adding +0 turns a -0
 // into +0. Multiply and subtract stay separate instructions: this target
 // has no fused multiply-add to contract them into.
@@ -178,9 +175,7 @@ constexpr Kernels Algemeen{banenAlgemeen<L>, banenAlgemeen<Half>};
 
 Kernels kiesKernels() {
 #ifdef KURVEL_AVX
-  // The processor (and the operating system's saving of the wide registers)
-  // decides once at run time.
-  if (__builtin_cpu_supports("avx"))
+  if (metAvx())
     return {banenAvx<L>, banenAvx<Half>};
 #endif
   return Algemeen;

@@ -1,4 +1,5 @@
 #pragma once
+#include "geometry/Afronding.h"
 #include "geometry/Punt.h"
 
 #include <cmath>
@@ -18,28 +19,9 @@ namespace kurvel {
 // rounding of the intermediate levels all change the points the editor
 // draws, stores and splits at.
 
-// Rounding to the nearest whole number, an exact half to the even
-// neighbour: the value std::nearbyint gives under the default rounding mode
-// (NaN and infinities included), without the library call that
-// std::nearbyint costs on processors without a rounding instruction. A whole
-// number has no sign of zero: -0.3 and -0 give +0, so that a coordinate
-// rounded to zero is stored as 00 00 00 00 whichever side it came from.
-// Adding 2^52 leaves no fraction bits, so the addition itself rounds; the
-// final + 0.0 turns -0 into +0 and leaves every other value as it is. Both
-// rely on IEEE double arithmetic without value-changing optimisations.
-inline double rondHeel(double x) {
-  const double grens = 4503599627370496.0; // 2^52: from here on every double is whole
-  const double a = std::fabs(x);
-  if (!(a < grens))
-    return x;
-  return std::copysign((a + grens) - grens, x) + 0.0;
-}
-
 // One rounded de Casteljau step of one coordinate.
 inline float interpoleer(double t, float a, float b) {
-  const double da = static_cast<double>(a);
-  const double db = static_cast<double>(b);
-  return static_cast<float>(rondHeel(da - (da - db) * t));
+  return static_cast<float>(rondeStap(static_cast<double>(a), static_cast<double>(b), t));
 }
 
 // One rounded de Casteljau step from A towards B.

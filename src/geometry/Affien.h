@@ -1,5 +1,5 @@
 #pragma once
-#include "geometry/Hornerkromme.h"
+#include "geometry/Vlakvector.h"
 
 namespace kurvel {
 
@@ -8,7 +8,7 @@ namespace kurvel {
 struct Affien {
   double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
-  Dpunt operator()(Dpunt p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+  Vlakvector operator()(Vlakvector p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
 
   // This map after m: (*this)(m(p)).
   Affien na(const Affien& m) const {

@@ -1,7 +1,8 @@
 #include "geometry/Constructie.h"
 
+#include "geometry/Afronding.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace kurvel {
 namespace {
@@ -23,13 +24,12 @@ Constructie::Constructie(std::span<const Vlakvector> P, double t, std::span<Vlak
   for (int r = 1; r <= n_; ++r) {
     const Vlakvector* vorig = buffer.data() + begin(n_, r - 1);
     Vlakvector* hier = buffer.data() + begin(n_, r);
-    for (int j = 0; j <= n_ - r; ++j) {
-      const Vlakvector p = tussenpunt(vorig[j], vorig[j + 1], t);
-      // Rounded after every step, not once at the end: the drawn curve is
-      // defined by the rounding of every level (std::nearbyint: halves to
-      // even under the default rounding mode).
-      hier[j] = afronden ? Vlakvector{std::nearbyint(p.x), std::nearbyint(p.y)} : p;
-    }
+    // Rounded after every step, not once at the end, by the engine's own
+    // step: the drawn curve is defined by the rounding of every level.
+    for (int j = 0; j <= n_ - r; ++j)
+      hier[j] = afronden
+                    ? Vlakvector{rondeStap(vorig[j].x, vorig[j + 1].x, t), rondeStap(vorig[j].y, vorig[j + 1].y, t)}
+                    : tussenpunt(vorig[j], vorig[j + 1], t);
   }
 }
 

@@ -15,7 +15,7 @@ constexpr int MeesteStukjes = 1024;
 // a smooth function of t.
 double eenheidsafwijking(double phi) {
   const double k = 4.0 / 3.0 * std::tan(phi / 4);
-  const Dpunt p0{1, 0}, p1{1, k}, p2{std::cos(phi) + k * std::sin(phi), std::sin(phi) - k * std::cos(phi)},
+  const Vlakvector p0{1, 0}, p1{1, k}, p2{std::cos(phi) + k * std::sin(phi), std::sin(phi) - k * std::cos(phi)},
       p3{std::cos(phi), std::sin(phi)};
   double grootste = 0;
   for (int i = 1; i < 64; ++i) {
@@ -58,20 +58,20 @@ Boogbenadering benader_ellipsstuk(double cx, double cy, double rx, double ry, do
   const double k = 4.0 / 3.0 * std::tan(phi / 4);
   uit.afwijking = afwijking;
   uit.kubisch.reserve(static_cast<std::size_t>(n));
-  Dpunt begin{std::cos(t0), std::sin(t0)};
+  Vlakvector begin{std::cos(t0), std::sin(t0)};
   for (int i = 0; i < n; ++i) {
     const double t1 = t0 + dt * (i + 1) / n;
-    const Dpunt eind{std::cos(t1), std::sin(t1)};
-    const Dpunt c1{begin.x - k * begin.y, begin.y + k * begin.x};
-    const Dpunt c2{eind.x + k * eind.y, eind.y - k * eind.x};
+    const Vlakvector eind{std::cos(t1), std::sin(t1)};
+    const Vlakvector c1{begin.x - k * begin.y, begin.y + k * begin.x};
+    const Vlakvector c2{eind.x + k * eind.y, eind.y - k * eind.x};
     uit.kubisch.push_back({ellips(begin), ellips(c1), ellips(c2), ellips(eind)});
     begin = eind;
   }
   return uit;
 }
 
-Boogbenadering benader_boog(Dpunt van, double rx, double ry, double hoek, bool groot, bool positief, Dpunt naar,
-                            const Affien& kaart, double tolerantie) {
+Boogbenadering benader_boog(Vlakvector van, double rx, double ry, double hoek, bool groot, bool positief,
+                            Vlakvector naar, const Affien& kaart, double tolerantie) {
   Boogbenadering uit;
   if (van == naar) {
     uit.niets = true;

@@ -1,6 +1,6 @@
 #pragma once
 #include "geometry/Affien.h"
-#include "geometry/Hornerkromme.h"
+#include "geometry/Vlakvector.h"
 
 #include <array>
 #include <vector>
@@ -16,14 +16,14 @@ namespace kurvel {
 // radius gives the line from van to naar (a single piece of degree 1), and
 // so does nothing at all when van equals naar.
 struct Boogbenadering {
-  std::vector<std::array<Dpunt, 4>> kubisch; // mapped control points
-  bool lijn = false;                         // the arc is the straight line
-  bool niets = false;                        // van == naar: no piece
-  double afwijking = 0;                      // measured, after the map
+  std::vector<std::array<Vlakvector, 4>> kubisch; // mapped control points
+  bool lijn = false;                              // the arc is the straight line
+  bool niets = false;                             // van == naar: no piece
+  double afwijking = 0;                           // measured, after the map
 };
 
-Boogbenadering benader_boog(Dpunt van, double rx, double ry, double hoek, bool groot, bool positief, Dpunt naar,
-                            const Affien& kaart, double tolerantie);
+Boogbenadering benader_boog(Vlakvector van, double rx, double ry, double hoek, bool groot, bool positief,
+                            Vlakvector naar, const Affien& kaart, double tolerantie);
 
 // The ellipse about (cx, cy) with radii rx and ry from angle t0 to t0 + dt
 // (radians, the SVG direction: from the x axis towards the y axis), as the

@@ -90,7 +90,7 @@ namespace {
 
 // Both coordinates as bernstein_waarde gives each, the power of u or t,
 // the same for both, taken once: the same values at half the powers.
-Dpunt bernstein_punt(std::span<const double> gx, std::span<const double> gy, double t) {
+Vlakvector bernstein_punt(std::span<const double> gx, std::span<const double> gy, double t) {
   const int n = static_cast<int>(gx.size()) - 1;
   if (n <= 0)
     return {bernstein_waarde(gx, t), bernstein_waarde(gy, t)};
@@ -128,13 +128,13 @@ Hornerkromme::Hornerkromme(std::vector<double> x, std::vector<double> y)
   }
 }
 
-Dpunt Hornerkromme::punt(double t) const {
+Vlakvector Hornerkromme::punt(double t) const {
   if (horner_)
     return bernstein_punt(gx_, gy_, t);
   return {bernstein_som(x_, t), bernstein_som(y_, t)};
 }
 
-Dpunt Hornerkromme::afgeleide(double t) const {
+Vlakvector Hornerkromme::afgeleide(double t) const {
   if (horner_)
     return bernstein_punt(gdx_, gdy_, t);
   return {bernstein_som(dx_, t), bernstein_som(dy_, t)};
@@ -160,7 +160,7 @@ Maximum grootste_norm(const Hornerkromme& k) {
   const int N = std::max(32, 16 * (n + 1));
   auto tVan = [](double theta) { return std::clamp((1 - std::cos(theta)) / 2, 0.0, 1.0); };
   auto norm = [&k](double t) {
-    const Dpunt p = k.punt(t);
+    const Vlakvector p = k.punt(t);
     return std::hypot(p.x, p.y);
   };
   const double stap = std::numbers::pi / N;

@@ -1,16 +1,10 @@
 #pragma once
+#include "geometry/Vlakvector.h"
+
 #include <span>
 #include <vector>
 
 namespace kurvel {
-
-// A planar point with double coordinates, for computations that must not
-// round to Single on the way.
-struct Dpunt {
-  double x = 0;
-  double y = 0;
-  friend bool operator==(const Dpunt& a, const Dpunt& b) { return a.x == b.x && a.y == b.y; }
-};
 
 // A planar curve in Bernstein form with double coordinates, evaluated in
 // O(n) per point (above degree 500 in O(sqrt n)) instead of de Casteljau's
@@ -32,9 +26,9 @@ public:
   const std::vector<double>& x() const { return x_; }
   const std::vector<double>& y() const { return y_; }
 
-  Dpunt punt(double t) const;
+  Vlakvector punt(double t) const;
   // dP/dt.
-  Dpunt afgeleide(double t) const;
+  Vlakvector afgeleide(double t) const;
 
 private:
   std::vector<double> x_, y_;

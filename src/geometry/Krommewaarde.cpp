@@ -1,6 +1,7 @@
 #include "geometry/Krommewaarde.h"
 
 #include "geometry/Piekvorm.h"
+#include "geometry/Vectorcode.h"
 
 #include <algorithm>
 #include <array>
@@ -136,29 +137,11 @@ __attribute__((always_inline)) inline void genestSamen(int m, const double* t, i
   }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// Built twice: four lanes an instruction in 256-bit vectors where the
-// processor has them, two otherwise. The same multiplications and additions
-// in the same order, lane by lane (nothing to contract: no fused
-// multiply-add), so the same bits.
-template <class Coef>
-__attribute__((target("avx"))) void genestSamenAvx(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
-  genestSamen(m, t, aantal, c, uit);
-}
-
+// Four lanes an instruction in 256-bit vectors where the processor has
+// them, two otherwise; the same bits either way.
 template <class Coef> void banen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
-  // The processor decides once, at the first call, as the engine's kernels do.
-  static const bool metAvx = __builtin_cpu_supports("avx");
-  if (metAvx)
-    genestSamenAvx(m, t, aantal, c, uit);
-  else
-    genestSamen(m, t, aantal, c, uit);
+  gebouwd<genestSamen<Coef>>(m, t, aantal, c, uit);
 }
-#else
-template <class Coef> void banen(int m, const double* t, int aantal, Coef c, Vlakvector* uit) {
-  genestSamen(m, t, aantal, c, uit);
-}
-#endif
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "geometry/Kubischebenadering.h"
 
+#include "geometry/Vectorcode.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,7 +10,7 @@
 
 namespace kurvel {
 
-Dpunt punt_van_stuk(const std::vector<Dpunt>& p, double s) {
+Vlakvector punt_van_stuk(const std::vector<Vlakvector>& p, double s) {
   const double u = 1 - s;
   switch (p.size()) {
   case 1:
@@ -40,7 +42,7 @@ constexpr std::size_t MeesteStukken = 100000;
 // whole cost.
 struct Monsterrij {
   double t0 = 0, h = 0;
-  std::array<Dpunt, Monsters + 1> p{};
+  std::array<Vlakvector, Monsters + 1> p{};
 };
 
 Monsterrij bemonster(const Hornerkromme& k, double t0, double t1) {
@@ -54,20 +56,20 @@ Monsterrij bemonster(const Hornerkromme& k, double t0, double t1) {
 // A cubic in powers of s, for the many evaluations of the nearest-point
 // searches: C(s) = c0 + c1 s + c2 s^2 + c3 s^3.
 struct Machtvorm {
-  Dpunt c0, c1, c2, c3;
-  explicit Machtvorm(const std::vector<Dpunt>& p) : Machtvorm(p[0], p[1], p[2], p[3]) {}
-  Machtvorm(const Dpunt& p0, const Dpunt& p1, const Dpunt& p2, const Dpunt& p3)
+  Vlakvector c0, c1, c2, c3;
+  explicit Machtvorm(const std::vector<Vlakvector>& p) : Machtvorm(p[0], p[1], p[2], p[3]) {}
+  Machtvorm(const Vlakvector& p0, const Vlakvector& p1, const Vlakvector& p2, const Vlakvector& p3)
       : c0(p0), c1{3 * (p1.x - p0.x), 3 * (p1.y - p0.y)}, c2{3 * (p2.x - 2 * p1.x + p0.x),
                                                              3 * (p2.y - 2 * p1.y + p0.y)},
         c3{p3.x - 3 * p2.x + 3 * p1.x - p0.x, p3.y - 3 * p2.y + 3 * p1.y - p0.y}, eind(p3) {}
-  Dpunt eind;
+  Vlakvector eind;
 };
 
 // The distance from q to the cubic, with s the parameter of its nearest
 // point: Newton's method on (C(s) - q) . C'(s) from the s given (the
 // previous sample's, so along the chain of samples it starts close), kept
 // inside [0, 1]; the ends are candidates too.
-[[gnu::always_inline]] inline double afstandTotKubiek(const Machtvorm& c, const Dpunt& q, double& s, int stappen) {
+[[gnu::always_inline]] inline double afstandTotKubiek(const Machtvorm& c, const Vlakvector& q, double& s, int stappen) {
   auto kwadraat = [&](double v) {
     const double x = ((c.c3.x * v + c.c2.x) * v + c.c1.x) * v + c.c0.x - q.x;
     const double y = ((c.c3.y * v + c.c2.y) * v + c.c1.y) * v + c.c0.y - q.y;
@@ -115,8 +117,8 @@ typedef long long VierMasker __attribute__((vector_size(32)));
 // the same bits as the search on its own: the searches of a trial step are
 // independent of one another and fill the vector units instead of waiting
 // on each division in turn.
-__attribute__((target_clones("avx", "default"))) void
-afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy, double* s, double* afstand, int stappen) {
+__attribute__((always_inline)) inline void afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy,
+                                                              double* s, double* afstand, int stappen) {
   const double c0x = c.c0.x, c0y = c.c0.y, c1x = c.c1.x, c1y = c.c1.y, c2x = c.c2.x, c2y = c.c2.y, c3x = c.c3.x,
                c3y = c.c3.y, ex = c.eind.x, ey = c.eind.y;
   const Vier nul = {0, 0, 0, 0}, een = {1, 1, 1, 1}, klein = {1e-9, 1e-9, 1e-9, 1e-9};
@@ -167,9 +169,9 @@ afstandenTotKubiek(const Machtvorm& c, const double* qx, const double* qy, doubl
 
 // The distance from q to the curve's stretch [t0, t1], the nearest point's
 // parameter t: Gauss-Newton steps on (P(t) - q) . P'(t) from the t given.
-double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Dpunt& q, double& t) {
+double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Vlakvector& q, double& t) {
   for (int i = 0; i < 8; ++i) {
-    const Dpunt p = k.punt(t), d = k.afgeleide(t);
+    const Vlakvector p = k.punt(t), d = k.afgeleide(t);
     const double n = d.x * d.x + d.y * d.y;
     if (!(n > 0))
       break;
@@ -179,7 +181,7 @@ double afstandTotKromme(const Hornerkromme& k, double t0, double t1, const Dpunt
     if (klaar)
       break;
   }
-  const Dpunt p = k.punt(t);
+  const Vlakvector p = k.punt(t);
   return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
 }
 
@@ -267,14 +269,14 @@ template <class F> double grootsteWaarde(F f, int n) {
 // 32 samples with every local peak refined. The searches end a little
 // short of each peak's height; the margin of 1e-4 covers that, so
 // the result is an upper bound of the true distance.
-double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vector<Dpunt>& c) {
+double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vector<Vlakvector>& c) {
   constexpr int Meetmonsters = 32;
   const double h = t1 - t0;
   double sVorig = 0;
   const Machtvorm kc(c);
   const double heen = grootsteWaarde(
       [&](double f) {
-        const Dpunt q = k.punt(f >= 1 ? t1 : t0 + f * h);
+        const Vlakvector q = k.punt(f >= 1 ? t1 : t0 + f * h);
         double s = f;
         const double d = afstandTotKubiek(kc, q, s, 8);
         sVorig = s;
@@ -297,12 +299,12 @@ double vormafwijking(const Hornerkromme& k, double t0, double t1, const std::vec
 // local peak refined.
 Benaderstuk hermitestuk(const Hornerkromme& k, double t0, double t1) {
   const double h = t1 - t0;
-  const Dpunt p0 = k.punt(t0), p3 = k.punt(t1), d0 = k.afgeleide(t0), d3 = k.afgeleide(t1);
+  const Vlakvector p0 = k.punt(t0), p3 = k.punt(t1), d0 = k.afgeleide(t0), d3 = k.afgeleide(t1);
   Benaderstuk s{
       t0, t1, {p0, {p0.x + h * d0.x / 3, p0.y + h * d0.y / 3}, {p3.x - h * d3.x / 3, p3.y - h * d3.y / 3}, p3}, 0};
   s.afwijking = grootsteWaarde(
       [&](double f) {
-        const Dpunt a = punt_van_stuk(s.punten, f), b = k.punt(f >= 1 ? t1 : t0 + f * h);
+        const Vlakvector a = punt_van_stuk(s.punten, f), b = k.punt(f >= 1 ? t1 : t0 + f * h);
         return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
       },
       Monsters);
@@ -312,7 +314,7 @@ Benaderstuk hermitestuk(const Hornerkromme& k, double t0, double t1) {
 // The unit tangent of the curve at one end of a stretch, from its
 // derivative there, or where that vanishes from the chord to the nearest
 // sample (the direction the curve leaves in).
-Dpunt eenheid(Dpunt d, const Dpunt& van, const Dpunt& naar) {
+Vlakvector eenheid(Vlakvector d, const Vlakvector& van, const Vlakvector& naar) {
   double n = std::hypot(d.x, d.y);
   if (!(n > 0)) {
     d = {naar.x - van.x, naar.y - van.y};
@@ -339,14 +341,14 @@ struct Verhouding {
 // the length search compares.
 Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& verhouding, bool warm) {
   const Monsterrij m = bemonster(k, t0, t1);
-  const Dpunt p0 = m.p.front(), p3 = m.p.back();
-  const Dpunt e0 = eenheid(k.afgeleide(t0), p0, m.p[1]);
-  const Dpunt e3d = eenheid(k.afgeleide(t1), m.p[Monsters - 1], p3);
+  const Vlakvector p0 = m.p.front(), p3 = m.p.back();
+  const Vlakvector e0 = eenheid(k.afgeleide(t0), p0, m.p[1]);
+  const Vlakvector e3d = eenheid(k.afgeleide(t1), m.p[Monsters - 1], p3);
   const double koorde = std::hypot(p3.x - p0.x, p3.y - p0.y);
   double a = koorde / 3, b = koorde / 3;
   // The start: the lengths of the curve's own derivatives, scaled.
   {
-    const Dpunt d0 = k.afgeleide(t0), d3 = k.afgeleide(t1);
+    const Vlakvector d0 = k.afgeleide(t0), d3 = k.afgeleide(t1);
     const double l0 = std::hypot(d0.x, d0.y) * m.h / 3, l3 = std::hypot(d3.x, d3.y) * m.h / 3;
     if (l0 > 0 && l3 > 0 && l0 < 3 * koorde && l3 < 3 * koorde) {
       a = l0;
@@ -354,7 +356,8 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     }
   }
   auto kubiek = [&](double la, double lb) {
-    return std::vector<Dpunt>{p0, {p0.x + la * e0.x, p0.y + la * e0.y}, {p3.x - lb * e3d.x, p3.y - lb * e3d.y}, p3};
+    return std::vector<Vlakvector>{
+        p0, {p0.x + la * e0.x, p0.y + la * e0.y}, {p3.x - lb * e3d.x, p3.y - lb * e3d.y}, p3};
   };
   // The same cubic in powers of s, without a vector of its own.
   auto machtvorm = [&](double la, double lb) {
@@ -370,7 +373,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
   for (int elke = 1; elke <= 2; ++elke) {
     const int aantal = (Monsters - 1) / elke;
     for (int l = 0; l < Ketenbreedte; ++l) {
-      const Dpunt& p = m.p[static_cast<std::size_t>((std::min(l, aantal - 1) + 1) * elke)];
+      const Vlakvector& p = m.p[static_cast<std::size_t>((std::min(l, aantal - 1) + 1) * elke)];
       ketenX[static_cast<std::size_t>(elke - 1)][static_cast<std::size_t>(l)] = p.x;
       ketenY[static_cast<std::size_t>(elke - 1)][static_cast<std::size_t>(l)] = p.y;
     }
@@ -393,7 +396,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       double voet[Banen], afst[Banen];
       for (int l = 0; l < Banen; ++l)
         voet[l] = s[static_cast<std::size_t>((std::min(begin + l, aantal - 1) + 1) * elke)];
-      afstandenTotKubiek(kc, qx + begin, qy + begin, voet, afst, stappen);
+      gebouwd<afstandenTotKubiek>(kc, qx + begin, qy + begin, voet, afst, stappen);
       for (int l = 0; l < Banen && begin + l < aantal; ++l) {
         const auto i = static_cast<std::size_t>((begin + l + 1) * elke);
         double si = voet[l], d = afst[l];
@@ -408,7 +411,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
       }
     }
   };
-  std::vector<Dpunt> c = kubiek(a, b);
+  std::vector<Vlakvector> c = kubiek(a, b);
   if (warm && verhouding.a > 0 && verhouding.b > 0) {
     a = verhouding.a * koorde;
     b = verhouding.b * koorde;
@@ -425,7 +428,7 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     for (int i = 1; i < Monsters; ++i) {
       const double si = s[static_cast<std::size_t>(i)], u = 1 - si;
       const double B0 = u * u * u, B1 = 3 * u * u * si, B2 = 3 * u * si * si, B3 = si * si * si;
-      const Dpunt& p = m.p[static_cast<std::size_t>(i)];
+      const Vlakvector& p = m.p[static_cast<std::size_t>(i)];
       const double rx = p.x - (p0.x * (B0 + B1) + p3.x * (B2 + B3));
       const double ry = p.y - (p0.y * (B0 + B1) + p3.y * (B2 + B3));
       const double ux = B1 * e0.x, uy = B1 * e0.y, vx = -B2 * e3d.x, vy = -B2 * e3d.y;
@@ -480,8 +483,8 @@ Benaderstuk pasVorm(const Hornerkromme& k, double t0, double t1, Verhouding& ver
     keten(kc, Stapgrootte, 3, [&](std::size_t i, double si, double d) {
       const int j = static_cast<int>(i) / Stapgrootte - 1;
       const double u = 1 - si, B1 = 3 * u * u * si, B2 = 3 * u * si * si;
-      const Dpunt ci{((kc.c3.x * si + kc.c2.x) * si + kc.c1.x) * si + kc.c0.x,
-                     ((kc.c3.y * si + kc.c2.y) * si + kc.c1.y) * si + kc.c0.y};
+      const Vlakvector ci{((kc.c3.x * si + kc.c2.x) * si + kc.c1.x) * si + kc.c0.x,
+                          ((kc.c3.y * si + kc.c2.y) * si + kc.c1.y) * si + kc.c0.y};
       double nx = 0, ny = 0;
       if (d > 0) {
         nx = (m.p[i].x - ci.x) / d;

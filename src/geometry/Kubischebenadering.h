@@ -17,9 +17,9 @@ namespace kurvel {
 // (Hausdorff: the larger of the two one-sided distances), measured densely
 // both ways with every local peak refined: an upper bound of the true one.
 struct Benaderstuk {
-  double t0 = 0, t1 = 1;     // the stretch of the curve's parameter it covers
-  std::vector<Dpunt> punten; // 1 to 4 control points: degree 0 to 3
-  double afwijking = 0;      // measured, for this piece
+  double t0 = 0, t1 = 1;          // the stretch of the curve's parameter it covers
+  std::vector<Vlakvector> punten; // 1 to 4 control points: degree 0 to 3
+  double afwijking = 0;           // measured, for this piece
 };
 
 struct Kubischebenadering {
@@ -46,6 +46,6 @@ Kubischebenadering benader_kubisch(const Hornerkromme& k, double tolerantie = St
 Kubischebenadering benader_kubisch_uniform(const Hornerkromme& k, double tolerantie = StandaardTolerantie);
 
 // The point of a piece of degree 0 to 3 at s.
-Dpunt punt_van_stuk(const std::vector<Dpunt>& punten, double s);
+Vlakvector punt_van_stuk(const std::vector<Vlakvector>& punten, double s);
 
 } // namespace kurvel

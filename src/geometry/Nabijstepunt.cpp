@@ -1,6 +1,7 @@
 #include "geometry/Nabijstepunt.h"
 
 #include "geometry/Krommewaarde.h"
+#include "geometry/Vectorcode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,8 @@ constexpr std::size_t Baan = 8;
 // slower. Built twice, for the base instruction set and with 256-bit
 // vectors, chosen at run time; the operations are the same (an addition and
 // a halving, nothing to contract), so both give the same bits.
-__attribute__((target_clones("avx", "default"))) void halveer(const double* c, int N, double* links, double* rechts,
-                                                              double* werk) {
+__attribute__((always_inline)) inline void halveer(const double* c, int N, double* links, double* rechts,
+                                                   double* werk) {
   double* a = werk;
   double* b = werk + N + 1;
   std::copy(c, c + N + 1, a);
@@ -59,9 +60,9 @@ constexpr std::size_t meesteGewichten = std::size_t{1} << 21;
 // for each addition before the next; side by side the lanes keep the vector
 // units busy. w(i, j) is w[i * rij + j] and A_j is (x[j], y[j]), both for j
 // from -Baan to n + Baan - 1.
-__attribute__((target_clones("avx", "default"))) void gewogenSommen(const double* w, std::size_t rij, const double* x,
-                                                                    const double* y, std::size_t k0, std::size_t van,
-                                                                    std::size_t tot, double* som) {
+__attribute__((always_inline)) inline void gewogenSommen(const double* w, std::size_t rij, const double* x,
+                                                         const double* y, std::size_t k0, std::size_t van,
+                                                         std::size_t tot, double* som) {
   double s[Baan] = {};
   for (std::size_t i = van; i <= tot; ++i) {
     const std::ptrdiff_t j0 = static_cast<std::ptrdiff_t>(k0) - static_cast<std::ptrdiff_t>(i);
@@ -147,7 +148,7 @@ void Nabijstepunt::kwadraatcoefficienten(std::span<const Vlakvector> P, Vlakvect
   for (std::size_t k0 = 0; k0 < M; k0 += Baan) {
     const std::size_t van = k0 > nn ? k0 - nn : 0, tot = std::min(k0 + Baan - 1, nn);
     double som[Baan];
-    gewogenSommen(gewichten_.data() + Baan, rij, gx_.data() + Baan, gy_.data() + Baan, k0, van, tot, som);
+    gebouwd<gewogenSommen>(gewichten_.data() + Baan, rij, gx_.data() + Baan, gy_.data() + Baan, k0, van, tot, som);
     for (std::size_t l = 0; l < Baan && k0 + l < M; ++l)
       d[k0 + l] = som[l];
   }
@@ -353,7 +354,7 @@ Nabijheid Nabijstepunt::zoek(std::span<const Vlakvector> P, Vlakvector q) {
       stapel_.resize(boven + M + 16 * M);
       c = stapel_.data() + (boven - M);
     }
-    halveer(c, N, links_.data(), rechts_.data(), werk_.data());
+    gebouwd<halveer>(c, N, links_.data(), rechts_.data(), werk_.data());
     overweeg(P, q, midden);
     // Both halves back on the stack, the one with the lower bound on top so
     // that it is searched first and the other is more often pruned.

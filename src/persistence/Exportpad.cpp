@@ -63,7 +63,7 @@ double rondAf(Kubischebenadering& b, double tolerantie) {
   const double ruimte = tolerantie - b.afwijking;
   double grootste = 0;
   for (const Benaderstuk& st : b.stukken)
-    for (const Dpunt& p : st.punten)
+    for (const Vlakvector& p : st.punten)
       grootste = std::max({grootste, std::fabs(p.x), std::fabs(p.y)});
   if (!(ruimte > 0) || !(grootste < 1e15))
     return b.afwijking;
@@ -78,8 +78,8 @@ double rondAf(Kubischebenadering& b, double tolerantie) {
       // The chain's own ends are the curve's end points, kept as stored.
       if ((i == 0 && j == 0) || (i + 1 == b.stukken.size() && j + 1 == b.stukken[i].punten.size()))
         continue;
-      Dpunt& p = b.stukken[i].punten[j];
-      const Dpunt r{opRaster(p.x, exponent), opRaster(p.y, exponent)};
+      Vlakvector& p = b.stukken[i].punten[j];
+      const Vlakvector r{opRaster(p.x, exponent), opRaster(p.y, exponent)};
       verschuiving = std::max(verschuiving, std::hypot(r.x - p.x, r.y - p.y));
       p = r;
     }
@@ -92,7 +92,7 @@ Exportpad maak_exportpad(const std::vector<std::vector<Punt>>& stukken, const Ex
   Exportpad pad;
   pad.stukken = stukken;
   bool leeg = true;
-  Dpunt eind{};
+  Vlakvector eind{};
   bool heeftEind = false;
   for (const std::vector<Punt>& stuk : stukken) {
     if (stuk.empty())
@@ -102,7 +102,7 @@ Exportpad maak_exportpad(const std::vector<std::vector<Punt>>& stukken, const Ex
     if (opties.metControlepunten)
       for (const Punt& p : stuk)
         neem(pad.omvang, leeg, {p.X, p.Y, p.X, p.Y});
-    const Dpunt begin{stuk.front().X, stuk.front().Y};
+    const Vlakvector begin{stuk.front().X, stuk.front().Y};
     const bool aansluitend = heeftEind && begin == eind;
     if (stuk.size() <= 4) {
       Padsegment s;

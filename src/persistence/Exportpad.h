@@ -29,7 +29,7 @@ std::vector<std::vector<Punt>> stukken_van(const Kurvelbestand& k);
 // One path command's worth: its start point and 1 to 3 more points (a line,
 // a quadratic or a cubic).
 struct Padsegment {
-  std::vector<Dpunt> punten;
+  std::vector<Vlakvector> punten;
   // The stored Single points themselves (a piece of degree 3 or less), to be
   // written as Singles; otherwise computed points of an approximation.
   bool exact = true;

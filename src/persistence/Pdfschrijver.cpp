@@ -13,13 +13,13 @@ std::string kleur(std::uint32_t k, const char* operatie) {
   return deel(k) + " " + deel(k >> 8) + " " + deel(k >> 16) + " " + operatie + "\n";
 }
 
-void punt(std::string& uit, const Dpunt& p) {
+void punt(std::string& uit, const Vlakvector& p) {
   uit += tekst_getal(p.x);
   uit += ' ';
   uit += tekst_getal(p.y);
 }
 
-void cubisch(std::string& uit, const Dpunt& a, const Dpunt& b, const Dpunt& c) {
+void cubisch(std::string& uit, const Vlakvector& a, const Vlakvector& b, const Vlakvector& c) {
   punt(uit, a);
   uit += ' ';
   punt(uit, b);
@@ -43,7 +43,7 @@ std::string inhoud(const Exportpad& pad, const Exportopties& opties) {
         punt(uit, s.punten.front());
         uit += " m\n";
       }
-      const std::vector<Dpunt>& p = s.punten;
+      const std::vector<Vlakvector>& p = s.punten;
       if (p.size() == 2) {
         punt(uit, p[1]);
         uit += " l\n";

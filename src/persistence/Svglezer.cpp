@@ -668,33 +668,33 @@ public:
     heeftPunt_ = false;
   }
 
-  void begin(Dpunt p) override {
+  void begin(Vlakvector p) override {
     huidig_ = start_ = p;
     huidigF_ = startF_ = rond(p);
     heeftPunt_ = true;
   }
-  void lijn(Dpunt p) override {
+  void lijn(Vlakvector p) override {
     voorPunt();
     const Punt q = rond(p);
     stuk({huidigF_, q});
     huidig_ = p;
     huidigF_ = q;
   }
-  void kwadratisch(Dpunt c, Dpunt p) override {
+  void kwadratisch(Vlakvector c, Vlakvector p) override {
     voorPunt();
     const Punt q = rond(p);
     stuk({huidigF_, rond(c), q});
     huidig_ = p;
     huidigF_ = q;
   }
-  void kubisch(Dpunt c1, Dpunt c2, Dpunt p) override {
+  void kubisch(Vlakvector c1, Vlakvector c2, Vlakvector p) override {
     voorPunt();
     const Punt q = rond(p);
     stuk({huidigF_, rond(c1), rond(c2), q});
     huidig_ = p;
     huidigF_ = q;
   }
-  void boog(double rx, double ry, double hoek, bool groot, bool positief, Dpunt p) override {
+  void boog(double rx, double ry, double hoek, bool groot, bool positief, Vlakvector p) override {
     voorPunt();
     const Boogbenadering b = benader_boog(huidig_, rx, ry, hoek, groot, positief, p, kaart_, Importtolerantie);
     if (b.niets)
@@ -730,7 +730,7 @@ private:
   Affien kaart_;
   const char* naam_ = "";
   std::uint32_t regel_ = 0;
-  Dpunt huidig_, start_;
+  Vlakvector huidig_, start_;
   Punt huidigF_, startF_;
   bool heeftPunt_ = false;
 
@@ -738,14 +738,14 @@ private:
     if (!heeftPunt_)
       begin({0, 0});
   }
-  Punt rondKaart(Dpunt canvas) const {
+  Punt rondKaart(Vlakvector canvas) const {
     const float x = static_cast<float>(canvas.x), y = static_cast<float>(canvas.y);
     if (!std::isfinite(x) || !std::isfinite(y))
       throw Leesfout{std::string("het element ") + naam_ + " op regel " + std::to_string(regel_) +
                      " heeft een punt buiten het bereik van een Single"};
     return {x, y};
   }
-  Punt rond(Dpunt user) const { return rondKaart(kaart_(user)); }
+  Punt rond(Vlakvector user) const { return rondKaart(kaart_(user)); }
   void stuk(std::initializer_list<Punt> p) {
     if (stukken_.size() >= MeesteStukken)
       throw Leesfout{"het bestand heeft meer dan " + std::to_string(MeesteStukken) +
@@ -1100,7 +1100,7 @@ private:
         o.sluit();
         return;
       }
-      auto lijnNaar = [&](Dpunt van, Dpunt naar) {
+      auto lijnNaar = [&](Vlakvector van, Vlakvector naar) {
         if (!(van == naar))
           o.lijn(naar);
       };

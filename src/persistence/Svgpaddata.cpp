@@ -97,10 +97,10 @@ private:
 
 bool lees_paddata(std::string_view d, Padontvanger& o) {
   Lezer l(d);
-  Dpunt huidig, begin;
+  Vlakvector huidig, begin;
   // The control point a following S or T reflects, when the command before
   // was of its kind.
-  std::optional<Dpunt> laatsteCubisch, laatsteKwadratisch;
+  std::optional<Vlakvector> laatsteCubisch, laatsteKwadratisch;
   char cmd = 0;
   bool eerste = true;
   while (!l.eind()) {
@@ -122,7 +122,7 @@ bool lees_paddata(std::string_view d, Padontvanger& o) {
     eerste = false;
     const bool rel = cmd >= 'a';
     const char C = static_cast<char>(rel ? cmd - 'a' + 'A' : cmd);
-    auto punt = [&]() -> std::optional<Dpunt> {
+    auto punt = [&]() -> std::optional<Vlakvector> {
       const auto x = l.getal();
       if (!x)
         return std::nullopt;
@@ -131,9 +131,9 @@ bool lees_paddata(std::string_view d, Padontvanger& o) {
         return std::nullopt;
       // Relative coordinates are added in double precision; the sum is
       // rounded to a Single only once, where the piece is stored.
-      return rel ? Dpunt{huidig.x + *x, huidig.y + *y} : Dpunt{*x, *y};
+      return rel ? Vlakvector{huidig.x + *x, huidig.y + *y} : Vlakvector{*x, *y};
     };
-    std::optional<Dpunt> nieuwCubisch, nieuwKwadratisch;
+    std::optional<Vlakvector> nieuwCubisch, nieuwKwadratisch;
     switch (C) {
     case 'M': {
       const auto p = punt();
@@ -156,7 +156,7 @@ bool lees_paddata(std::string_view d, Padontvanger& o) {
       const auto g = l.getal();
       if (!g)
         return false;
-      Dpunt p = huidig;
+      Vlakvector p = huidig;
       double& v = C == 'H' ? p.x : p.y;
       v = rel ? v + *g : *g;
       o.lijn(p);
@@ -165,7 +165,7 @@ bool lees_paddata(std::string_view d, Padontvanger& o) {
     }
     case 'C':
     case 'S': {
-      Dpunt c1 = huidig;
+      Vlakvector c1 = huidig;
       if (C == 'C') {
         const auto p = punt();
         if (!p)
@@ -187,7 +187,7 @@ bool lees_paddata(std::string_view d, Padontvanger& o) {
     }
     case 'Q':
     case 'T': {
-      Dpunt c = huidig;
+      Vlakvector c = huidig;
       if (C == 'Q') {
         const auto p = punt();
         if (!p)

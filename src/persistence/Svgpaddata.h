@@ -1,5 +1,5 @@
 #pragma once
-#include "geometry/Hornerkromme.h"
+#include "geometry/Vlakvector.h"
 
 #include <string_view>
 
@@ -12,11 +12,11 @@ namespace kurvel {
 class Padontvanger {
 public:
   virtual ~Padontvanger() = default;
-  virtual void begin(Dpunt p) = 0; // a new subpath
-  virtual void lijn(Dpunt p) = 0;
-  virtual void kwadratisch(Dpunt c, Dpunt p) = 0;
-  virtual void kubisch(Dpunt c1, Dpunt c2, Dpunt p) = 0;
-  virtual void boog(double rx, double ry, double hoek, bool groot, bool positief, Dpunt p) = 0;
+  virtual void begin(Vlakvector p) = 0; // a new subpath
+  virtual void lijn(Vlakvector p) = 0;
+  virtual void kwadratisch(Vlakvector c, Vlakvector p) = 0;
+  virtual void kubisch(Vlakvector c1, Vlakvector c2, Vlakvector p) = 0;
+  virtual void boog(double rx, double ry, double hoek, bool groot, bool positief, Vlakvector p) = 0;
   virtual void sluit() = 0; // back to the subpath's start
 };
 

@@ -14,7 +14,7 @@ std::string kleurtekst(std::uint32_t kleur) {
 
 namespace {
 
-void punt(std::string& uit, const Dpunt& p) {
+void punt(std::string& uit, const Vlakvector& p) {
   uit += tekst_getal(p.x);
   uit += ' ';
   uit += tekst_getal(p.y);

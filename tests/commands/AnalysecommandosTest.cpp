@@ -4,6 +4,7 @@
 #include "geometry/Bernsteinbasis.h"
 #include "geometry/Krommewaarde.h"
 #include "geometry/Kromming.h"
+#include "persistence/Krommeinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,22 @@ TEST_F(Analysetest, LengthFollowsEveryChangeOfTheCurve) {
   EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte 2488,654");
   t.venster.kiesMenu("mntBewerkenUndo");
   EXPECT_EQ(v.statusveld(Statusveld::Booglengte), "lengte 1623,225");
+}
+
+// The status bar and --info measure by the one arc length: the same Double
+// for the same curve, whole and halved into pieces. Whole it is the
+// quadratic (0,0) (1000,0) (1000,1000), worked by hand as
+// 2000 (1/2 + sqrt(2)/4 ln(1 + sqrt(2))) = 1623.2252...
+TEST_F(Analysetest, StatusBarAndInfoGiveTheSameLength) {
+  kromme({Punt(0, 0), Punt(1000, 0), Punt(1000, 1000)});
+  const double hand = 2000 * (0.5 + std::sqrt(2.0) / 4 * std::log(1 + std::sqrt(2.0)));
+  EXPECT_NEAR(a().booglengte(), hand, 1e-9 * hand);
+  EXPECT_EQ(krommeinfo(t.ops().beschrijving(), 10).booglengte, a().booglengte());
+  EXPECT_EQ(t.venster.statusveld(Statusveld::Booglengte), "lengte 1623,225");
+  t.k->menuKlik("mntBewerkenSplineHelft");
+  ASSERT_EQ(a().stukken(), 2);
+  EXPECT_NEAR(a().booglengte(), hand, 1.0);
+  EXPECT_EQ(krommeinfo(t.ops().beschrijving(), 10).booglengte, a().booglengte());
 }
 
 // The nearest point is the global one: beside the ends of a loop, where a

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -100,6 +101,15 @@ TEST(Constructie, HeleEenhedenZoalsDeGetekendeKromme) {
   const Constructie c(fractie, 0.5, buffer, Constructie::Punten::HeleEenheden);
   verwachtPunten(c.niveau(0), fractie, "controlepunten");
   verwachtPunten(c.niveau(1), {{5, 2}}, "punt"); // (5.375, 2) -> (5, 2)
+  // A step that rounds to zero from below gives +0, as the editor stores it:
+  // -1 - (-1 - 1) / 4 = -0.5 -> 0, and the point 0 - (0 - 1) / 4 -> 0.
+  const std::vector<Vlakvector> doorNul = {{-1, -1}, {1, 1}, {1, 1}};
+  const Constructie z(doorNul, 0.25, buffer, Constructie::Punten::HeleEenheden);
+  for (int r = 1; r <= 2; ++r)
+    for (const Vlakvector& p : z.niveau(r)) {
+      EXPECT_EQ(std::signbit(p.x), std::signbit(interpoleer(0.25, -1.0f, 1.0f))) << r;
+      EXPECT_FALSE(std::signbit(p.x) || std::signbit(p.y)) << r;
+    }
 }
 
 // And its point is, bit for bit, the editor's own rounded evaluation of the

@@ -39,7 +39,7 @@ TEST(Kubischebenadering, DegreeThreeOrLessIsItsOwnSinglePiece) {
     ASSERT_EQ(b.stukken.size(), 1u) << aantal;
     ASSERT_EQ(b.stukken[0].punten.size(), aantal);
     for (std::size_t i = 0; i < aantal; ++i)
-      EXPECT_EQ(b.stukken[0].punten[i], (Dpunt{x[i], y[i]}));
+      EXPECT_EQ(b.stukken[0].punten[i], (Vlakvector{x[i], y[i]}));
     EXPECT_EQ(b.afwijking, 0);
   }
   EXPECT_TRUE(benader_kubisch(Hornerkromme()).stukken.empty());
@@ -84,7 +84,7 @@ TEST(Kubischebenadering, ChainStaysWithinToleranceAgainstIndependentMeasurement)
       // The deviation is the distance as shapes: an upper bound of the
       // measured one, and within a tenth of it.
       std::vector<double> cx, cy;
-      for (const Dpunt& p : st.punten) {
+      for (const Vlakvector& p : st.punten) {
         cx.push_back(p.x);
         cy.push_back(p.y);
       }
