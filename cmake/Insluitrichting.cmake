@@ -4,9 +4,9 @@
 #   cmake -DBRON=<src> [-DSTEMPEL=<file>] -P Insluitrichting.cmake
 #
 # The layers, lowest first: geometry, model, engine, persistence, editor,
-# then commands and blending, then app. The blending panel's plot knows only
-# points and the drawing surface; the commands (the main window's handlers)
-# use it. The
+# then commands, then app. The blending panel's plot knows only points and
+# the drawing surface; the main window (editor) draws the panel with it, and
+# the features beyond the window's own handlers (commands) sit above it. The
 # interface headers directly in platform/ may be used from engine up;
 # platform/headless, platform/posix and platform/qt use only those headers
 # and their own folder, and only app wires an implementation in. Any
@@ -21,7 +21,7 @@ set(mag_geometry geometry)
 set(mag_model geometry model)
 set(mag_engine geometry model engine platform)
 set(mag_persistence geometry model engine persistence platform)
-set(mag_editor geometry model engine persistence editor platform)
+set(mag_editor geometry model engine persistence editor blending platform)
 set(mag_commands ${mag_editor} commands blending)
 set(mag_blending geometry platform blending)
 set(mag_app ${mag_editor} commands blending app platform/headless platform/posix platform/qt)

@@ -3,6 +3,7 @@
 // takes every value as stored, and redraws, zooms and plots the blending
 // panel with them without failing. Reading never changes the file.
 #include "Controle.h"
+#include "commands/Functies.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 #include "platform/headless/HeadlessVenster.h"
@@ -105,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   venster.mengpaneel.wis();
   {
     Kurvel k(venster, instellingen, fs);
+    installeerFuncties(k);
     if (volledig) {
       k.Initialize();
       eis(venster.berichten.empty(), "an existing settings file gives no message");

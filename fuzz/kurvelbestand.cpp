@@ -4,6 +4,7 @@
 // the same bytes.
 #include "persistence/Kurvelbestand.h"
 #include "Controle.h"
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "platform/headless/HeadlessVenster.h"
 #include "platform/posix/PosixBestandssysteem.h"
@@ -96,6 +97,7 @@ struct Editor {
   std::unique_ptr<Kurvel> k;
   Editor() {
     k = std::make_unique<Kurvel>(venster, instellingen, fs);
+    installeerFuncties(*k);
     k->c = std::make_unique<Coord>(*k);
     k->ops = std::make_unique<Opslag>(*k, fs);
   }

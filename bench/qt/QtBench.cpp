@@ -4,6 +4,7 @@
 // picture, the start-up of the whole program to its first painted frame and
 // its peak memory with a long chain of pieces opened.
 #include "../Golf.h"
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "geometry/Constructie.h"
 #include "persistence/Kurvelbestand.h"
@@ -72,6 +73,7 @@ struct QtEditor {
     venster->berichtAntwoord = [](const std::string&, const std::string&) {};
     venster->resize(1024, 768);
     k = std::make_unique<Kurvel>(*venster, *dialoog, fs);
+    installeerFuncties(*k);
     k->Initialize();
     venster->show();
     QApplication::processEvents();

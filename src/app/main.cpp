@@ -4,6 +4,8 @@
 // display.
 #include "app/Exportopdracht.h"
 #include "app/Opdrachtregel.h"
+#include "commands/Functies.h"
+#include "commands/Uitwisselfunctie.h"
 #include "editor/Kurvel.h"
 #include "persistence/Svglezer.h"
 #include "platform/posix/PosixBestandssysteem.h"
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
   kurvel::QtProgramma qt(argc, argv, KURVEL_VERSIE);
   kurvel::PosixBestandssysteem fs;
   kurvel::Kurvel k(qt.venster(), qt.instellingen(), fs);
+  kurvel::installeerFuncties(k);
   k.Initialize();
   qt.toon();
   if (!opdracht.bestanden.empty()) {
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
     qt.straks([&k, pad] {
       if (kurvel::is_svgpad(pad)) {
         // A drawing, as Importeren brings it in.
-        k.importeerSvg(pad);
+        k.functie<kurvel::Uitwisselfunctie>()->importeerSvg(pad);
         return;
       }
       k.CD.FileName = pad;

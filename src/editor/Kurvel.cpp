@@ -2,6 +2,9 @@
 
 #include "editor/Bestandsmeldingen.h"
 #include "editor/Kleurtjes.h"
+#include "editor/Klikmodi.h"
+
+#include <algorithm>
 
 namespace kurvel {
 
@@ -16,15 +19,12 @@ Menuitems::Menuitems(Menubalk& menu)
       DetailLow(menu.item("mntOptiesDetailLow")), DetailMedium(menu.item("mntOptiesDetailMedium")),
       DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
       Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
-      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")),
-      Statusbalk(menu.item("mntBeeldStatusbalk")), Cursor(menu.item("mntAnalyseCursor")),
-      Constructie(menu.item("mntAnalyseConstructie")), Gewichten(menu.item("mntAnalyseGewichten")),
-      Krommingskam(menu.item("mntAnalyseKrommingskam")), Hodograaf(menu.item("mntAnalyseHodograaf")),
-      GelijkeSchaal(menu.item("mntBeeldGelijkeSchaal")) {}
+      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
     : document(*this), venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem),
-      knop(Tb), item(menu), instellingenvenster_(instellingenvenster), mengluisteraar_(*this) {
+      knop(Tb), item(menu), klikmodi_(std::make_unique<Klikmodi>(*this)), instellingenvenster_(instellingenvenster),
+      mengluisteraar_(*this) {
   venster.zetLuisteraar(this);
   Doek.zetLuisteraar(this);
   meng.zetLuisteraar(&mengluisteraar_);
@@ -34,6 +34,41 @@ Kurvel::~Kurvel() {
   venster.zetLuisteraar(nullptr);
   Doek.zetLuisteraar(nullptr);
   meng.zetLuisteraar(nullptr);
+}
+
+void Kurvel::neemFunctie(std::unique_ptr<Functie> functie) {
+  functies_.push_back(std::move(functie));
+}
+
+void Kurvel::registreerOverlay(Overlayplek plek, Overlayplaats plaats, Overlay& overlay) {
+  // Kept sorted by place, an overlay of the same place after those before it.
+  auto na = std::find_if(overlays_.begin(), overlays_.end(), [&](const Geregistreerd& g) {
+    return g.plek == plek && static_cast<int>(g.plaats) > static_cast<int>(plaats);
+  });
+  overlays_.insert(na, Geregistreerd{plek, plaats, &overlay});
+}
+
+void Kurvel::tekenOverlays(Overlayplek plek) {
+  for (const Geregistreerd& g : overlays_)
+    if (g.plek == plek)
+      g.overlay->teken();
+}
+
+void Kurvel::MouseWheel(int dx, int dy, int Shift, float X, float Y) {
+  for (const auto& f : functies_)
+    if (f->wiel(dx, dy, Shift, X, Y))
+      return;
+}
+
+void Kurvel::wisDoek() {
+  Doek.Cls();
+  tekenOverlays(Overlayplek::Ondergrond);
+}
+
+void Kurvel::tIngevoerd(const std::string& tekst) {
+  for (const auto& f : functies_)
+    if (f->tIngevoerd(tekst))
+      return;
 }
 
 Kleurtjes& Kurvel::kleurtjes() {
@@ -195,7 +230,7 @@ bool Kurvel::sessieEinde(bool vragenMag) {
 }
 
 void Kurvel::krommestanden() {
-  teken_analyse();
+  tekenOverlays(Overlayplek::Kromme);
   item.Mengfuncties.setEnabled(true);
   item.Delete.setEnabled(true);
   historieknoppen();
@@ -213,8 +248,7 @@ void Kurvel::krommestanden() {
 }
 
 void Kurvel::stukstanden() {
-  teken_analyse();
-  teken_verbindingen();
+  tekenOverlays(Overlayplek::Stukken);
   if (mengstat)
     teken_meng();
   item.Mengfuncties.setEnabled(false);

@@ -1,9 +1,11 @@
 #pragma once
 #include "editor/Aanzicht.h"
-#include "editor/Analyse.h"
+#include "editor/Commandorij.h"
 #include "editor/Document.h"
+#include "editor/Functie.h"
+#include "editor/Klikmodus.h"
 #include "editor/Klikrust.h"
-#include "editor/Uitlijning.h"
+#include "editor/Uitlijnbron.h"
 #include "editor/Verbindingsbeeld.h"
 #include "editor/Verbindingssleep.h"
 #include "engine/Casteljau.h"
@@ -19,13 +21,18 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kurvel {
 
 class Kleurtjes;
+struct Klikmodi;
 
 // The toolbar buttons whose state the editor sets, looked up once.
 struct Werkbalkknoppen {
@@ -54,13 +61,6 @@ struct Menuitems {
   MenuItem& Print;
   MenuItem& TekenVierkant;
   MenuItem& GladdeLijnen;
-  MenuItem& Statusbalk;
-  MenuItem& Cursor;
-  MenuItem& Constructie;
-  MenuItem& Gewichten;
-  MenuItem& Krommingskam;
-  MenuItem& Hodograaf;
-  MenuItem& GelijkeSchaal;
 };
 
 // The main window Kurvel: owner of all editing state. Model, engine and
@@ -109,9 +109,6 @@ public:
   std::optional<Punt> eindpunt;
   double oudestap = 0;
   std::array<Kleur, 8> kleuren{};
-  // The analysis views and the t cursor; the status bar's fields (on at start).
-  Analyse analyse;
-  bool statusbalk = true;
   // The curve as a document: its file, its changed state and title, and the
   // question before unsaved work is lost.
   Document document;
@@ -217,19 +214,6 @@ public:
   void mntBeeldInzoemen_Click();
   void mntBeeldUitzoemen_Click();
   void mntBeeldNormaal_Click();
-  // One scale on both axes in the normal view, and the view that shows the
-  // whole curve (commands/Beeldcommandos.cpp).
-  void mntBeeldGelijkeSchaal_Click();
-  void mntBeeldPassend_Click();
-  // The keyboard's pan: a tenth of the window, as a notch of the wheel.
-  void mntBeeldSchuifLinks_Click();
-  void mntBeeldSchuifRechts_Click();
-  void mntBeeldSchuifOmhoog_Click();
-  void mntBeeldSchuifOmlaag_Click();
-  // Shows every control point of the model with a margin, at the scale
-  // proportion of the view; the radius follows as zooming makes it. An
-  // empty model leaves the view as it is.
-  void toonPassend(const Coord& model);
   // Escape: every armed mode of the left button left, back to placing points.
   void mntBewerkenTerug_Click();
   void mntOptiesDetailLow_Click();
@@ -240,30 +224,7 @@ public:
   void mntOptiesKleuren_Click();
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
-  void mntHelpSneltoetsen_Click();
-  void mntHelpOver_Click();
   void mntOptiesGladdeLijnen_Click();
-  void mntBeeldStatusbalk_Click();
-  void mntAnalyseCursor_Click();
-  void mntAnalyseConstructie_Click();
-  void mntAnalyseGewichten_Click();
-  void mntAnalyseKrommingskam_Click();
-  void mntAnalyseHodograaf_Click();
-  void mntAnalyseKamLanger_Click();
-  void mntAnalyseKamKorter_Click();
-  void mntAnalyseTGroter_Click();
-  void mntAnalyseTKleiner_Click();
-  void mntAnalyseTIetsGroter_Click();
-  void mntAnalyseTIetsKleiner_Click();
-
-  // The analysis views over the picture just drawn, and the status bar's
-  // fields of the curve (degree, pieces, length, t and curvature).
-  void teken_analyse();
-  // The status bar's fields of the mouse at (X, Y): position, nearest
-  // control point, nearest point of the curve.
-  void toonMuisstatus(float X, float Y);
-  // The blending panel's t line: a press or drag at panel x sets t.
-  void sleepT(float x);
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
   void knopSplinePunt();
@@ -274,56 +235,12 @@ public:
   // as entry 2, redraw. Also used for a file named on the command line.
   void openBestand(const std::string& pad);
 
-  // Editing single control points (commands/Puntcommandos.cpp): a point
-  // inserted at the nearest edge of the control polygon, the nearest point
-  // deleted, exact coordinates typed. Each change is one history entry. The
-  // menu items arm the next left click on the canvas for it; Ctrl + left
-  // click inserts, Ctrl + right click deletes, a double click on a point
-  // opens its coordinates.
-  enum class Puntklik { Geen, Invoegen, Verwijderen, Coordinaten };
-  Puntklik puntklik = Puntklik::Geen;
-  void mntBewerkenPuntInvoegen_Click();
-  void mntBewerkenPuntVerwijderen_Click();
-  void mntBewerkenCoordinaten_Click();
-  void voegPuntIn(float X, float Y);
-  void verwijderPunt(float X, float Y);
-  void bewerkCoordinaten(float X, float Y);
+  // A double click that a feature takes (a point's coordinates); any other
+  // is a press as before.
   void DblClick(int Button, int Shift, float X, float Y) override;
   // Ctrl + wheel zooms about the mouse, the wheel scrolls up and down, with
   // Shift sideways.
   void MouseWheel(int dx, int dy, int Shift, float X, float Y) override;
-  // The inverse of VerhoogGraad (commands/Graadverlaagcommando.cpp), the
-  // closest curve by least squares or by its largest deviation.
-  void mntBewerkenGraadVerlagen_Click();
-  void mntBewerkenGraadVerlagenMinimax_Click();
-  void verlaagGraad(Verlagingsmaat maat);
-  // Curves out to SVG, PDF, PNG and CSV, and in from SVG
-  // (commands/Uitwisselcommandos.cpp).
-  void mntBestandExporteren_Click();
-  void mntBestandImporteren_Click();
-  // Importeren's steps after the dialog: read the SVG drawing at pad and
-  // make it the curve, one history entry. Also used for an SVG file named
-  // on the command line.
-  void importeerSvg(const std::string& pad);
-
-  // The kinds of the joints (commands/Verbindingscommandos.cpp): the joint
-  // nearest to where the mouse was last over the canvas takes the kind at
-  // once, one history entry; or every joint becomes smooth.
-  void mntBewerkenVerbindingHoek_Click();
-  void mntBewerkenVerbindingGlad_Click();
-  void mntBewerkenVerbindingSymmetrisch_Click();
-  void mntBewerkenVerbindingAllesGlad_Click();
-  // Snapping (Opties > Uitlijnen), each a switch with its check mark, and
-  // the grid's step.
-  Uitlijning uitlijning;
-  void mntOptiesUitlijnenRaster_Click();
-  void mntOptiesUitlijnenHoeken_Click();
-  void mntOptiesUitlijnenPunten_Click();
-  void mntOptiesUitlijnenKromme_Click();
-  void mntOptiesUitlijnenStap150_Click();
-  void mntOptiesUitlijnenStap300_Click();
-  void mntOptiesUitlijnenStap600_Click();
-  void mntOptiesUitlijnenStap1200_Click();
 
   // Shows which mode the left button is in: the hint line and the canvas
   // pointer. Run after every command and gesture that may change a mode.
@@ -332,6 +249,52 @@ public:
   // The history directory.
   void maak_undomap();
   bool map_bestaat(const std::string& path);
+
+  // --- What the features beyond these handlers (commands/) reach ---
+  // Each is installed once, before start-up, and lives as long as the
+  // window; it registers its overlays and commands when it is made.
+  void neemFunctie(std::unique_ptr<Functie> functie);
+  template <class T> T* functie() const {
+    for (const auto& f : functies_)
+      if (auto* t = dynamic_cast<T*>(f.get()))
+        return t;
+    return nullptr;
+  }
+  // Tells every feature of an event, in the order they were installed.
+  template <class F> void meld(const F& wat) {
+    for (const auto& f : functies_)
+      wat(*f);
+  }
+  // An overlay drawn on each picture of that place, in the fixed order of
+  // the places.
+  void registreerOverlay(Overlayplek plek, Overlayplaats plaats, Overlay& overlay);
+  // A menu item's name, or a toolbar key, and what it runs.
+  void registreerCommando(std::string naam, std::function<void()> uitvoeren);
+  // Every row of f that runs something, run on f.
+  template <class F> void registreerCommandos(F& f, std::span<const Commandorij<F>> rijen) {
+    for (const Commandorij<F>& r : rijen)
+      if (r.uitvoeren)
+        registreerCommando(r.menu.naam, [&f, u = r.uitvoeren] { u(f); });
+  }
+  bool heeftCommando(std::string_view naam) const;
+  // The names of every menu command, the window's own and the features'.
+  std::vector<std::string> menucommandonamen() const;
+  // The next left click on the canvas taken by this mode, once; nullptr
+  // leaves an armed one.
+  void wapen(Klikmodus* modus) { eenmalig_ = modus; }
+  Klikmodus* gewapend() const { return eenmalig_; }
+  // A control point's drawn circle covers (X, Y).
+  bool puntOnder(float X, float Y) const;
+  // One zoom step in (halving the view) or out about (X, Y), the radius
+  // with it as the zoom commands change it.
+  void zoomStap(float X, float Y, bool in);
+  // A right-button drag of a point is in progress.
+  bool puntSleept() const { return puntGedrukt_; }
+  // Where the mouse was last seen over the canvas; nothing before that.
+  std::optional<Punt> muispositie() const { return muispositie_; }
+  // The piece table is what the canvas shows: spline mode with at least one
+  // cut. Before the first cut the gestures act on the whole curve.
+  bool opStukken() const;
 
 private:
   // Bewaren's steps: true once the curve is written.
@@ -355,71 +318,34 @@ private:
     int uitzonderingen;
   };
   // A left click does something else than add a point.
-  bool modusGewapend() const;
-  // A control point's drawn circle covers (X, Y).
-  bool puntOnder(float X, float Y) const;
+  bool modusGewapend();
   // The canvas pointer for the mouse at (X, Y) with no button held.
   void toonAanwijzer(float X, float Y);
   void vul_kleuren();
   void lees_instellingen();
   void historieknoppen();
   void rubberband(float X, float Y);
-  // One zoom step in (halving the view) or out about (X, Y), the radius
-  // with it as the zoom commands change it.
-  void zoomStap(float X, float Y, bool in);
-  // Moves the view by notches of the wheel: zijwaarts to the right, omlaag down.
-  void schuifStappen(double zijwaarts, double omlaag);
-  // The part of the canvas the window shows, in twips from its top-left.
-  double zichtbaarBreedte() const;
-  double zichtbaarHoogte() const;
-  // The piece table is what the canvas shows: spline mode with at least one
-  // cut. Before the first cut the gestures act on the whole curve.
-  bool opStukken() const;
-
-  // The joint kinds: the one nearest the mouse set, and the joints drawn.
-  void zetVerbinding(Verbindingssoort soort);
-  void teken_verbindingen();
   // Where a point placed at (X, Y) lands under the snapping options: a new
   // point, or the point the drag in progress moves.
   Punt landing(float X, float Y, int Shift, bool nieuw);
-  void zetRasterstap(double stap);
   // What the drag in progress moves to keep the joints beside the point.
   std::optional<Verbindingssleep> verbindingssleep_;
-  Verbindingsbeeld verbindingsbeeld_;
-  std::vector<Vlakvector> verbindingswerk_; // the status bar's measure of a joint
 
-  // The armed one-shot click of the point commands, done at (X, Y).
-  void doePuntklik(float X, float Y);
-  // A typed coordinate (as is X or Y) by the number rules of the dialogs,
-  // or nothing after a message.
-  std::optional<float> leesCoordinaat(const std::string& as, const std::string& tekst);
-  // A left press that may be the first of a double click on a point keeps
-  // what it found, so that the double click can take the press back.
-  void onthoudVoorKlik(float X, float Y);
-  void neemKlikTerug();
-  struct Voorklik {
-    bool geldig = false;
-    Kurvelbestand inhoud;
-    bool segment = false;
-    int versie = 0, maxversie = 0;
-  };
-  Voorklik voorklik_;
+  // The mode of the left button now: an armed one-shot click, else the
+  // one the flags choose.
+  Klikmodus& klikmodus();
+  // After a click that split the curve or raised a degree: recorded and shown.
+  void naStukklik(float X, float Y);
+  // A left press in each of the window's own modes (Klikmodi).
+  friend struct Klikmodi;
+  void klikPunt(float X, float Y, int Shift);
+  void klikRechthoek(float X, float Y, int Shift);
+  void klikGraad(float X, float Y, int Shift);
+  void klikSplits(float X, float Y, int Shift);
+  void klikRust(float X, float Y, int Shift);
+  std::unique_ptr<Klikmodi> klikmodi_;
   // Where the mouse was last seen over the canvas; nothing before that.
   std::optional<Punt> muispositie_;
-  // A number typed in the export dialog, within [laag, hoog] (or 0 where
-  // nul allows it), or nothing after a message.
-  std::optional<double> leesExportgetal(const std::string& wat, const std::string& tekst, double laag, double hoog,
-                                        bool nul);
-  // The export dialog's last choices and the files last chosen, offered again.
-  struct Exportgeheugen {
-    int filter = 1;
-    std::string tolerantie = "0.01";
-    bool controlepunten = false;
-    int schaal = 1;
-    std::string stap = "0";
-  };
-  Exportgeheugen exportkeuze_;
-  std::string exportpad_;
 
   // The gesture in progress on the canvas, so that a move or release acts
   // only on what a press on the canvas began.
@@ -435,22 +361,35 @@ private:
     void Paint() override { kurvel.teken_mengfuncties(); }
     void MouseDown(int Button, int /*Shift*/, float X, float /*Y*/) override {
       if (Button == 1)
-        kurvel.sleepT(X);
+        kurvel.meld([X](Functie& f) { f.paneelSleep(X); });
     }
     void MouseMove(int Button, int /*Shift*/, float X, float /*Y*/) override {
       if (Button == 1)
-        kurvel.sleepT(X);
+        kurvel.meld([X](Functie& f) { f.paneelSleep(X); });
     }
     Kurvel& kurvel;
   };
-  // Sets t and shows it: the views, the panel and the status bar.
-  void zetT(double t);
-  // The piece the t cursor belongs to: the one nearest to (X, Y).
-  void kiesCursorstuk(float X, float Y);
+
+  // Every feature told that the mouse is over the canvas at (X, Y).
+  void muisOver(float X, float Y) {
+    meld([X, Y](Functie& f) { f.muisOver(X, Y); });
+  }
+  // The overlays of each place, in their fixed order.
+  void tekenOverlays(Overlayplek plek);
+  struct Geregistreerd {
+    Overlayplek plek;
+    Overlayplaats plaats;
+    Overlay* overlay;
+  };
+  std::vector<Geregistreerd> overlays_;
+  std::vector<std::pair<std::string, std::function<void()>>> commandos_;
+  Klikmodus* eenmalig_ = nullptr;
 
   Instellingenvenster& instellingenvenster_;
   std::unique_ptr<Kleurtjes> kleurtjes_;
   Mengluisteraar mengluisteraar_;
+  // Last, so that the features go before the rest of the window.
+  std::vector<std::unique_ptr<Functie>> functies_;
 };
 
 } // namespace kurvel

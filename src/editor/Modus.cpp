@@ -6,45 +6,15 @@
 
 namespace kurvel {
 
-namespace {
-
-// Hints of the armed modes of the left mouse button.
-constexpr const char* HintRechthoek = "Rechthoek: sleep met de linkerknop een rechthoek over de kromme";
-constexpr const char* HintVerhoogGraad = "VerhoogGraad: klik bij de spline waarvan de graad omhoog moet";
-constexpr const char* HintSplitsen = "Splitsen: klik op de kromme waar ze gesplitst moet worden";
-constexpr const char* HintInvoegen = "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen";
-constexpr const char* HintVerwijderen = "Punt verwijderen: klik bij het punt dat weg moet";
-constexpr const char* HintCoordinaten = "Coördinaten: klik bij het punt waarvan u de coördinaten wilt invullen";
-// Every armed mode says how to leave it.
-constexpr const char* HintTerug = "  (Esc: terug naar punten zetten)";
-constexpr const char* HintRust = "Punten zetten op de stukken: een klik voegt een punt in de controlepolygoon in";
-
-} // namespace
-
-bool Kurvel::modusGewapend() const {
-  return Rechthoek || (segment && (VerhoogGraad || !klikrust.actief())) || puntklik != Puntklik::Geen;
+bool Kurvel::modusGewapend() {
+  return klikmodus().gewapend();
 }
 
 void Kurvel::toonModus() {
   // An armed point command takes the next click before any other mode.
-  const char* hint = nullptr;
-  if (puntklik == Puntklik::Invoegen)
-    hint = HintInvoegen;
-  else if (puntklik == Puntklik::Verwijderen)
-    hint = HintVerwijderen;
-  else if (puntklik == Puntklik::Coordinaten)
-    hint = HintCoordinaten;
-  else if (Rechthoek)
-    hint = HintRechthoek;
-  else if (segment && VerhoogGraad)
-    hint = HintVerhoogGraad;
-  else if (segment && !klikrust.actief())
-    hint = HintSplitsen;
-  if (hint)
-    venster.toonModus(std::string(hint) + HintTerug);
-  else
-    venster.toonModus(segment && klikrust.actief() ? HintRust : "");
-  Doek.setMousePointer(modusGewapend() ? Oppervlak::Muisaanwijzer::Kruis : Oppervlak::Muisaanwijzer::Standaard);
+  Klikmodus& modus = klikmodus();
+  venster.toonModus(modus.hint());
+  Doek.setMousePointer(modus.gewapend() ? Oppervlak::Muisaanwijzer::Kruis : Oppervlak::Muisaanwijzer::Standaard);
 }
 
 bool Kurvel::puntOnder(float X, float Y) const {

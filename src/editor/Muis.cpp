@@ -1,4 +1,5 @@
 #include "editor/Decimaaltekst.h"
+#include "editor/Klikmodi.h"
 #include "editor/Kurvel.h"
 
 #include "engine/Berns.h"
@@ -42,7 +43,7 @@ bool Kurvel::opStukken() const {
 
 void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
   const Nawerk nawerk(*this);
-  voorklik_.geldig = false;
+  meld([](Functie& f) { f.vergeetKlik(); });
   muispositie_ = Punt(X, Y);
   // The middle button (or Space and the left one) pans in every mode.
   if (Button == Midden) {
@@ -53,75 +54,22 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
   if (klikrust.actief() && !(segment && opStukken()))
     klikrust.wis();
   // The point commands come first: with Ctrl, or armed from the menu.
-  if (Button == Links && (Shift & Ctrl)) {
-    voegPuntIn(X, Y);
+  if ((Shift & Ctrl) && (Button == Links || Button == Rechts)) {
+    for (const auto& f : functies_)
+      if (f->ctrlKlik(Button, X, Y))
+        return;
     return;
   }
-  if (Button == Rechts && (Shift & Ctrl)) {
-    verwijderPunt(X, Y);
-    return;
-  }
-  if (Button == Links && puntklik != Puntklik::Geen) {
-    doePuntklik(X, Y);
+  if (Button == Links && eenmalig_) {
+    // An armed one-shot click is used up by this click.
+    Klikmodus* modus = eenmalig_;
+    eenmalig_ = nullptr;
+    modus->klik(X, Y, Shift);
+    toonModus();
     return;
   }
   if (Button == Links) {
-    if (Rechthoek) {
-      // Nothing is drawn until the mouse moves.
-      beginpunt = Punt(X, Y);
-      eindpunt = Punt(X, Y);
-      rechthoekGedrukt_ = true;
-      return;
-    }
-    if (klikrust.actief() && !VerhoogGraad) {
-      voegPuntIn(X, Y);
-      return;
-    }
-    onthoudVoorKlik(X, Y);
-    if (!segment) {
-      const Punt p = landing(X, Y, Shift, true);
-      c->voeg_toe(nieuwPunt(p.X, p.Y));
-      herteken();
-      meng.Refresh();
-      return;
-    }
-    if (VerhoogGraad) {
-      if (opStukken()) {
-        cast->zoek_punten(X, Y);
-        c->spline_toevoegen(cast->beweegorde);
-      } else if (c->grd() >= 0) {
-        // Not cut yet: the one piece is the whole curve.
-        c->toevoegen();
-      }
-    } else if (opStukken() || c->grd() >= 0) {
-      // The marker uses the fill the last drawn point left on the canvas.
-      Doek.Circle(X, Y, static_cast<float>(Straal), Markeerkleur);
-      // The search appends the new piece's slot; a refused split takes the
-      // model back to what it was before.
-      const Kurvelbestand voor = ops->beschrijving();
-      const bool segmentVoor = segment;
-      double t = cast->zoek_juiste_t0(X, Y);
-      if (printt)
-        bericht("De waarde van t is " + decimaaltekst(t, venster.decimaalteken(), 15, "0"));
-      if (!(t >= 0.0 && t <= 1.0)) {
-        // Outside the piece's range the halves would extend it beyond its
-        // ends: the curve would change shape, which a split never does.
-        ops->pasToe(voor);
-        segment = segmentVoor;
-        bericht("De gevonden waarde van t is " + decimaaltekst(t, venster.decimaalteken(), 15, "0") +
-                "; die ligt buiten 0 tot 1, dus de kromme wordt daar niet gesplitst.");
-        cast->Splinerefresh();
-        return;
-      }
-      cast->splits(t, X, Y);
-    }
-    // The t cursor follows the piece clicked.
-    kiesCursorstuk(X, Y);
-    // Recorded also when the model refused with a message of its own. The
-    // piece view also before the first cut (it then shows the whole curve),
-    // so that an armed degree-raise mode stays armed for the next click.
-    ops->save();
-    herteken();
+    klikmodus().klik(X, Y, Shift);
     return;
   }
 
@@ -145,7 +93,7 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
           verbindingssleep_ = std::move(v);
       }
       // The t cursor follows the piece dragged.
-      analyse.zetStuk(cast->beweegorde);
+      meld([this](Functie& f) { f.stukGegrepen(cast->beweegorde); });
     } else {
       // Without control points there is nothing to select or to move.
       puntGekozen_ = c->grd() >= 0;
@@ -155,6 +103,105 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
       }
     }
   }
+}
+
+Klikmodi::Klikmodi(Kurvel& k)
+    : punten(k, "", false, &Kurvel::klikPunt),
+      rechthoek(k, gewapendeHint("Rechthoek: sleep met de linkerknop een rechthoek over de kromme"), true,
+                &Kurvel::klikRechthoek),
+      graad(k, gewapendeHint("VerhoogGraad: klik bij de spline waarvan de graad omhoog moet"), true,
+            &Kurvel::klikGraad),
+      splitsen(k, gewapendeHint("Splitsen: klik op de kromme waar ze gesplitst moet worden"), true,
+               &Kurvel::klikSplits),
+      rust(k, "Punten zetten op de stukken: een klik voegt een punt in de controlepolygoon in", false,
+           &Kurvel::klikRust) {}
+
+void Kurvelmodus::klik(float X, float Y, int Shift) {
+  (k_.*klik_)(X, Y, Shift);
+}
+
+void Kurvel::klikRechthoek(float X, float Y, int /*Shift*/) {
+  // Nothing is drawn until the mouse moves.
+  beginpunt = Punt(X, Y);
+  eindpunt = Punt(X, Y);
+  rechthoekGedrukt_ = true;
+}
+
+void Kurvel::klikRust(float X, float Y, int /*Shift*/) {
+  // A point inserted into the control polygon, as Ctrl + left click does.
+  for (const auto& f : functies_)
+    if (f->ctrlKlik(Links, X, Y))
+      return;
+}
+
+void Kurvel::klikPunt(float X, float Y, int Shift) {
+  meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
+  const Punt p = landing(X, Y, Shift, true);
+  c->voeg_toe(nieuwPunt(p.X, p.Y));
+  herteken();
+  meng.Refresh();
+}
+
+void Kurvel::klikGraad(float X, float Y, int /*Shift*/) {
+  meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
+  if (opStukken()) {
+    cast->zoek_punten(X, Y);
+    c->spline_toevoegen(cast->beweegorde);
+  } else if (c->grd() >= 0) {
+    // Not cut yet: the one piece is the whole curve.
+    c->toevoegen();
+  }
+  naStukklik(X, Y);
+}
+
+void Kurvel::klikSplits(float X, float Y, int /*Shift*/) {
+  meld([X, Y](Functie& f) { f.voorKlik(X, Y); });
+  if (opStukken() || c->grd() >= 0) {
+    // The marker uses the fill the last drawn point left on the canvas.
+    Doek.Circle(X, Y, static_cast<float>(Straal), Markeerkleur);
+    // The search appends the new piece's slot; a refused split takes the
+    // model back to what it was before.
+    const Kurvelbestand voor = ops->beschrijving();
+    const bool segmentVoor = segment;
+    double t = cast->zoek_juiste_t0(X, Y);
+    const char dec = venster.decimaalteken();
+    if (printt)
+      bericht("De waarde van t is " + decimaaltekst(t, dec, 15, "0"));
+    if (!(t >= 0.0 && t <= 1.0)) {
+      // Outside the piece's range the halves would extend it beyond its
+      // ends: the curve would change shape, which a split never does.
+      ops->pasToe(voor);
+      segment = segmentVoor;
+      bericht("De gevonden waarde van t is " + decimaaltekst(t, dec, 15, "0") +
+              "; die ligt buiten 0 tot 1, dus de kromme wordt daar niet gesplitst.");
+      cast->Splinerefresh();
+      return;
+    }
+    cast->splits(t, X, Y);
+  }
+  naStukklik(X, Y);
+}
+
+void Kurvel::naStukklik(float X, float Y) {
+  // The t cursor follows the piece clicked.
+  meld([X, Y](Functie& f) { f.stukGeklikt(X, Y); });
+  // Recorded also when the model refused with a message of its own. The
+  // piece view also before the first cut (it then shows the whole curve),
+  // so that an armed degree-raise mode stays armed for the next click.
+  ops->save();
+  herteken();
+}
+
+Klikmodus& Kurvel::klikmodus() {
+  if (eenmalig_)
+    return *eenmalig_;
+  if (Rechthoek)
+    return klikmodi_->rechthoek;
+  if (segment && VerhoogGraad)
+    return klikmodi_->graad;
+  if (segment)
+    return klikrust.actief() ? static_cast<Klikmodus&>(klikmodi_->rust) : klikmodi_->splitsen;
+  return klikmodi_->punten;
 }
 
 Punt Kurvel::landing(float X, float Y, int Shift, bool nieuw) {
@@ -188,7 +235,10 @@ Punt Kurvel::landing(float X, float Y, int Shift, bool nieuw) {
     else if (c->grd() >= 1)
       bron.buur = *c->Punten(1);
   }
-  return uitlijning.plaats(muis, bron, (Shift & ShiftToets) != 0, (Shift & Alt) != 0);
+  for (const auto& f : functies_)
+    if (const std::optional<Punt> p = f->landing(muis, bron, (Shift & ShiftToets) != 0, (Shift & Alt) != 0))
+      return *p;
+  return muis;
 }
 
 void Kurvel::MouseMove(int Button, int Shift, float X, float Y) {
@@ -199,10 +249,10 @@ void Kurvel::MouseMove(int Button, int Shift, float X, float Y) {
     aanzicht.schuif(X, Y);
     Doek.Refresh();
     // The mouse is over the grabbed point again.
-    toonMuisstatus(aanzicht.greep()->X, aanzicht.greep()->Y);
+    muisOver(aanzicht.greep()->X, aanzicht.greep()->Y);
     return;
   }
-  toonMuisstatus(X, Y);
+  muisOver(X, Y);
   if (Button == 0) {
     toonAanwijzer(X, Y);
   } else if (Button == Links) {
@@ -328,8 +378,27 @@ void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
       item.Slepen2Punten.setChecked(true);
     }
     ops->save();
-    toonMuisstatus(X, Y);
+    muisOver(X, Y);
   }
+}
+
+void Kurvel::DblClick(int Button, int Shift, float X, float Y) {
+  // Anything but a plain left double click whose first press a feature
+  // kept is a press as before.
+  Functie* neemt = nullptr;
+  if (Button == Links && Shift == 0 && !eenmalig_ && !Rechthoek)
+    for (const auto& f : functies_)
+      if (f->neemtDubbelklik()) {
+        neemt = f.get();
+        break;
+      }
+  if (!neemt) {
+    MouseDown(Button, Shift, X, Y);
+    return;
+  }
+  const Nawerk nawerk(*this);
+  neemt->dubbelklik(X, Y);
+  toonModus();
 }
 
 } // namespace kurvel

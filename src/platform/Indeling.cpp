@@ -1,135 +1,70 @@
 #include "platform/Indeling.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace kurvel {
 
-const std::vector<KnopDef>& werkbalkIndeling() {
-  static const std::vector<KnopDef> knoppen = {
-      {"Nieuw", "Herstarten", KnopStijl::Push},
-      {"Openen", "Een curve openen", KnopStijl::Push},
-      {"Save", "Een curve opslaan", KnopStijl::Push},
-      {"Exit", "Afsluiten", KnopStijl::Push},
-      {"ln", "", KnopStijl::Separator},
-      {"undo", "Ongedaan maken", KnopStijl::Push},
-      {"redo", "Herdoen", KnopStijl::Push},
-      {"MengFuncties", "MengFuncties", KnopStijl::Check},
-      {"Graad", "Verhogen van de Graad", KnopStijl::Push},
-      {"n", "", KnopStijl::Separator},
-      {"SplinePunt", "Splitsen in Splines door punt aan te klikken", KnopStijl::Check},
-      {"SplineRechthoek", "Splitsen in Splines door een rechthoek te trekken", KnopStijl::Check},
-      {"SplineHelft", "Splitsen in de helft van elke spline", KnopStijl::Push},
-      {"rf", "", KnopStijl::Separator},
-      {"Inzoemen", "Inzoemen", KnopStijl::Push},
-      {"Uitzoemen", "Uitzoemen", KnopStijl::Push},
-      {"Normaal", "100 %", KnopStijl::Push},
-      {"h", "", KnopStijl::Separator},
-  };
-  return knoppen;
+namespace {
+
+std::vector<KnopDef>& knoppen() {
+  static std::vector<KnopDef> k;
+  return k;
 }
 
+} // namespace
+
+const std::vector<KnopDef>& werkbalkIndeling() {
+  return knoppen();
+}
+
+void registreerWerkbalk(const std::vector<KnopDef>& nieuw) {
+  knoppen().insert(knoppen().end(), nieuw.begin(), nieuw.end());
+}
+
+namespace {
+
+std::vector<MenuDef>& rijen() {
+  static std::vector<MenuDef> r;
+  return r;
+}
+
+std::vector<MenuDef>& geordend() {
+  static std::vector<MenuDef> g;
+  return g;
+}
+
+// Each menu followed by its items, each item by its own submenu's.
+void voegKinderenToe(const std::vector<MenuDef>& alle, std::string_view ouder, std::vector<MenuDef>& uit) {
+  std::vector<const MenuDef*> kinderen;
+  for (const MenuDef& d : alle)
+    if (d.ouder == ouder)
+      kinderen.push_back(&d);
+  // Items of one place keep the order they were registered in. A plain sort
+  // on both keys: a stable sort takes its spare buffer from the nothrow
+  // operator new, which a program that replaces only the plain new and
+  // delete (as the allocation tests do) would free with the wrong one.
+  std::sort(kinderen.begin(), kinderen.end(), [](const MenuDef* a, const MenuDef* b) {
+    return a->plaats != b->plaats ? a->plaats < b->plaats : std::less<const MenuDef*>()(a, b);
+  });
+  for (const MenuDef* d : kinderen) {
+    uit.push_back(*d);
+    if (d->submenu)
+      voegKinderenToe(alle, d->naam, uit);
+  }
+}
+
+} // namespace
+
 const std::vector<MenuDef>& menuIndeling() {
-  static const std::vector<MenuDef> items = {
-      {"mntBestand", "&Bestand", "", "", true, false, ""},
-      {"mntBestandNieuw", "&Nieuw", "Del", "mntBestand", false, false, "Ctrl+N"},
-      {"mntBestandOpenen", "&Openen", "", "mntBestand", false, false, "Ctrl+O"},
-      {"mntBestandBewaren", "&Bewaren", "", "mntBestand", false, false, "Ctrl+S"},
-      {"mntBestandImporteren", "&Importeren...", "", "mntBestand", false, false, ""},
-      {"mntBestandExporteren", "E&xporteren...", "", "mntBestand", false, false, ""},
-      {"mntBestandLijn", "-", "", "mntBestand", false, false, ""},
-      {"mntBestandExit", "&Exit", "Ctrl+C", "mntBestand", false, false, "Ctrl+Q"},
+  return geordend();
+}
 
-      {"mntBewerken", "Be&werken", "", "", true, false, ""},
-      {"mntBewerkenSpline", "&Spline", "", "mntBewerken", true, false, ""},
-      {"mntBewerkenSplinePunt", "&Punt", "", "mntBewerkenSpline", false, false, ""},
-      {"mntBewerkenSplineRechthoek", "&Rechthoek", "", "mntBewerkenSpline", false, false, ""},
-      {"mntBewerkenSplineHelft", "&Helft", "F8", "mntBewerkenSpline", false, false, ""},
-      {"mntBewerkenLijn", "-", "", "mntBewerken", false, false, ""},
-      {"mntBewerkenVerhoogGraad", "&VerhoogGraad", "F4", "mntBewerken", false, false, ""},
-      {"mntBewerkenGraadVerlagen", "Graad ver&lagen", "F5", "mntBewerken", false, false, ""},
-      {"mntBewerkenGraadVerlagenMinimax", "Graad verlagen (&kleinste afwijking)", "", "mntBewerken", false, false,
-       "Shift+F5"},
-      {"mntbewerkenlijn2", "-", "", "mntBewerken", false, false, ""},
-      {"mntBewerkenRedo", "&Redo", "F2", "mntBewerken", false, false, "Ctrl+Shift+Z; Ctrl+Y"},
-      {"mntBewerkenUndo", "&Undo", "F1", "mntBewerken", false, false, "Ctrl+Z"},
-      {"mntbewerkenscheidingslijn3", "-", "", "mntBewerken", false, false, ""},
-      {"mntBewerkenMengfuncties", "&Mengfuncties", "F3", "mntBewerken", false, false, ""},
-      {"mntBewerkenLijn4", "-", "", "mntBewerken", false, false, ""},
-      {"mntBewerkenDelete", "Delete", "Shift+Del", "mntBewerken", false, false, ""},
-      {"mntBewerkenPuntInvoegen", "Punt &invoegen", "", "mntBewerken", false, false, ""},
-      {"mntBewerkenPuntVerwijderen", "Punt ver&wijderen", "", "mntBewerken", false, false, ""},
-      {"mntBewerkenCoordinaten", "&Coördinaten...", "", "mntBewerken", false, false, ""},
-      {"mntBewerkenTerug", "&Terug naar punten zetten", "Esc", "mntBewerken", false, false, ""},
-      {"mntBewerkenVerbinding", "Ver&binding", "", "mntBewerken", true, false, ""},
-      {"mntBewerkenVerbindingHoek", "&Hoek", "H", "mntBewerkenVerbinding", false, false, ""},
-      {"mntBewerkenVerbindingGlad", "&Glad", "G", "mntBewerkenVerbinding", false, false, ""},
-      {"mntBewerkenVerbindingSymmetrisch", "&Symmetrisch", "S", "mntBewerkenVerbinding", false, false, ""},
-      {"mntBewerkenVerbindingLijn", "-", "", "mntBewerkenVerbinding", false, false, ""},
-      {"mntBewerkenVerbindingAllesGlad", "&Alle verbindingen glad maken", "", "mntBewerkenVerbinding", false, false,
-       ""},
-
-      {"mntBeeld", "Beel&d", "", "", true, false, ""},
-      {"mntBeeldInzoemen", "&Inzoemen", "", "mntBeeld", false, false, ""},
-      {"mntBeeldUitzoemen", "&Uitzoemen", "", "mntBeeld", false, false, ""},
-      {"mntBeeldNormaal", "&Normaal", "", "mntBeeld", false, false, ""},
-      {"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home"},
-      {"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, ""},
-      {"mntBeeldSchuiven", "S&chuiven", "", "mntBeeld", true, false, ""},
-      {"mntBeeldSchuifLinks", "Naar &links", "Ctrl+Left", "mntBeeldSchuiven", false, false, ""},
-      {"mntBeeldSchuifRechts", "Naar &rechts", "Ctrl+Right", "mntBeeldSchuiven", false, false, ""},
-      {"mntBeeldSchuifOmhoog", "Om&hoog", "Ctrl+Up", "mntBeeldSchuiven", false, false, ""},
-      {"mntBeeldSchuifOmlaag", "Om&laag", "Ctrl+Down", "mntBeeldSchuiven", false, false, ""},
-      {"mntBeeldLijn", "-", "", "mntBeeld", false, false, ""},
-      {"mntBeeldStatusbalk", "&Statusbalk", "", "mntBeeld", false, true, ""},
-
-      {"mntAnalyse", "&Analyse", "", "", true, false, ""},
-      {"mntAnalyseCursor", "&t-cursor", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseConstructie", "&Constructie", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseGewichten", "&Gewichten", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseKrommingskam", "&Krommingskam", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseHodograaf", "&Hodograaf", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseLijn1", "-", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseKamLanger", "Kam &langer", "]", "mntAnalyse", false, false, ""},
-      {"mntAnalyseKamKorter", "Kam k&orter", "[", "mntAnalyse", false, false, ""},
-      {"mntAnalyseLijn2", "-", "", "mntAnalyse", false, false, ""},
-      {"mntAnalyseTGroter", "t g&roter", "Right", "mntAnalyse", false, false, ""},
-      {"mntAnalyseTKleiner", "t klei&ner", "Left", "mntAnalyse", false, false, ""},
-      {"mntAnalyseTIetsGroter", "t &iets groter", "Shift+Right", "mntAnalyse", false, false, ""},
-      {"mntAnalyseTIetsKleiner", "t iets kl&einer", "Shift+Left", "mntAnalyse", false, false, ""},
-
-      {"mntOpties", "&Opties", "", "", true, false, ""},
-      {"mntOptiesDetail", "D&etail", "", "mntOpties", true, false, ""},
-      {"mntOptiesDetailLow", "&Low ", "", "mntOptiesDetail", false, false, ""},
-      {"mntOptiesDetailMedium", "&Medium", "", "mntOptiesDetail", false, true, ""},
-      {"mntOptiesDetailHigh", "&High", "", "mntOptiesDetail", false, false, ""},
-      {"mntoptieslijn1", "-", "", "mntOpties", false, false, ""},
-      {"mntOptiesSlepen", "&Slepen", "", "mntOpties", true, false, ""},
-      {"mntOptiesSlepenDetail", "&Detail", "", "mntOptiesSlepen", false, true, ""},
-      {"mntOptiesSlepen2Punten", "&2Punten", "", "mntOptiesSlepen", false, true, ""},
-      {"mntoptieslijn2", "-", "", "mntOpties", false, false, ""},
-      {"mntOptiesKleuren", "&Kleuren", "", "mntOpties", false, false, ""},
-      {"mntoptieslijn3", "-", "", "mntOpties", false, false, ""},
-      {"mntOptiesPrint", "&Afprinten van t", "", "mntOpties", false, false, ""},
-      {"mntoptieslijn4", "-", "", "mntOpties", false, false, ""},
-      {"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false, false, ""},
-      {"mntoptieslijn5", "-", "", "mntOpties", false, false, ""},
-      {"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", false, true, ""},
-      {"mntoptieslijn6", "-", "", "mntOpties", false, false, ""},
-      {"mntOptiesUitlijnen", "&Uitlijnen", "", "mntOpties", true, false, ""},
-      {"mntOptiesUitlijnenRaster", "&Raster", "", "mntOptiesUitlijnen", false, false, ""},
-      {"mntOptiesUitlijnenHoeken", "&Hoeken van 15° (Shift)", "", "mntOptiesUitlijnen", false, false, ""},
-      {"mntOptiesUitlijnenPunten", "&Punten", "", "mntOptiesUitlijnen", false, false, ""},
-      {"mntOptiesUitlijnenKromme", "&Kromme", "", "mntOptiesUitlijnen", false, false, ""},
-      {"mntOptiesUitlijnenLijn", "-", "", "mntOptiesUitlijnen", false, false, ""},
-      {"mntOptiesUitlijnenStap", "Raster&stap", "", "mntOptiesUitlijnen", true, false, ""},
-      {"mntOptiesUitlijnenStap150", "&150", "", "mntOptiesUitlijnenStap", false, false, ""},
-      {"mntOptiesUitlijnenStap300", "&300", "", "mntOptiesUitlijnenStap", false, true, ""},
-      {"mntOptiesUitlijnenStap600", "&600", "", "mntOptiesUitlijnenStap", false, false, ""},
-      {"mntOptiesUitlijnenStap1200", "1&200", "", "mntOptiesUitlijnenStap", false, false, ""},
-
-      {"mntHelp", "&Help", "", "", true, false, ""},
-      {"mntHelpSneltoetsen", "&Sneltoetsen", "", "mntHelp", false, false, ""},
-      {"mntHelpOver", "&Over Kurvel", "", "mntHelp", false, false, ""},
-  };
-  return items;
+void registreerMenurijen(const std::vector<MenuDef>& nieuw) {
+  rijen().insert(rijen().end(), nieuw.begin(), nieuw.end());
+  std::vector<MenuDef> g;
+  voegKinderenToe(rijen(), "", g);
+  geordend() = std::move(g);
 }
 
 } // namespace kurvel

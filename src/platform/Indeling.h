@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kurvel {
@@ -26,10 +27,22 @@ struct MenuDef {
   // Further shortcuts of the desktop's habits beside the designed one,
   // separated by "; " (Qt's list notation); empty: none.
   std::string extraShortcuts;
+  // Its place among the items of its menu (or among the menus of the bar),
+  // lowest first; the rows of the layout come from several files.
+  int plaats = 0;
 };
 
+// The toolbar's buttons left to right, as registered.
 const std::vector<KnopDef>& werkbalkIndeling();
+// Adds buttons to the toolbar's layout, when the program starts.
+void registreerWerkbalk(const std::vector<KnopDef>& knoppen);
+// Every row registered, each menu followed by its items in the order of
+// their places.
 const std::vector<MenuDef>& menuIndeling();
+// Adds rows to the menu layout. Each part of the program that holds menu
+// commands registers its rows once, while the program starts, before the
+// first window is built from them.
+void registreerMenurijen(const std::vector<MenuDef>& rijen);
 
 // Main window caption and its designed size in twips (1/1440 inch).
 inline constexpr const char* VensterTitel = "Kurvel";

@@ -1,4 +1,5 @@
 #include "Commandohulp.h"
+#include "commands/Analysefunctie.h"
 #include "editor/Kleurtjes.h"
 #include "geometry/Bernsteinbasis.h"
 #include "geometry/Krommewaarde.h"
@@ -43,7 +44,7 @@ bool heeftNaN(const HeadlessOppervlak& doek) {
 struct Analysetest : ::testing::Test {
   Testeditor t;
   void SetUp() override { t.start(); }
-  Analyse& a() { return t.k->analyse; }
+  Analyse& a() { return t.k->functie<Analysefunctie>()->analyse; }
   void kromme(const std::vector<Punt>& punten) { zetPunten(t, punten); }
 };
 

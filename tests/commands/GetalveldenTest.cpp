@@ -2,6 +2,7 @@
 // user's locale: prefilled in that separator, and taking a point or a comma
 // where one number is meant plainly.
 #include "Commandohulp.h"
+#include "commands/Analysefunctie.h"
 #include "editor/Decimaaltekst.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(Getalvelden, EveryNumberFieldUnderEitherSeparator) {
 
     // The t box.
     t.k->tIngevoerd(g.t);
-    EXPECT_DOUBLE_EQ(t.k->analyse.t(), g.verwachtT);
+    EXPECT_DOUBLE_EQ(t.k->functie<Analysefunctie>()->analyse.t(), g.verwachtT);
   }
 }
 

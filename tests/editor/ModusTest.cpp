@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace kurvel::test {
 namespace {
@@ -96,6 +98,41 @@ TEST(Help, KeysAndAboutAreShownInMessages) {
   EXPECT_EQ(t.venster.berichten[1].titel, std::optional<std::string>("Over Kurvel"));
   EXPECT_NE(t.venster.berichten[1].tekst.find("Kurvel 1."), std::string::npos);
   EXPECT_NE(t.venster.berichten[1].tekst.find("MIT"), std::string::npos);
+}
+
+// A feature's one-shot mode: armed by its command, it shows its own hint and
+// the cross, takes the next left click instead of a new point, and then the
+// mode the flags choose is back. A menu command disarms it unused.
+TEST_F(Modus, AnArmedOneShotModeTakesOneClickAndShowsItsOwnHint) {
+  struct Proef : Klikmodus {
+    const std::string& hint() const override { return tekst; }
+    bool gewapend() const override { return true; }
+    void klik(float X, float Y, int Shift) override { kliks.push_back({X, Y, static_cast<float>(Shift)}); }
+    std::string tekst = "Proef: klik ergens";
+    std::vector<std::array<float, 3>> kliks;
+  } proef;
+  const int graad = t.c().grd();
+  t.k->wapen(&proef);
+  t.k->toonModus();
+  EXPECT_EQ(hint(), "Proef: klik ergens");
+  EXPECT_EQ(aanwijzer(), Aanwijzer::Kruis);
+  t.k->MouseDown(1, 1, 2000, 2500);
+  t.k->MouseUp(1, 1, 2000, 2500);
+  ASSERT_EQ(proef.kliks.size(), 1u);
+  EXPECT_EQ(proef.kliks[0], (std::array<float, 3>{2000, 2500, 1}));
+  EXPECT_EQ(t.c().grd(), graad); // no point was added
+  EXPECT_EQ(t.k->gewapend(), nullptr);
+  EXPECT_EQ(hint(), "");
+  EXPECT_EQ(aanwijzer(), Aanwijzer::Standaard);
+  t.klik(2000, 2500);
+  EXPECT_EQ(proef.kliks.size(), 1u);
+  EXPECT_EQ(t.c().grd(), graad + 1);
+
+  t.k->wapen(&proef);
+  t.venster.kiesMenu("mntOptiesPrint");
+  EXPECT_EQ(t.k->gewapend(), nullptr);
+  t.klik(2500, 2500);
+  EXPECT_EQ(proef.kliks.size(), 1u);
 }
 
 } // namespace

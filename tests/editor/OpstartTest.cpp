@@ -1,3 +1,4 @@
+#include "commands/Functies.h"
 #include "support/Beperktbestandssysteem.h"
 #include "support/Records.h"
 #include "support/Testeditor.h"
@@ -175,6 +176,7 @@ TEST(Opstart, TweedeStartVindtHetBestandVanDeEerste) {
   HeadlessInstellingenvenster instellingen;
   PosixBestandssysteem fs;
   Kurvel tweede(venster, instellingen, fs);
+  installeerFuncties(tweede);
   tweede.Initialize();
   EXPECT_TRUE(venster.berichten.empty());
   EXPECT_EQ(instellingen.keerGetoond, 0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,41 @@ TEST_F(Tekenen, SplinepuntColourRule) {
     EXPECT_EQ(o.fillColor, g.kleur);
     EXPECT_EQ(o.fillStyle, Oppervlak::FillSolid);
   }
+}
+
+// Overlays are drawn in the order of their places, whatever the order they
+// were registered in, each only on the picture of its own place.
+TEST(Overlays, EachPictureDrawsItsOverlaysInTheOrderOfTheirPlaces) {
+  Testeditor t;
+  t.start();
+  t.klik(1000, 4000);
+  t.klik(3000, 1000);
+  t.klik(5000, 4000);
+  std::vector<std::string> log;
+  struct Laag : Overlay {
+    Laag(std::vector<std::string>& l, std::string n) : log(l), naam(std::move(n)) {}
+    void teken() override { log.push_back(naam); }
+    std::vector<std::string>& log;
+    std::string naam;
+  };
+  Laag onder(log, "onder"), voor(log, "voor"), na(log, "na"), stuk(log, "stuk"), paneel(log, "paneel");
+  t.k->registreerOverlay(Overlayplek::Kromme, Overlayplaats::Tlijn, na);
+  t.k->registreerOverlay(Overlayplek::Stukken, Overlayplaats::Verbindingen, stuk);
+  t.k->registreerOverlay(Overlayplek::Kromme, Overlayplaats::Analyse, voor);
+  t.k->registreerOverlay(Overlayplek::Paneel, Overlayplaats::Tlijn, paneel);
+  t.k->registreerOverlay(Overlayplek::Ondergrond, Overlayplaats::Raster, onder);
+
+  t.k->herteken();
+  EXPECT_EQ(log, (std::vector<std::string>{"onder", "voor", "na"}));
+  log.clear();
+  t.venster.kiesMenu("mntBewerkenMengfuncties");
+  // The panel is plotted (on this command twice: switched on, and redrawn).
+  EXPECT_GE(std::count(log.begin(), log.end(), "paneel"), 1);
+  t.venster.kiesMenu("mntBewerkenMengfuncties");
+  log.clear();
+  t.venster.kiesMenu("mntBewerkenSplineHelft");
+  ASSERT_TRUE(t.k->segment);
+  EXPECT_EQ(log, (std::vector<std::string>{"onder", "stuk"}));
 }
 
 } // namespace

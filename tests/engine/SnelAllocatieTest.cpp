@@ -1,6 +1,7 @@
 // A drag redraws the whole picture on every mouse move: once the editor has
 // drawn a curve, redrawing it again (and moving a point of it) must not
 // allocate memory at all, at any detail.
+#include "commands/Analysefunctie.h"
 #include "engine/Casteljau.h"
 #include "support/Testeditor.h"
 #include "support/Toewijzingen.h"
@@ -62,7 +63,7 @@ TEST_F(GeenToewijzing, DragStepAndMouseMoveWithEveryAnalysisViewOn) {
   for (const char* menu : {"mntAnalyseCursor", "mntAnalyseConstructie", "mntAnalyseGewichten", "mntAnalyseKrommingskam",
                            "mntAnalyseHodograaf", "mntBewerkenMengfuncties"})
     t.k->menuKlik(menu);
-  ASSERT_TRUE(t.k->statusbalk);
+  ASSERT_TRUE(t.k->functie<Analysefunctie>()->statusbalk);
   t.k->menuKlik("mntOptiesDetailHigh");
   const Punt p = *t.c().Punten(50);
   t.k->MouseMove(0, 0, p.X + 100, p.Y - 40); // warms up the searches
@@ -86,7 +87,7 @@ TEST_F(GeenToewijzing, DragStepAndMouseMoveWithEveryAnalysisViewOn) {
   t.k->menuKlik("mntAnalyseTGroter");
   t.venster.doek.wis();
   t.venster.mengpaneel.wis();
-  EXPECT_EQ(tel([&] { t.k->mntAnalyseTGroter_Click(); }), 0);
+  EXPECT_EQ(tel([&] { t.k->functie<Analysefunctie>()->stapT(Analysefunctie::TStap); }), 0);
 }
 
 TEST_F(GeenToewijzing, RedrawAndDragStepOfAChainOfPieces) {

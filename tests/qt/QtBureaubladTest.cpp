@@ -3,6 +3,7 @@
 // swatches and its place beside the main window; and, on the main window,
 // the pointer and hint line of the armed mode, Ctrl+wheel zooming and the
 // framed blending panel.
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
@@ -140,6 +141,7 @@ struct Bureaublad : testing::Test {
     // Line colour 0x808080, background light yellow, radius 60, panel 1500.
     xdg.schrijfInstellingen({0x0000FF, 0xFF0000, 0x00A000, 0xE0FFFF, 0x808080, 60, 1500, 0xFF00FF});
     k = std::make_unique<Kurvel>(venster, dialoog, fs);
+    installeerFuncties(*k);
     k->Initialize();
     venster.move(0, 0);
     venster.show();

@@ -1,6 +1,8 @@
 // The whole editor on the Qt platform: start-up with and without a settings
 // file, mouse gestures on the real canvas widget, shortcuts and toolbar clicks
 // reaching the commands, and the file dialogs answered by script.
+#include "commands/Analysefunctie.h"
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtHoofdvenster.h"
@@ -62,6 +64,7 @@ struct QtEditor : testing::Test {
       berichten.push_back({t, titel});
     };
     k = std::make_unique<Kurvel>(venster, dialoog, fs);
+    installeerFuncties(*k);
     k->Initialize();
     venster.show();
     venster.activateWindow();
@@ -224,26 +227,26 @@ TEST_F(QtEditor, TCursorFromKeysBoxAndPanel) {
   klik({300, 100});
   klik({500, 300});
   QTest::keyClick(&venster, Qt::Key_Right);
-  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.51);
+  EXPECT_DOUBLE_EQ(k->functie<Analysefunctie>()->analyse.t(), 0.51);
   QTest::keyClick(&venster, Qt::Key_Left, Qt::ShiftModifier);
-  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.509);
+  EXPECT_DOUBLE_EQ(k->functie<Analysefunctie>()->analyse.t(), 0.509);
   QLineEdit& vak = venster.tWidget();
   QTest::mouseClick(&vak, Qt::LeftButton);
   vak.selectAll();
   QTest::keyClicks(&vak, QStringLiteral("0.25"));
   QTest::keyClick(&vak, Qt::Key_Return);
-  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.25);
+  EXPECT_DOUBLE_EQ(k->functie<Analysefunctie>()->analyse.t(), 0.25);
   EXPECT_TRUE(berichten.empty());
   QTest::mouseClick(&vak, Qt::LeftButton);
   vak.selectAll();
   QTest::keyClicks(&vak, QStringLiteral("2"));
   QTest::keyClick(&vak, Qt::Key_Return);
-  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.25);
+  EXPECT_DOUBLE_EQ(k->functie<Analysefunctie>()->analyse.t(), 0.25);
   ASSERT_EQ(berichten.size(), 1u);
   EXPECT_EQ(berichten[0].tekst, "\"2\" is geen waarde van t: geef een getal van 0 tot 1.");
   // The keys step t again after Enter.
   QTest::keyClick(&venster, Qt::Key_Right);
-  EXPECT_DOUBLE_EQ(k->analyse.t(), 0.26);
+  EXPECT_DOUBLE_EQ(k->functie<Analysefunctie>()->analyse.t(), 0.26);
   // In the panel, with the cursor shown: a drag to x = 80 of its plot.
   QTest::keyClick(&venster, Qt::Key_F3);
   venster.menuActie("mntAnalyseCursor")->trigger();
@@ -254,11 +257,11 @@ TEST_F(QtEditor, TCursorFromKeysBoxAndPanel) {
   QMouseEvent druk(QEvent::MouseButtonPress, QPointF(p), meng.mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(&meng, &druk);
-  EXPECT_NEAR(k->analyse.t(), 0.4, 0.02);
+  EXPECT_NEAR(k->functie<Analysefunctie>()->analyse.t(), 0.4, 0.02);
   QMouseEvent sleep(QEvent::MouseMove, QPointF(q), meng.mapToGlobal(QPointF(q)), Qt::NoButton, Qt::LeftButton,
                     Qt::NoModifier);
   QApplication::sendEvent(&meng, &sleep);
-  EXPECT_NEAR(k->analyse.t(), 0.8, 0.02);
+  EXPECT_NEAR(k->functie<Analysefunctie>()->analyse.t(), 0.8, 0.02);
 }
 
 TEST_F(QtEditor, RubberBandIsInvertedAndWipedOnTheScreen) {

@@ -3,6 +3,8 @@
 // pixels, drawn in this process and by the program run without a display.
 #include "app/Doekbeeld.h"
 #include "app/Exportopdracht.h"
+#include "commands/Functies.h"
+#include "commands/Uitwisselfunctie.h"
 #include "editor/Kurvel.h"
 #include "persistence/Kurvelbestand.h"
 #include "persistence/Svglezer.h"
@@ -89,11 +91,12 @@ struct QtPngopdracht : testing::Test {
     std::optional<std::vector<std::uint8_t>> png;
     {
       Kurvel k(venster, dialoog, fs);
+      installeerFuncties(k);
       k.Initialize();
       venster.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&venster));
       if (is_svgpad(pad)) {
-        k.importeerSvg(pad);
+        k.functie<Uitwisselfunctie>()->importeerSvg(pad);
       } else {
         k.CD.FileName = pad;
         k.openBestand(pad);

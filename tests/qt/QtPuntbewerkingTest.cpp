@@ -1,6 +1,7 @@
 // Editing single control points on the Qt platform: Ctrl + left and right
 // click and the double click on the real canvas widget, and the
 // coordinates dialog itself.
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "platform/posix/PosixBestandssysteem.h"
 #include "platform/qt/QtCoordinatendialoog.h"
@@ -60,6 +61,7 @@ struct QtPuntbewerking : testing::Test {
       return antwoord;
     };
     k = std::make_unique<Kurvel>(venster, dialoog, fs);
+    installeerFuncties(*k);
     k->Initialize();
     venster.show();
     venster.activateWindow();

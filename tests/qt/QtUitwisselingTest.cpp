@@ -1,6 +1,7 @@
 // Export and import on the Qt platform: the export dialog's fields for each
 // format and the choices it hands back, and an exported SVG read back by
 // Qt's own SVG renderer against the canvas picture.
+#include "commands/Functies.h"
 #include "editor/Kurvel.h"
 #include "persistence/Formaten.h"
 #include "platform/posix/PosixBestandssysteem.h"
@@ -90,6 +91,7 @@ struct QtUitwisseling : testing::Test {
     venster.bestandAntwoord = [this](bool, const Bestandsdialoog&) { return std::optional<std::string>(pad); };
     venster.exportAntwoord = [](const Exportkeuze& keuze) { return std::optional<Exportkeuze>(keuze); };
     k = std::make_unique<Kurvel>(venster, dialoog, fs);
+    installeerFuncties(*k);
     k->Initialize();
     venster.show();
     venster.activateWindow();

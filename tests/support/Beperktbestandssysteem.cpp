@@ -1,4 +1,5 @@
 #include "support/Beperktbestandssysteem.h"
+#include "commands/Functies.h"
 
 namespace kurvel::test {
 
@@ -38,6 +39,7 @@ void gebruikBestandssysteem(Testeditor& t, Bestandssysteem& fs) {
   // The old editor lets go of the window before the new one takes it.
   t.k.reset();
   t.k = std::make_unique<Kurvel>(t.venster, t.instellingen, fs);
+  installeerFuncties(*t.k);
 }
 
 } // namespace kurvel::test

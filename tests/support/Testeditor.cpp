@@ -1,4 +1,5 @@
 #include "support/Testeditor.h"
+#include "commands/Functies.h"
 
 namespace kurvel::test {
 
@@ -11,6 +12,7 @@ Testeditor::Testeditor(bool metInstellingen) {
   if (metInstellingen)
     xdg.schrijfInstellingen(standaardInstellingen());
   k = std::make_unique<Kurvel>(venster, instellingen, fs);
+  installeerFuncties(*k);
 }
 
 void Testeditor::start() {

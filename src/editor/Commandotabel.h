@@ -18,7 +18,7 @@ struct Commando {
 // these tables hold what each item runs. A test walks both layouts against
 // them: every item and button has a handler, and every handler has an item
 // or a button.
-std::span<const Commando> menucommandos();
+std::span<const Commandorij<Kurvel>> menucommandos();
 std::span<const Commando> knopcommandos();
 
 // The handler of a name in one of the tables; an unknown name is a

@@ -1,4 +1,4 @@
-#include "editor/Analyse.h"
+#include "commands/Analyse.h"
 
 #include "geometry/Bernsteinbasis.h"
 #include "geometry/Booglengte.h"

@@ -1,4 +1,8 @@
+#include "commands/Uitwisselfunctie.h"
+
+#include "commands/Beeldfunctie.h"
 #include "editor/Bestandsmeldingen.h"
+#include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
 #include "editor/Getalinvoer.h"
 #include "editor/Kurvel.h"
@@ -80,35 +84,54 @@ std::optional<int> exportformaat(const std::string& pad, int f) {
 
 // A number of an export box by the dialogs' rules, within [laag, hoog] or
 // exactly 0 where nul is allowed; nothing after a message.
-std::optional<double> Kurvel::leesExportgetal(const std::string& wat, const std::string& tekst, double laag,
-                                              double hoog, bool nul) {
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Uitwisselfunctie>> Uitwisselfunctie::rijen() {
+  static const Commandorij<Uitwisselfunctie> r[] = {
+      {{"mntBestandImporteren", "&Importeren...", "", "mntBestand", false, false, "", 40},
+       &roep<Uitwisselfunctie, &Uitwisselfunctie::importeer>},
+      {{"mntBestandExporteren", "E&xporteren...", "", "mntBestand", false, false, "", 50},
+       &roep<Uitwisselfunctie, &Uitwisselfunctie::exporteer>},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Uitwisselfunctie::rijen());
+} // namespace
+
+Uitwisselfunctie::Uitwisselfunctie(Kurvel& k) : k_(k) {
+  k.registreerCommandos(*this, rijen());
+}
+
+std::optional<double> Uitwisselfunctie::leesExportgetal(const std::string& wat, const std::string& tekst, double laag,
+                                                        double hoog, bool nul) {
   bool heel = false;
   const std::optional<double> v = getalwaarde(metDecimaalpunt(tekst), &heel);
   if (!v || !heel) {
-    bericht("De waarde \"" + tekst + "\" voor " + wat +
-            " is geen getal (met een punt of een komma als decimaalteken).");
+    k_.bericht("De waarde \"" + tekst + "\" voor " + wat +
+               " is geen getal (met een punt of een komma als decimaalteken).");
     return std::nullopt;
   }
   if ((nul && *v == 0) || (*v >= laag && *v <= hoog))
     return *v;
-  bericht("De waarde \"" + tekst + "\" voor " + wat + " moet " + (nul ? "0 zijn of " : "") + "liggen tussen " +
-          decimaaltekst(laag, venster.decimaalteken(), 4) + " en " + decimaaltekst(hoog, venster.decimaalteken(), 4) +
-          ".");
+  k_.bericht("De waarde \"" + tekst + "\" voor " + wat + " moet " + (nul ? "0 zijn of " : "") + "liggen tussen " +
+             decimaaltekst(laag, k_.venster.decimaalteken(), 4) + " en " +
+             decimaaltekst(hoog, k_.venster.decimaalteken(), 4) + ".");
   return std::nullopt;
 }
 
-void Kurvel::mntBestandExporteren_Click() {
-  const Kurvelbestand beschrijving = ops->beschrijving();
+void Uitwisselfunctie::exporteer() {
+  const Kurvelbestand beschrijving = k_.ops->beschrijving();
   const std::vector<std::vector<Punt>> stukken = stukken_van(beschrijving);
   if (stukken.empty()) {
-    bericht("Er is geen kromme om te exporteren.");
+    k_.bericht("Er is geen kromme om te exporteren.");
     return;
   }
   Bestandsdialoog d;
   d.Filter = filterlijst(exporteert);
-  d.InitDir = document.startmap();
+  d.InitDir = k_.document.startmap();
   // The name without an extension, so that the filter chosen gives it one.
-  d.FileName = !document.pad().empty() ? stamVan(document.pad()) : stamVan(exportpad_);
+  d.FileName = !k_.document.pad().empty() ? stamVan(k_.document.pad()) : stamVan(exportpad_);
   d.FilterIndex = exportkeuze_.filter;
   // A typed extension decides the format, whatever the filter shows; a name
   // without one takes the filter's. Any other extension is refused, and the
@@ -116,7 +139,7 @@ void Kurvel::mntBestandExporteren_Click() {
   int f = 0;
   std::string pad;
   for (;;) {
-    if (!venster.ShowSave(d) || d.FileName.empty())
+    if (!k_.venster.ShowSave(d) || d.FileName.empty())
       return;
     const int aantal = static_cast<int>(exportformaten().size());
     const int filter = d.FilterIndex >= 1 && d.FilterIndex <= aantal ? d.FilterIndex - 1 : 0;
@@ -125,22 +148,22 @@ void Kurvel::mntBestandExporteren_Click() {
       pad = extensieVan(d.FileName).empty() ? d.FileName + std::string(exportformaten()[f]->extensie) : d.FileName;
       break;
     }
-    bericht("De naam " + naamVan(d.FileName) + " eindigt op " + extensieVan(d.FileName) + ". Exporteren kan naar " +
-            extensielijst(exporteert, true) + ".");
+    k_.bericht("De naam " + naamVan(d.FileName) + " eindigt op " + extensieVan(d.FileName) + ". Exporteren kan naar " +
+               extensielijst(exporteert, true) + ".");
   }
   d.FilterIndex = f + 1;
-  document.gebruikt(pad);
+  k_.document.gebruikt(pad);
 
   // The dialog opens again with what was typed until the values are right
   // or it is cancelled.
   // The numbers shown in the program's decimal separator.
-  const char teken = venster.decimaalteken();
+  const char teken = k_.venster.decimaalteken();
   const Formaat& formaat = *exportformaten()[static_cast<std::size_t>(f)];
   Exportkeuze k{std::string(formaat.naam), metDecimaalteken(exportkeuze_.tolerantie, teken),
                 exportkeuze_.controlepunten, exportkeuze_.schaal, metDecimaalteken(exportkeuze_.stap, teken)};
   std::optional<double> tolerantie, stap;
   for (;;) {
-    const std::optional<Exportkeuze> a = venster.vraagExportopties(k, formaat.velden);
+    const std::optional<Exportkeuze> a = k_.venster.vraagExportopties(k, formaat.velden);
     if (!a)
       return;
     k = *a;
@@ -155,10 +178,10 @@ void Kurvel::mntBestandExporteren_Click() {
   Exportopties o;
   o.tolerantie = *tolerantie;
   o.metControlepunten = k.controlepunten;
-  o.krommekleur = krommekleur;
-  o.polygoonkleur = lijnkleur;
-  o.puntkleur = Datakleur;
-  o.straal = Straal;
+  o.krommekleur = k_.krommekleur;
+  o.polygoonkleur = k_.lijnkleur;
+  o.puntkleur = k_.Datakleur;
+  o.straal = k_.Straal;
   std::vector<std::uint8_t> inhoud;
   std::optional<Exportpad> benadering;
   if (formaat.schrijf) {
@@ -167,17 +190,17 @@ void Kurvel::mntBestandExporteren_Click() {
     benadering = std::move(e.benadering);
   } else {
     // The canvas picture, as the window shows it.
-    std::optional<std::vector<std::uint8_t>> png = venster.doekAlsPng(k.schaal);
+    std::optional<std::vector<std::uint8_t>> png = k_.venster.doekAlsPng(k.schaal);
     if (!png) {
-      bericht("Het beeld van het canvas kan hier niet als PNG gemaakt worden.");
+      k_.bericht("Het beeld van het canvas kan hier niet als PNG gemaakt worden.");
       return;
     }
     inhoud = std::move(*png);
   }
   // The atomic write: on any failure the file that was there stays whole.
-  const Schrijfresultaat r = fs.vervangBestand(pad, inhoud, true);
+  const Schrijfresultaat r = k_.fs.vervangBestand(pad, inhoud, true);
   if (!r.ok) {
-    bericht(schrijfmelding(r));
+    k_.bericht(k_.schrijfmelding(r));
     return;
   }
   // The file's name alone, so that the line stays short enough to read.
@@ -185,25 +208,25 @@ void Kurvel::mntBestandExporteren_Click() {
   if (benadering && benadering->benaderdeStukken > 0)
     melding += ": " + std::to_string(benadering->kubischeStukken) + " kubische stukken voor " +
                std::to_string(benadering->benaderdeStukken) + " boven graad 3, grootste afwijking " +
-               decimaaltekst(benadering->afwijking, venster.decimaalteken(), 4) + " eenheden";
-  venster.toonMelding(melding + ".");
+               decimaaltekst(benadering->afwijking, k_.venster.decimaalteken(), 4) + " eenheden";
+  k_.venster.toonMelding(melding + ".");
 }
 
-void Kurvel::mntBestandImporteren_Click() {
+void Uitwisselfunctie::importeer() {
   // The drawing replaces the curve: a changed curve is asked about first, as
   // Openen does, before anything else changes.
-  if (!document.vraagVoorVerlies())
+  if (!k_.document.vraagVoorVerlies())
     return;
   Bestandsdialoog d;
   d.Filter = filterlijst(importeert) + "|alle bestanden (*.*)|*.*";
-  d.InitDir = document.startmap();
-  if (!venster.ShowOpen(d) || d.FileName.empty())
+  d.InitDir = k_.document.startmap();
+  if (!k_.venster.ShowOpen(d) || d.FileName.empty())
     return;
-  document.gebruikt(d.FileName);
+  k_.document.gebruikt(d.FileName);
   importeerSvg(d.FileName);
 }
 
-void Kurvel::importeerSvg(const std::string& pad) {
+void Uitwisselfunctie::importeerSvg(const std::string& pad) {
   const std::string teWeinigGeheugen =
       "Er is niet genoeg geheugen om het bestand " + pad + " in te lezen; de kromme blijft zoals ze was.";
   // Everything read is built beside the model, which changes only once the
@@ -212,65 +235,66 @@ void Kurvel::importeerSvg(const std::string& pad) {
   Kurvelbestand nieuw;
   std::size_t stukken = 0;
   try {
-    const Leesresultaat r = fs.leesBestand(pad, GrootsteSvg);
+    const Leesresultaat r = k_.fs.leesBestand(pad, GrootsteSvg);
     if (r.status == Leesresultaat::Status::TeGroot) {
-      bericht("Het bestand " + pad + " is te groot voor een SVG-bestand met een kromme.");
+      k_.bericht("Het bestand " + pad + " is te groot voor een SVG-bestand met een kromme.");
       return;
     }
     if (r.status != Leesresultaat::Status::Ok) {
-      bericht("Het bestand " + pad + " kan niet gelezen worden.");
+      k_.bericht("Het bestand " + pad + " kan niet gelezen worden.");
       return;
     }
     // Told by its content, not by its name or the filter: a file of another
     // format is named for what it is.
     if (const std::string soort = herkende_soort(r.inhoud); !soort.empty() && soort != "een SVG-afbeelding") {
-      bericht("Het bestand " + pad + " is " + soort + ", geen SVG-afbeelding: Importeren leest SVG-bestanden" +
-              (soort == "een kurvelbestand" ? "; een kurvelbestand opent Bestand > Openen." : "."));
+      k_.bericht("Het bestand " + pad + " is " + soort + ", geen SVG-afbeelding: Importeren leest SVG-bestanden" +
+                 (soort == "een kurvelbestand" ? "; een kurvelbestand opent Bestand > Openen." : "."));
       return;
     }
     // Read where it lies, without a copy: the reader's memory stays within a
     // few times the file.
     in = lees_svg(std::string_view(reinterpret_cast<const char*>(r.inhoud.data()), r.inhoud.size()), pad);
     if (!in.ok()) {
-      bericht(in.fout);
+      k_.bericht(in.fout);
       return;
     }
-    if (in.stukken.size() > static_cast<std::size_t>(c->maxstukken)) {
-      bericht("Het bestand " + pad + " heeft meer stukken dan een kromme kan hebben (" + std::to_string(c->maxstukken) +
-              ").");
+    if (in.stukken.size() > static_cast<std::size_t>(k_.c->maxstukken)) {
+      k_.bericht("Het bestand " + pad + " heeft meer stukken dan een kromme kan hebben (" +
+                 std::to_string(k_.c->maxstukken) + ").");
       return;
     }
     stukken = in.stukken.size();
-    nieuw = als_kurvelbestand(std::move(in.stukken), c->rest);
+    nieuw = als_kurvelbestand(std::move(in.stukken), k_.c->rest);
   } catch (const std::bad_alloc&) {
-    bericht(teWeinigGeheugen);
+    k_.bericht(teWeinigGeheugen);
     return;
   }
   // Every piece read is of degree 3 or less, so one piece is far within the
   // limit of control points and the pieces within the piece table.
-  if (!ops->vervangModel(nieuw)) {
-    bericht(teWeinigGeheugen);
+  if (!k_.ops->vervangModel(nieuw)) {
+    k_.bericht(teWeinigGeheugen);
     return;
   }
-  Rechthoek = false;
-  VerhoogGraad = false;
-  ops->save();
-  document.vergeetBestand();
+  k_.Rechthoek = false;
+  k_.VerhoogGraad = false;
+  k_.ops->save();
+  k_.document.vergeetBestand();
   // The view fitted to the drawing (Beeld > Passend), and drawn.
-  toonPassend(*c);
-  herteken();
-  meng.Refresh();
+  if (Beeldfunctie* beeld = k_.functie<Beeldfunctie>())
+    beeld->toonPassend(*k_.c);
+  k_.herteken();
+  k_.meng.Refresh();
   std::string melding = "Ingelezen uit " + naamVan(pad) + ": " + std::to_string(stukken) + " stuk(ken)";
   // Short enough for the line below the canvas.
   if (in.bogen > 0)
     melding += ", " + std::to_string(in.bogen) + (in.bogen == 1 ? " boog" : " bogen") + ", afwijking " +
-               decimaaltekst(in.boogafwijking, venster.decimaalteken(), 4);
-  venster.toonMelding(melding + ".");
+               decimaaltekst(in.boogafwijking, k_.venster.decimaalteken(), 4);
+  k_.venster.toonMelding(melding + ".");
   if (!in.meldingen.empty()) {
     std::string samen;
     for (const std::string& m : in.meldingen)
       samen += (samen.empty() ? "" : "\n") + m;
-    bericht(samen);
+    k_.bericht(samen);
   }
 }
 

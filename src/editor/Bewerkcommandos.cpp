@@ -40,7 +40,7 @@ namespace kurvel {
 // point command already; the redraw sets the buttons of the mode now in
 // force.
 void Kurvel::mntBewerkenTerug_Click() {
-  puntklik = Puntklik::Geen;
+  eenmalig_ = nullptr;
   if (rechthoekGedrukt_) {
     // A rectangle being dragged ends without a selection.
     rechthoekGedrukt_ = false;

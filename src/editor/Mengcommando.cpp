@@ -45,10 +45,7 @@ void Kurvel::teken_mengfuncties() {
   const int n = c->grd();
   graad = static_cast<float>(n);
   teken_basisfuncties(meng, n, mengkleuren(*this));
-  if (analyse.cursor) {
-    analyse.lees(*c, segment);
-    analyse.tekenInPaneel(meng, lijnkleur, kleuren, Datakleur, venster.decimaalteken());
-  }
+  tekenOverlays(Overlayplek::Paneel);
 }
 
 } // namespace kurvel

@@ -1,4 +1,9 @@
+#include "commands/Analysefunctie.h"
+
+#include "editor/Commandorij.h"
 #include "editor/Kurvel.h"
+#include "editor/Verbindingsbeeld.h"
+#include "model/Verbindingen.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,9 +14,6 @@ namespace kurvel {
 
 namespace {
 
-// The t cursor's steps: the arrow keys, and with Shift the fine ones.
-constexpr double TStap = 0.01;
-constexpr double FijneTStap = 0.001;
 // One press of a comb key lengthens or shortens the teeth by this factor.
 constexpr double Kamstap = 1.5;
 
@@ -82,106 +84,136 @@ std::optional<double> leesT(const std::string& tekst) {
   return t;
 }
 
-// A view switched by its check mark: the picture is drawn again at once.
-void schakel(Kurvel& k, MenuItem& item, bool& optie) {
-  optie = !item.Checked();
-  item.setChecked(optie);
-  k.herteken();
-}
-
 } // namespace
 
-void Kurvel::mntBeeldStatusbalk_Click() {
-  statusbalk = !item.Statusbalk.Checked();
-  item.Statusbalk.setChecked(statusbalk);
-  venster.toonStatusvelden(statusbalk);
-  herteken();
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Analysefunctie>> Analysefunctie::rijen() {
+  static const Commandorij<Analysefunctie> r[] = {
+      {{"mntBeeldLijn", "-", "", "mntBeeld", false, false, "", 70}, nullptr},
+      {{"mntBeeldStatusbalk", "&Statusbalk", "", "mntBeeld", false, true, "", 80},
+       [](Analysefunctie& a) { a.schakelStatusbalk(); }},
+      {{"mntAnalyse", "&Analyse", "", "", true, false, "", 40}, nullptr},
+      {{"mntAnalyseCursor", "&t-cursor", "", "mntAnalyse", false, false, "", 10},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseCursor", a.analyse.cursor); }},
+      {{"mntAnalyseConstructie", "&Constructie", "", "mntAnalyse", false, false, "", 20},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseConstructie", a.analyse.constructie); }},
+      {{"mntAnalyseGewichten", "&Gewichten", "", "mntAnalyse", false, false, "", 30},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseGewichten", a.analyse.gewichten); }},
+      {{"mntAnalyseKrommingskam", "&Krommingskam", "", "mntAnalyse", false, false, "", 40},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseKrommingskam", a.analyse.kam); }},
+      {{"mntAnalyseHodograaf", "&Hodograaf", "", "mntAnalyse", false, false, "", 50},
+       [](Analysefunctie& a) { a.schakel("mntAnalyseHodograaf", a.analyse.hodograaf); }},
+      {{"mntAnalyseLijn1", "-", "", "mntAnalyse", false, false, "", 60}, nullptr},
+      {{"mntAnalyseKamLanger", "Kam &langer", "]", "mntAnalyse", false, false, "", 70},
+       &roep<Analysefunctie, &Analysefunctie::kamLanger>},
+      {{"mntAnalyseKamKorter", "Kam k&orter", "[", "mntAnalyse", false, false, "", 80},
+       &roep<Analysefunctie, &Analysefunctie::kamKorter>},
+      {{"mntAnalyseLijn2", "-", "", "mntAnalyse", false, false, "", 90}, nullptr},
+      {{"mntAnalyseTGroter", "t g&roter", "Right", "mntAnalyse", false, false, "", 100},
+       [](Analysefunctie& a) { a.stapT(Analysefunctie::TStap); }},
+      {{"mntAnalyseTKleiner", "t klei&ner", "Left", "mntAnalyse", false, false, "", 110},
+       [](Analysefunctie& a) { a.stapT(-Analysefunctie::TStap); }},
+      {{"mntAnalyseTIetsGroter", "t &iets groter", "Shift+Right", "mntAnalyse", false, false, "", 120},
+       [](Analysefunctie& a) { a.stapT(Analysefunctie::FijneTStap); }},
+      {{"mntAnalyseTIetsKleiner", "t iets kl&einer", "Shift+Left", "mntAnalyse", false, false, "", 130},
+       [](Analysefunctie& a) { a.stapT(-Analysefunctie::FijneTStap); }},
+  };
+  return r;
 }
 
-void Kurvel::mntAnalyseCursor_Click() {
-  schakel(*this, item.Cursor, analyse.cursor);
-}
-void Kurvel::mntAnalyseConstructie_Click() {
-  schakel(*this, item.Constructie, analyse.constructie);
-}
-void Kurvel::mntAnalyseGewichten_Click() {
-  schakel(*this, item.Gewichten, analyse.gewichten);
-}
-void Kurvel::mntAnalyseKrommingskam_Click() {
-  schakel(*this, item.Krommingskam, analyse.kam);
-}
-void Kurvel::mntAnalyseHodograaf_Click() {
-  schakel(*this, item.Hodograaf, analyse.hodograaf);
+namespace {
+const Menurijen menurijen(Analysefunctie::rijen());
+} // namespace
+
+Analysefunctie::Analysefunctie(Kurvel& k) : k_(k) {
+  k.registreerOverlay(Overlayplek::Kromme, Overlayplaats::Analyse, doeklaag_);
+  k.registreerOverlay(Overlayplek::Stukken, Overlayplaats::Analyse, doeklaag_);
+  k.registreerOverlay(Overlayplek::Paneel, Overlayplaats::Tlijn, paneellaag_);
+  k.registreerCommandos(*this, rijen());
 }
 
 // The comb's length stays within a factor of about a million either way, so
 // that holding a key cannot take it to zero or beyond what a float can draw.
-void Kurvel::mntAnalyseKamLanger_Click() {
+void Analysefunctie::kamLanger() {
   if (analyse.kamfactor < 1e6)
     analyse.kamfactor *= Kamstap;
   if (analyse.kam)
-    herteken();
+    k_.herteken();
 }
-void Kurvel::mntAnalyseKamKorter_Click() {
+
+void Analysefunctie::kamKorter() {
   if (analyse.kamfactor > 1e-6)
     analyse.kamfactor /= Kamstap;
   if (analyse.kam)
-    herteken();
+    k_.herteken();
 }
 
-void Kurvel::mntAnalyseTGroter_Click() {
-  zetT(analyse.t() + TStap);
-}
-void Kurvel::mntAnalyseTKleiner_Click() {
-  zetT(analyse.t() - TStap);
-}
-void Kurvel::mntAnalyseTIetsGroter_Click() {
-  zetT(analyse.t() + FijneTStap);
-}
-void Kurvel::mntAnalyseTIetsKleiner_Click() {
-  zetT(analyse.t() - FijneTStap);
+// A view switched by its check mark: the picture is drawn again at once.
+void Analysefunctie::schakel(const char* naam, bool& optie) {
+  MenuItem& item = k_.mnt(naam);
+  optie = !item.Checked();
+  item.setChecked(optie);
+  k_.herteken();
 }
 
-void Kurvel::zetT(double t) {
+void Analysefunctie::schakelStatusbalk() {
+  MenuItem& item = k_.mnt("mntBeeldStatusbalk");
+  statusbalk = !item.Checked();
+  item.setChecked(statusbalk);
+  k_.venster.toonStatusvelden(statusbalk);
+  k_.herteken();
+}
+
+void Analysefunctie::zetT(double t) {
   // Steps of 0.01 added up drift from the decimals the user reads; t is kept
   // on a grid of 1e-12, far below any step.
   analyse.zetT(std::round(t * 1e12) / 1e12);
-  herteken();
-  if (mengstat && !segment)
-    meng.Refresh();
+  k_.herteken();
+  if (k_.mengstat && !k_.segment)
+    k_.meng.Refresh();
 }
 
-void Kurvel::sleepT(float x) {
+void Analysefunctie::paneelSleep(float x) {
   if (!analyse.cursor)
     return;
   zetT(static_cast<double>(x) / 100);
 }
 
-void Kurvel::tIngevoerd(const std::string& tekst) {
+bool Analysefunctie::tIngevoerd(const std::string& tekst) {
   const std::optional<double> t = leesT(tekst);
   if (!t) {
-    bericht("\"" + tekst + "\" is geen waarde van t: geef een getal van 0 tot 1.");
+    k_.bericht("\"" + tekst + "\" is geen waarde van t: geef een getal van 0 tot 1.");
     // The box shows the t that stays.
-    Statustekst s(venster.decimaalteken());
+    Statustekst s(k_.venster.decimaalteken());
     s.cijfers(analyse.t(), 15);
-    venster.toonT(s.tekst());
-    return;
+    k_.venster.toonT(s.tekst());
+    return true;
   }
   zetT(*t);
+  return true;
 }
 
-void Kurvel::kiesCursorstuk(float X, float Y) {
-  analyse.lees(*c, segment);
+// The t cursor follows the piece clicked: the one nearest to (X, Y).
+void Analysefunctie::stukGeklikt(float X, float Y) {
+  analyse.lees(*k_.c, k_.segment);
   analyse.zetStuk(analyse.nabij({X, Y}).krommeStuk);
 }
 
-void Kurvel::teken_analyse() {
+void Analysefunctie::tekenOverPaneel() {
+  if (analyse.cursor) {
+    analyse.lees(*k_.c, k_.segment);
+    analyse.tekenInPaneel(k_.meng, k_.lijnkleur, k_.kleuren, k_.Datakleur, k_.venster.decimaalteken());
+  }
+}
+
+void Analysefunctie::tekenOverDoek() {
   if (!analyse.tekent() && !statusbalk)
     return;
-  analyse.lees(*c, segment);
-  analyse.teken(Doek, {kleuren, krommekleur, static_cast<float>(Straal), Datakleur, doekkleur});
+  analyse.lees(*k_.c, k_.segment);
+  analyse.teken(k_.Doek, {k_.kleuren, k_.krommekleur, static_cast<float>(k_.Straal), k_.Datakleur, k_.doekkleur});
   if (!statusbalk)
     return;
+  Hoofdvenster& venster = k_.venster;
   const char dec = venster.decimaalteken();
   const std::span<const Vlakvector> stuk = analyse.cursorstuk();
   {
@@ -205,7 +237,7 @@ void Kurvel::teken_analyse() {
     // The length of a long chain costs more than a drag step may; while a
     // point is dragged it waits for the release, whose redraw measures it.
     Statustekst s(dec);
-    if (puntGedrukt_) {
+    if (k_.puntSleept()) {
       s << "lengte volgt bij loslaten";
     } else {
       s << "lengte ";
@@ -235,9 +267,11 @@ void Kurvel::teken_analyse() {
   }
 }
 
-void Kurvel::toonMuisstatus(float X, float Y) {
-  if (!statusbalk || !c)
+void Analysefunctie::muisOver(float X, float Y) {
+  if (!statusbalk || !k_.c)
     return;
+  Hoofdvenster& venster = k_.venster;
+  const Coord* c = k_.c.get();
   const char dec = venster.decimaalteken();
   {
     Statustekst s(dec);
@@ -248,9 +282,9 @@ void Kurvel::toonMuisstatus(float X, float Y) {
   }
   // During a drag the nearest points follow the dragged point anyway; they
   // are looked up again when it is released.
-  if (puntGedrukt_)
+  if (k_.puntSleept())
     return;
-  analyse.lees(*c, segment);
+  analyse.lees(*c, k_.segment);
   const Muisnabijheid n = analyse.nabij({X, Y});
   const bool stukken = analyse.stukken() > 1;
   {
@@ -262,7 +296,7 @@ void Kurvel::toonMuisstatus(float X, float Y) {
         s << " van stuk ";
         s.geheel(n.puntStuk + 1);
         // A joint: its kind and the angle between its two tangents.
-        if (opStukken()) {
+        if (k_.opStukken()) {
           std::optional<int> a;
           if (n.punt == c->SPGrd(n.puntStuk))
             a = n.puntStuk;

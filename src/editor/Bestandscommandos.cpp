@@ -1,4 +1,4 @@
-#include "commands/Detailniveau.h"
+#include "editor/Detailniveau.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 

@@ -1,4 +1,4 @@
-#include "editor/Uitlijning.h"
+#include "commands/Uitlijning.h"
 
 #include "geometry/Mat.h"
 #include "geometry/Uitlijnen.h"

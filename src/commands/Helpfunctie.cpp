@@ -1,3 +1,6 @@
+#include "commands/Helpfunctie.h"
+
+#include "editor/Commandorij.h"
 #include "editor/Kurvel.h"
 
 #include <string>
@@ -56,17 +59,40 @@ constexpr const char* Sneltoetsen = "Muis op het canvas:\n"
 
 } // namespace
 
-void Kurvel::mntHelpSneltoetsen_Click() {
-  venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen"));
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Helpfunctie>> Helpfunctie::rijen() {
+  static const Commandorij<Helpfunctie> r[] = {
+      {{"mntHelp", "&Help", "", "", true, false, "", 60}, nullptr},
+      {{"mntHelpSneltoetsen", "&Sneltoetsen", "", "mntHelp", false, false, "", 10},
+       &roep<Helpfunctie, &Helpfunctie::sneltoetsen>},
+      {{"mntHelpOver", "&Over Kurvel", "", "mntHelp", false, false, "", 20}, &roep<Helpfunctie, &Helpfunctie::over>},
+  };
+  return r;
 }
 
-void Kurvel::mntHelpOver_Click() {
-  venster.MsgBox(std::string("Kurvel ") + KURVEL_VERSIE +
-                     "\n"
-                     "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
-                     "\n"
-                     "Vrijgegeven onder de MIT-licentie.",
-                 std::string("Over Kurvel"));
+namespace {
+const Menurijen menurijen(Helpfunctie::rijen());
+} // namespace
+
+Helpfunctie::Helpfunctie(Kurvel& k) : k_(k) {
+  k.registreerCommandos(*this, rijen());
+}
+
+const char* Helpfunctie::sneltoetsentekst() {
+  return Sneltoetsen;
+}
+
+void Helpfunctie::sneltoetsen() {
+  k_.venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen"));
+}
+
+void Helpfunctie::over() {
+  k_.venster.MsgBox(std::string("Kurvel ") + KURVEL_VERSIE +
+                        "\n"
+                        "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
+                        "\n"
+                        "Vrijgegeven onder de MIT-licentie.",
+                    std::string("Over Kurvel"));
 }
 
 } // namespace kurvel

@@ -1,4 +1,4 @@
-#include "commands/Detailniveau.h"
+#include "editor/Detailniveau.h"
 #include "editor/Kleurtjes.h"
 #include "editor/Kurvel.h"
 #include "geometry/Afronding.h"
@@ -90,35 +90,6 @@ void Kurvel::mntBeeldNormaal_Click() {
   Doek.Refresh();
 }
 
-void Kurvel::mntBeeldGelijkeSchaal_Click() {
-  MenuItem& optie = item.GelijkeSchaal;
-  aanzicht.zetGelijkeSchaal(!optie.Checked());
-  optie.setChecked(aanzicht.gelijkeSchaal());
-  mntBeeldNormaal_Click();
-}
-
-double Kurvel::zichtbaarBreedte() const {
-  return std::min(Doek.Width(), venster.ScaleWidth());
-}
-double Kurvel::zichtbaarHoogte() const {
-  return std::min(Doek.Height(), venster.ScaleHeight());
-}
-
-void Kurvel::mntBeeldPassend_Click() {
-  toonPassend(*c);
-}
-
-void Kurvel::toonPassend(const Coord& model) {
-  // The curve lies within the box of its control points.
-  const std::optional<Beeldkader> k = kader_van(model, alsGeheleKromme(segment, model));
-  if (!k)
-    return;
-  Doek.Cls();
-  if (aanzicht.pasIn(*k, zichtbaarBreedte(), zichtbaarHoogte()))
-    Straal = aanzicht.straalInBeeld(kleurtjes().lees(Instelling::Straal));
-  Doek.Refresh();
-}
-
 void Kurvel::zoomStap(float X, float Y, bool in) {
   const Afmeting a = leesAfmeting(Doek);
   if (in) {
@@ -131,51 +102,6 @@ void Kurvel::zoomStap(float X, float Y, bool in) {
       return;
     Straal = verdubbel(Straal);
   }
-}
-
-void Kurvel::MouseWheel(int dx, int dy, int Shift, float X, float Y) {
-  constexpr int ShiftToets = 1, CtrlToets = 2;
-  if (Shift & CtrlToets) {
-    const int stappen = aanzicht.zoomstappen(dy);
-    if (stappen == 0)
-      return;
-    Doek.Cls();
-    for (int i = 0; i < std::abs(stappen); ++i)
-      zoomStap(X, Y, stappen > 0);
-    Doek.Refresh();
-    return;
-  }
-  // A notch scrolls a tenth of what the window shows; the drawing follows
-  // the wheel as a page does.
-  int zijwaarts = dx, omlaag = dy;
-  if ((Shift & ShiftToets) && dx == 0) {
-    zijwaarts = dy;
-    omlaag = 0;
-  }
-  if (zijwaarts == 0 && omlaag == 0)
-    return;
-  schuifStappen(-zijwaarts / 120.0, -omlaag / 120.0);
-}
-
-void Kurvel::schuifStappen(double zijwaarts, double omlaag) {
-  const double ex = aanzicht.eenhedenPerTwip();
-  const double ey = Doek.Height() > 0 ? double(Doek.ScaleHeight()) / Doek.Height() : ex;
-  Doek.Cls();
-  aanzicht.verschuif(zijwaarts * zichtbaarBreedte() * ex / 10, omlaag * zichtbaarHoogte() * ey / 10);
-  Doek.Refresh();
-}
-
-void Kurvel::mntBeeldSchuifLinks_Click() {
-  schuifStappen(-1, 0);
-}
-void Kurvel::mntBeeldSchuifRechts_Click() {
-  schuifStappen(1, 0);
-}
-void Kurvel::mntBeeldSchuifOmhoog_Click() {
-  schuifStappen(0, -1);
-}
-void Kurvel::mntBeeldSchuifOmlaag_Click() {
-  schuifStappen(0, 1);
 }
 
 void Kurvel::mntOptiesDetailLow_Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/Uitlijnbron.h"
 #include "geometry/Nabijstepunt.h"
 #include "geometry/Punt.h"
 #include "geometry/Vlakvector.h"
@@ -10,21 +11,6 @@
 #include <vector>
 
 namespace kurvel {
-
-// What a point being placed may snap to: the curve as the canvas shows it,
-// the point itself (left out of the targets) and its neighbour in the
-// control polygon (the centre of the angles).
-struct Uitlijnbron {
-  explicit Uitlijnbron(const Coord& model) : c(model) {}
-  const Coord& c;
-  bool stukken = false; // the canvas shows the piece table
-  int stuk = -1;        // the point being dragged; index -1: a new point
-  int index = -1;
-  int stuk2 = -1; // its coincident partner, which moves with it; -1: none
-  int index2 = -1;
-  std::optional<Punt> buur;
-  float straal = 0; // the pick radius
-};
 
 // Snapping of the points the user places (Opties > Uitlijnen): onto another
 // control point or the curve within the pick radius, onto lines at

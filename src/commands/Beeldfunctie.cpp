@@ -1,0 +1,105 @@
+#include "commands/Beeldfunctie.h"
+
+#include "editor/Commandorij.h"
+#include "editor/Kleurtjes.h"
+#include "editor/Kurvel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace kurvel {
+
+// The menu commands of this feature, one row each.
+std::span<const Commandorij<Beeldfunctie>> Beeldfunctie::rijen() {
+  static const Commandorij<Beeldfunctie> r[] = {
+      {{"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home", 40},
+       [](Beeldfunctie& b) { b.toonPassend(*b.k_.c); }},
+      {{"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, "", 50},
+       &roep<Beeldfunctie, &Beeldfunctie::schakelGelijkeSchaal>},
+      {{"mntBeeldSchuiven", "S&chuiven", "", "mntBeeld", true, false, "", 60}, nullptr},
+      {{"mntBeeldSchuifLinks", "Naar &links", "Ctrl+Left", "mntBeeldSchuiven", false, false, "", 10},
+       [](Beeldfunctie& b) { b.schuifStappen(-1, 0); }},
+      {{"mntBeeldSchuifRechts", "Naar &rechts", "Ctrl+Right", "mntBeeldSchuiven", false, false, "", 20},
+       [](Beeldfunctie& b) { b.schuifStappen(1, 0); }},
+      {{"mntBeeldSchuifOmhoog", "Om&hoog", "Ctrl+Up", "mntBeeldSchuiven", false, false, "", 30},
+       [](Beeldfunctie& b) { b.schuifStappen(0, -1); }},
+      {{"mntBeeldSchuifOmlaag", "Om&laag", "Ctrl+Down", "mntBeeldSchuiven", false, false, "", 40},
+       [](Beeldfunctie& b) { b.schuifStappen(0, 1); }},
+  };
+  return r;
+}
+
+namespace {
+const Menurijen menurijen(Beeldfunctie::rijen());
+} // namespace
+
+Beeldfunctie::Beeldfunctie(Kurvel& k) : k_(k) {
+  k.registreerCommandos(*this, rijen());
+}
+
+void Beeldfunctie::schakelGelijkeSchaal() {
+  MenuItem& optie = k_.mnt("mntBeeldGelijkeSchaal");
+  k_.aanzicht.zetGelijkeSchaal(!optie.Checked());
+  optie.setChecked(k_.aanzicht.gelijkeSchaal());
+  k_.mntBeeldNormaal_Click();
+}
+
+double Beeldfunctie::zichtbaarBreedte() const {
+  return std::min(k_.Doek.Width(), k_.venster.ScaleWidth());
+}
+double Beeldfunctie::zichtbaarHoogte() const {
+  return std::min(k_.Doek.Height(), k_.venster.ScaleHeight());
+}
+
+void Beeldfunctie::toonPassend(const Coord& model) {
+  // The curve lies within the box of its control points.
+  const std::optional<Beeldkader> kader = kader_van(model, alsGeheleKromme(k_.segment, model));
+  if (!kader)
+    return;
+  k_.Doek.Cls();
+  if (k_.aanzicht.pasIn(*kader, zichtbaarBreedte(), zichtbaarHoogte()))
+    k_.Straal = k_.aanzicht.straalInBeeld(k_.kleurtjes().lees(Instelling::Straal));
+  k_.Doek.Refresh();
+}
+
+bool Beeldfunctie::wiel(int dx, int dy, int Shift, float X, float Y) {
+  Oppervlak& Doek = k_.Doek;
+  Aanzicht& aanzicht = k_.aanzicht;
+  constexpr int ShiftToets = 1, CtrlToets = 2;
+  if (Shift & CtrlToets) {
+    const int stappen = aanzicht.zoomstappen(dy);
+    if (stappen == 0)
+      return true;
+    Doek.Cls();
+    for (int i = 0; i < std::abs(stappen); ++i)
+      k_.zoomStap(X, Y, stappen > 0);
+    Doek.Refresh();
+    return true;
+  }
+  // A notch scrolls a tenth of what the window shows; the drawing follows
+  // the wheel as a page does.
+  int zijwaarts = dx, omlaag = dy;
+  if ((Shift & ShiftToets) && dx == 0) {
+    zijwaarts = dy;
+    omlaag = 0;
+  }
+  if (zijwaarts == 0 && omlaag == 0)
+    return true;
+  schuifStappen(-zijwaarts / 120.0, -omlaag / 120.0);
+  return true;
+}
+
+void Beeldfunctie::schuifStappen(double zijwaarts, double omlaag) {
+  Oppervlak& Doek = k_.Doek;
+  Aanzicht& aanzicht = k_.aanzicht;
+  const double ex = aanzicht.eenhedenPerTwip();
+  const double ey = Doek.Height() > 0 ? double(Doek.ScaleHeight()) / Doek.Height() : ex;
+  Doek.Cls();
+  aanzicht.verschuif(zijwaarts * zichtbaarBreedte() * ex / 10, omlaag * zichtbaarHoogte() * ey / 10);
+  Doek.Refresh();
+}
+
+} // namespace kurvel

@@ -1,0 +1,25 @@
+#pragma once
+#include "editor/Functie.h"
+
+#include <span>
+
+namespace kurvel {
+
+class Kurvel;
+template <class F> struct Commandorij;
+
+// Help > Sneltoetsen and Help > Over Kurvel.
+class Helpfunctie : public Functie {
+public:
+  explicit Helpfunctie(Kurvel& k);
+  static std::span<const Commandorij<Helpfunctie>> rijen();
+  // The text Help > Sneltoetsen shows.
+  static const char* sneltoetsentekst();
+
+private:
+  void sneltoetsen();
+  void over();
+  Kurvel& k_;
+};
+
+} // namespace kurvel

@@ -1,0 +1,32 @@
+#pragma once
+#include "editor/Functie.h"
+#include "editor/Verbindingsbeeld.h"
+#include "model/Verbindingen.h"
+
+#include <span>
+
+namespace kurvel {
+
+class Kurvel;
+template <class F> struct Commandorij;
+
+// The kinds of the joints (Bewerken > Verbinding): the joint nearest to
+// where the mouse was last over the canvas takes the kind at once, one
+// history entry; or every joint becomes smooth. The kinds are drawn over
+// the pieces.
+class Verbindingsfunctie : public Functie, private Overlay {
+public:
+  explicit Verbindingsfunctie(Kurvel& k);
+  static std::span<const Commandorij<Verbindingsfunctie>> rijen();
+
+private:
+  void zet(Verbindingssoort soort);
+  void allesGlad();
+  void teken() override;
+
+  Kurvel& k_;
+  Overlay& laag_ = *this;
+  Verbindingsbeeld verbindingsbeeld_;
+};
+
+} // namespace kurvel
