@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/Kettinglengte.h"
 #include "geometry/Constructie.h"
 #include "geometry/Krommingskam.h"
 #include "geometry/Nabijstepunt.h"
@@ -133,9 +134,8 @@ private:
   std::vector<Kamtand> tanden_;
   std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
   std::vector<Vlakvector> hodo_;
-  std::vector<Vlakvector> toppen_; // a run of the comb's tooth tops
-  bool lengteGemeten_ = false;     // gemetenLengte_ is that of the pieces lees read last
-  double gemetenLengte_ = 0;
+  std::vector<Vlakvector> toppen_;   // a run of the comb's tooth tops
+  Kettinglengte lengtes_;            // of the pieces lees read last
   std::vector<float> lijnX_, lijnY_; // a polyline or the comb's teeth, handed to the canvas at once
   Nabijstepunt zoeker_;
 };
