@@ -1,7 +1,6 @@
 #include "commands/Analyse.h"
 
 #include "geometry/Bernsteinbasis.h"
-#include "geometry/Booglengte.h"
 #include "geometry/Hodograaf.h"
 #include "geometry/Krommewaarde.h"
 #include "geometry/Kromming.h"
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 
 namespace kurvel {
 
@@ -172,6 +172,10 @@ void Analyse::lees(const Coord& c, bool opStukken) {
   for (int j = voor; j < nieuwTot; ++j)
     erbij += static_cast<std::size_t>(std::max(stukVan(j).graad() + 1, 0));
   const std::size_t nieuwEind = midden + erbij, totaal = nieuwEind + staart;
+  // Beyond four thousand million points (64 GB of them) the piece starts no
+  // longer fit; such a curve cannot be held anyway.
+  if (totaal > UINT32_MAX)
+    throw std::bad_alloc();
   // Room for exactly the points read, taken at once: grown by doubling, the
   // copy of a long chain would hold up to half as much again, and twice
   // that while it moves. All of it is taken before anything is changed, so
@@ -192,9 +196,9 @@ void Analyse::lees(const Coord& c, bool opStukken) {
   // added or took away.
   const auto b0 = begin_.begin() + voor + 1;
   begin_.erase(b0, begin_.begin() + oudTot + 1);
-  begin_.insert(begin_.begin() + voor + 1, static_cast<std::size_t>(nieuwTot - voor), 0);
+  begin_.insert(begin_.begin() + voor + 1, static_cast<std::size_t>(nieuwTot - voor), 0u);
   for (std::size_t j = static_cast<std::size_t>(nieuwTot) + 1; j < begin_.size(); ++j)
-    begin_[j] = begin_[j] - oudEind + nieuwEind;
+    begin_[j] = static_cast<std::uint32_t>(begin_[j] - oudEind + nieuwEind);
   std::size_t k = midden;
   for (int j = voor; j < nieuwTot; ++j) {
     const Getoondstuk stuk = stukVan(j);
@@ -202,7 +206,7 @@ void Analyse::lees(const Coord& c, bool opStukken) {
       const Punt& p = stuk.punt(i);
       punten_[k++] = Vlakvector{p.X, p.Y};
     }
-    begin_[static_cast<std::size_t>(j) + 1] = k;
+    begin_[static_cast<std::size_t>(j) + 1] = static_cast<std::uint32_t>(k);
   }
   lengtes_.vervang(voor, oudTot, nieuwTot);
   stuk_ = std::clamp(stuk_, 0, nieuw - 1);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -125,8 +126,11 @@ private:
 
   double t_ = 0.5;
   int stuk_ = 0;
-  std::vector<Vlakvector> punten_;   // the pieces' control points one after another
-  std::vector<std::size_t> begin_;   // where piece j begins; one more for the end
+  std::vector<Vlakvector> punten_; // the pieces' control points one after another
+  // Where piece j begins; one more for the end. Four bytes an entry: a
+  // chain of a million pieces keeps its length piece by piece in the room
+  // this saves.
+  std::vector<std::uint32_t> begin_;
   std::vector<Vlakvector> driehoek_; // the construction's levels
   std::vector<Vlakvector> deel_;     // a sub-polygon of the split at t
   std::vector<double> basis_;

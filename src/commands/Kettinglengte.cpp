@@ -44,7 +44,7 @@ void Kettinglengte::vervang(int van, int oudTot, int nieuwTot) {
   somGeldig_ = false;
 }
 
-void Kettinglengte::meet(std::span<const Vlakvector> punten, std::span<const std::size_t> begin) {
+void Kettinglengte::meet(std::span<const Vlakvector> punten, std::span<const std::uint32_t> begin) {
   const int van = vuilVan_, tot = vuilTot_;
   auto stuk = [&](int j) {
     const auto j0 = static_cast<std::size_t>(j);
@@ -56,7 +56,7 @@ void Kettinglengte::meet(std::span<const Vlakvector> punten, std::span<const std
       for (int j = b; j < std::min(tot, b + Blok); ++j)
         lengte_[static_cast<std::size_t>(j)] = booglengte(stuk(j));
   };
-  const std::size_t aantal = begin[static_cast<std::size_t>(tot)] - begin[static_cast<std::size_t>(van)];
+  const std::size_t aantal = std::size_t{begin[static_cast<std::size_t>(tot)]} - begin[static_cast<std::size_t>(van)];
   const auto blokken = static_cast<std::size_t>((tot - van + Blok - 1) / Blok);
   const std::size_t helpers = std::min(
       {static_cast<std::size_t>(std::min(MeesteHelpers, std::max(std::thread::hardware_concurrency(), 1u) - 1)),
@@ -77,7 +77,7 @@ void Kettinglengte::meet(std::span<const Vlakvector> punten, std::span<const std
   vuilVan_ = vuilTot_ = 0;
 }
 
-double Kettinglengte::som(std::span<const Vlakvector> punten, std::span<const std::size_t> begin) {
+double Kettinglengte::som(std::span<const Vlakvector> punten, std::span<const std::uint32_t> begin) {
   if (somGeldig_)
     return som_;
   if (vuilVan_ < vuilTot_)

@@ -2,6 +2,7 @@
 #include "geometry/Vlakvector.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
   // The total length of the chain whose piece j holds the points
   // punten[begin[j] .. begin[j + 1]); begin holds one more entry than there
   // are pieces, as many as vervang has left.
-  double som(std::span<const Vlakvector> punten, std::span<const std::size_t> begin);
+  double som(std::span<const Vlakvector> punten, std::span<const std::uint32_t> begin);
 
   // Room for n pieces, so that vervang up to that many takes no memory.
   void reserveer(int n) { lengte_.reserve(static_cast<std::size_t>(n)); }
@@ -32,7 +33,7 @@ public:
   int stukken() const { return static_cast<int>(lengte_.size()); }
 
 private:
-  void meet(std::span<const Vlakvector> punten, std::span<const std::size_t> begin);
+  void meet(std::span<const Vlakvector> punten, std::span<const std::uint32_t> begin);
 
   std::vector<double> lengte_;
   int vuilVan_ = 0, vuilTot_ = 0; // the pieces still to measure

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -24,13 +25,13 @@ double vanafNul(const std::vector<Stuk>& keten) {
 
 struct Plat {
   std::vector<Vlakvector> punten;
-  std::vector<std::size_t> begin{0};
+  std::vector<std::uint32_t> begin{0};
 };
 Plat plat(const std::vector<Stuk>& keten) {
   Plat p;
   for (const Stuk& s : keten) {
     p.punten.insert(p.punten.end(), s.begin(), s.end());
-    p.begin.push_back(p.punten.size());
+    p.begin.push_back(static_cast<std::uint32_t>(p.punten.size()));
   }
   return p;
 }
