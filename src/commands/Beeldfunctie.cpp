@@ -1,8 +1,9 @@
 #include "commands/Beeldfunctie.h"
 
+#include "editor/Aanzicht.h"
 #include "editor/Commandorij.h"
+#include "editor/Functieomgeving.h"
 #include "editor/Kleurtjes.h"
-#include "editor/Kurvel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ namespace kurvel {
 std::span<const Commandorij<Beeldfunctie>> Beeldfunctie::rijen() {
   static const Commandorij<Beeldfunctie> r[] = {
       {{"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home", 40},
-       [](Beeldfunctie& b) { b.toonPassend(*b.k_.c); }},
+       [](Beeldfunctie& b) { b.toonPassend(b.k_.model()); }},
       {{"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, "", 50},
        &roep<Beeldfunctie, &Beeldfunctie::schakelGelijkeSchaal>},
       {{"mntBeeldSchuiven", "S&chuiven", "", "mntBeeld", true, false, "", 60}, nullptr},
@@ -36,38 +37,38 @@ namespace {
 const Menurijen menurijen(Beeldfunctie::rijen());
 } // namespace
 
-Beeldfunctie::Beeldfunctie(Kurvel& k) : k_(k) {
+Beeldfunctie::Beeldfunctie(Functieomgeving& k) : k_(k) {
   k.registreerCommandos(*this, rijen());
 }
 
 void Beeldfunctie::schakelGelijkeSchaal() {
   MenuItem& optie = k_.mnt("mntBeeldGelijkeSchaal");
-  k_.aanzicht.zetGelijkeSchaal(!optie.Checked());
-  optie.setChecked(k_.aanzicht.gelijkeSchaal());
-  k_.mntBeeldNormaal_Click();
+  k_.beeldaanzicht().zetGelijkeSchaal(!optie.Checked());
+  optie.setChecked(k_.beeldaanzicht().gelijkeSchaal());
+  k_.beeldNormaal();
 }
 
 double Beeldfunctie::zichtbaarBreedte() const {
-  return std::min(k_.Doek.Width(), k_.venster.ScaleWidth());
+  return std::min(k_.doek().Width(), k_.hoofdvenster().ScaleWidth());
 }
 double Beeldfunctie::zichtbaarHoogte() const {
-  return std::min(k_.Doek.Height(), k_.venster.ScaleHeight());
+  return std::min(k_.doek().Height(), k_.hoofdvenster().ScaleHeight());
 }
 
 void Beeldfunctie::toonPassend(const Coord& model) {
   // The curve lies within the box of its control points.
-  const std::optional<Beeldkader> kader = kader_van(model, alsGeheleKromme(k_.segment, model));
+  const std::optional<Beeldkader> kader = kader_van(model, alsGeheleKromme(k_.segmenteert(), model));
   if (!kader)
     return;
-  k_.Doek.Cls();
-  if (k_.aanzicht.pasIn(*kader, zichtbaarBreedte(), zichtbaarHoogte()))
-    k_.Straal = k_.aanzicht.straalInBeeld(k_.kleurtjes().lees(Instelling::Straal));
-  k_.Doek.Refresh();
+  k_.doek().Cls();
+  if (k_.beeldaanzicht().pasIn(*kader, zichtbaarBreedte(), zichtbaarHoogte()))
+    k_.zetStraal(k_.beeldaanzicht().straalInBeeld(k_.kleurtjes().lees(Instelling::Straal)));
+  k_.doek().Refresh();
 }
 
 bool Beeldfunctie::wiel(int dx, int dy, int Shift, float X, float Y) {
-  Oppervlak& Doek = k_.Doek;
-  Aanzicht& aanzicht = k_.aanzicht;
+  Oppervlak& Doek = k_.doek();
+  Aanzicht& aanzicht = k_.beeldaanzicht();
   constexpr int ShiftToets = 1, CtrlToets = 2;
   if (Shift & CtrlToets) {
     const int stappen = aanzicht.zoomstappen(dy);
@@ -93,8 +94,8 @@ bool Beeldfunctie::wiel(int dx, int dy, int Shift, float X, float Y) {
 }
 
 void Beeldfunctie::schuifStappen(double zijwaarts, double omlaag) {
-  Oppervlak& Doek = k_.Doek;
-  Aanzicht& aanzicht = k_.aanzicht;
+  Oppervlak& Doek = k_.doek();
+  Aanzicht& aanzicht = k_.beeldaanzicht();
   const double ex = aanzicht.eenhedenPerTwip();
   const double ey = Doek.Height() > 0 ? double(Doek.ScaleHeight()) / Doek.Height() : ex;
   Doek.Cls();

@@ -6,7 +6,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // The view beyond the window's zoom commands: one scale on both axes in the
@@ -16,7 +16,7 @@ template <class F> struct Commandorij;
 // down, with Shift sideways.
 class Beeldfunctie : public Functie {
 public:
-  explicit Beeldfunctie(Kurvel& k);
+  explicit Beeldfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Beeldfunctie>> rijen();
 
   // Shows every control point of the model with a margin, at the scale
@@ -34,7 +34,7 @@ private:
   double zichtbaarBreedte() const;
   double zichtbaarHoogte() const;
 
-  Kurvel& k_;
+  Functieomgeving& k_;
 };
 
 } // namespace kurvel

@@ -7,7 +7,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // The kinds of the joints (Bewerken > Verbinding): the joint nearest to
@@ -16,7 +16,7 @@ template <class F> struct Commandorij;
 // the pieces.
 class Verbindingsfunctie : public Functie, private Overlay {
 public:
-  explicit Verbindingsfunctie(Kurvel& k);
+  explicit Verbindingsfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Verbindingsfunctie>> rijen();
 
 private:
@@ -24,7 +24,7 @@ private:
   void allesGlad();
   void teken() override;
 
-  Kurvel& k_;
+  Functieomgeving& k_;
   Overlay& laag_ = *this;
   Verbindingsbeeld verbindingsbeeld_;
 };
