@@ -29,6 +29,8 @@ std::span<const Commandorij<Beeldfunctie>> Beeldfunctie::rijen() {
        [](Beeldfunctie& b) { b.schuifStappen(0, -1); }},
       {{"mntBeeldSchuifOmlaag", "Om&laag", "Ctrl+Down", "mntBeeldSchuiven", false, false, "", 40},
        [](Beeldfunctie& b) { b.schuifStappen(0, 1); }},
+      {{"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", false, true, "", 110},
+       &roep<Beeldfunctie, &Beeldfunctie::schakelGladdeLijnen>},
   };
   return r;
 }
@@ -39,6 +41,21 @@ const Menurijen menurijen(Beeldfunctie::rijen());
 
 Beeldfunctie::Beeldfunctie(Functieomgeving& k) : k_(k) {
   k.registreerCommandos(*this, rijen());
+  // Smooth drawing is on from the start; its menu item carries the mark.
+  k.doek().setGlad(gladdelijnen);
+  k.paneel().setGlad(gladdelijnen);
+}
+
+// Smooth drawing of the canvas and the blending panel, switched by its
+// check mark. The picture is drawn again at once; the rubber band always
+// inverts whole pixels, smooth or not.
+void Beeldfunctie::schakelGladdeLijnen() {
+  MenuItem& optie = k_.mnt("mntOptiesGladdeLijnen");
+  gladdelijnen = !optie.Checked();
+  optie.setChecked(gladdelijnen);
+  k_.doek().setGlad(gladdelijnen);
+  k_.paneel().setGlad(gladdelijnen);
+  k_.herteken();
 }
 
 void Beeldfunctie::schakelGelijkeSchaal() {

@@ -26,8 +26,12 @@ public:
 
   bool wiel(int dx, int dy, int Shift, float X, float Y) override;
 
+  // Smooth drawing of the canvas and the panel (Opties > Gladde lijnen).
+  bool gladdelijnen = true;
+
 private:
   void schakelGelijkeSchaal();
+  void schakelGladdeLijnen();
   // Moves the view by notches of the wheel: zijwaarts to the right, omlaag down.
   void schuifStappen(double zijwaarts, double omlaag);
   // The part of the canvas the window shows, in twips from its top-left.

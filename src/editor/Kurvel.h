@@ -61,7 +61,6 @@ struct Menuitems {
   MenuItem& Slepen2Punten;
   MenuItem& Print;
   MenuItem& TekenVierkant;
-  MenuItem& GladdeLijnen;
 };
 
 // The main window Kurvel: owner of all editing state. Model, engine and
@@ -105,7 +104,6 @@ public:
   bool slependetail = false;
   bool printt = false;
   bool tekenvierkant = false;
-  bool gladdelijnen = false; // smooth drawing of canvas and panel; on at start-up
   float graad = -1;
   std::optional<Punt> beginpunt;
   std::optional<Punt> eindpunt;
@@ -226,7 +224,6 @@ public:
   void mntOptiesKleuren_Click();
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
-  void mntOptiesGladdeLijnen_Click();
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
   void knopSplinePunt();
