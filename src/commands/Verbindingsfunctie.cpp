@@ -3,6 +3,7 @@
 #include "commands/Analysefunctie.h"
 #include "editor/Commandorij.h"
 #include "editor/Functieomgeving.h"
+#include "engine/Casteljau.h"
 #include "geometry/Mat.h"
 #include "model/Verbindingen.h"
 #include "persistence/Opslag.h"
@@ -46,6 +47,22 @@ void Verbindingsfunctie::teken() {
   const Analysefunctie* analyse = k_.functie<Analysefunctie>();
   verbindingsbeeld_.teken(k_.doek(), k_.model(), static_cast<float>(k_.straal()), k_.kleurLijn(),
                           analyse && analyse->analyse.kam);
+}
+
+void Verbindingsfunctie::stukGegrepen(int /*stuk*/) {
+  sleep_.reset();
+  const Coord& c = k_.model();
+  if (c.verbindingen.alleHoek())
+    return;
+  const Casteljau& cast = k_.stukken();
+  Verbindingssleep v(c, cast.beweegorde, cast.index, cast.orde2, cast.index2);
+  if (!v.leeg())
+    sleep_ = std::move(v);
+}
+
+void Verbindingsfunctie::stukpuntVerplaatst() {
+  if (sleep_)
+    sleep_->pasToe(k_.model());
 }
 
 void Verbindingsfunctie::zet(Verbindingssoort soort) {

@@ -1,8 +1,10 @@
 #pragma once
 #include "editor/Functie.h"
 #include "editor/Verbindingsbeeld.h"
+#include "editor/Verbindingssleep.h"
 #include "model/Verbindingen.h"
 
+#include <optional>
 #include <span>
 
 namespace kurvel {
@@ -19,6 +21,12 @@ public:
   explicit Verbindingsfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Verbindingsfunctie>> rijen();
 
+  // Smooth and symmetric joints beside a dragged piece point move points of
+  // their own, computed at the press.
+  void stukGegrepen(int stuk) override;
+  void stukpuntVerplaatst() override;
+  void sleepLosgelaten() override { sleep_.reset(); }
+
 private:
   void zet(Verbindingssoort soort);
   void allesGlad();
@@ -27,6 +35,8 @@ private:
   Functieomgeving& k_;
   Overlay& laag_ = *this;
   Verbindingsbeeld verbindingsbeeld_;
+  // What the drag in progress moves to keep the joints beside the point.
+  std::optional<Verbindingssleep> sleep_;
 };
 
 } // namespace kurvel

@@ -8,7 +8,6 @@
 #include "editor/Klikrust.h"
 #include "editor/Uitlijnbron.h"
 #include "editor/Verbindingsbeeld.h"
-#include "editor/Verbindingssleep.h"
 #include "engine/Casteljau.h"
 #include "engine/Tekenomgeving.h"
 #include "geometry/Mat.h"
@@ -320,8 +319,6 @@ private:
   // Where a point placed at (X, Y) lands under the snapping options: a new
   // point, or the point the drag in progress moves.
   Punt landing(float X, float Y, int Shift, bool nieuw);
-  // What the drag in progress moves to keep the joints beside the point.
-  std::optional<Verbindingssleep> verbindingssleep_;
 
   // The mode of the left button now: an armed one-shot click, else the
   // one the flags choose.
