@@ -9,7 +9,9 @@
 # the features beyond the window's own handlers (commands) sit above it. The
 # interface headers directly in platform/ may be used from engine up;
 # platform/headless, platform/posix and platform/qt use only those headers
-# and their own folder, and only app wires an implementation in. Any
+# and their own folder, and only app wires an implementation in. The
+# features (commands) reach the main window only through its narrow
+# interface, never through editor/Kurvel.h itself. Any
 # violation ends the run with an error, which fails the build or the test.
 cmake_minimum_required(VERSION 3.25)
 if(NOT BRON)
@@ -56,6 +58,8 @@ foreach(bestand IN LISTS bestanden)
       kamer("${doel}" naar)
       if(NOT naar IN_LIST mag_${van})
         string(APPEND fouten "\n  ${bestand}: includes ${doel}, but ${van} may only use: ${mag_${van}}")
+      elseif(van STREQUAL "commands" AND doel STREQUAL "editor/Kurvel.h")
+        string(APPEND fouten "\n  ${bestand}: includes editor/Kurvel.h; a feature reaches the window through editor/Functieomgeving.h")
       endif()
     elseif(regel MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)" AND NOT van STREQUAL "platform/qt")
       string(APPEND fouten "\n  ${bestand}: includes the Qt header ${CMAKE_MATCH_1}; only platform/qt may")

@@ -274,7 +274,7 @@ void QtSplinerefresh(benchmark::State& state) {
   QtEditor e;
   const int stukken = static_cast<int>(state.range(0));
   e.keten(stukken);
-  if (e.k->gladdelijnen != (state.range(1) != 0))
+  if (e.k->mnt("mntOptiesGladdeLijnen").Checked() != (state.range(1) != 0))
     e.k->menuKlik("mntOptiesGladdeLijnen");
   for (auto _ : state) {
     e.k->cast->Splinerefresh();

@@ -1,7 +1,7 @@
 #include "commands/Analysefunctie.h"
 
 #include "editor/Commandorij.h"
-#include "editor/Kurvel.h"
+#include "editor/Functieomgeving.h"
 #include "editor/Verbindingsbeeld.h"
 #include "model/Verbindingen.h"
 
@@ -125,7 +125,7 @@ namespace {
 const Menurijen menurijen(Analysefunctie::rijen());
 } // namespace
 
-Analysefunctie::Analysefunctie(Kurvel& k) : k_(k) {
+Analysefunctie::Analysefunctie(Functieomgeving& k) : k_(k) {
   k.registreerOverlay(Overlayplek::Kromme, Overlayplaats::Analyse, doeklaag_);
   k.registreerOverlay(Overlayplek::Stukken, Overlayplaats::Analyse, doeklaag_);
   k.registreerOverlay(Overlayplek::Paneel, Overlayplaats::Tlijn, paneellaag_);
@@ -160,7 +160,7 @@ void Analysefunctie::schakelStatusbalk() {
   MenuItem& item = k_.mnt("mntBeeldStatusbalk");
   statusbalk = !item.Checked();
   item.setChecked(statusbalk);
-  k_.venster.toonStatusvelden(statusbalk);
+  k_.hoofdvenster().toonStatusvelden(statusbalk);
   k_.herteken();
 }
 
@@ -169,8 +169,8 @@ void Analysefunctie::zetT(double t) {
   // on a grid of 1e-12, far below any step.
   analyse.zetT(std::round(t * 1e12) / 1e12);
   k_.herteken();
-  if (k_.mengstat && !k_.segment)
-    k_.meng.Refresh();
+  if (k_.paneelGetoond() && !k_.segmenteert())
+    k_.paneel().Refresh();
 }
 
 void Analysefunctie::paneelSleep(float x) {
@@ -184,9 +184,9 @@ bool Analysefunctie::tIngevoerd(const std::string& tekst) {
   if (!t) {
     k_.bericht("\"" + tekst + "\" is geen waarde van t: geef een getal van 0 tot 1.");
     // The box shows the t that stays.
-    Statustekst s(k_.venster.decimaalteken());
+    Statustekst s(k_.hoofdvenster().decimaalteken());
     s.cijfers(analyse.t(), 15);
-    k_.venster.toonT(s.tekst());
+    k_.hoofdvenster().toonT(s.tekst());
     return true;
   }
   zetT(*t);
@@ -195,25 +195,27 @@ bool Analysefunctie::tIngevoerd(const std::string& tekst) {
 
 // The t cursor follows the piece clicked: the one nearest to (X, Y).
 void Analysefunctie::stukGeklikt(float X, float Y) {
-  analyse.lees(*k_.c, k_.segment);
+  analyse.lees(k_.model(), k_.segmenteert());
   analyse.zetStuk(analyse.nabij({X, Y}).krommeStuk);
 }
 
 void Analysefunctie::tekenOverPaneel() {
   if (analyse.cursor) {
-    analyse.lees(*k_.c, k_.segment);
-    analyse.tekenInPaneel(k_.meng, k_.lijnkleur, k_.kleuren, k_.Datakleur, k_.venster.decimaalteken());
+    analyse.lees(k_.model(), k_.segmenteert());
+    analyse.tekenInPaneel(k_.paneel(), k_.kleurLijn(), k_.kleurenreeks(), k_.kleurPunt(),
+                          k_.hoofdvenster().decimaalteken());
   }
 }
 
 void Analysefunctie::tekenOverDoek() {
   if (!analyse.tekent() && !statusbalk)
     return;
-  analyse.lees(*k_.c, k_.segment);
-  analyse.teken(k_.Doek, {k_.kleuren, k_.krommekleur, static_cast<float>(k_.Straal), k_.Datakleur, k_.doekkleur});
+  analyse.lees(k_.model(), k_.segmenteert());
+  analyse.teken(k_.doek(),
+                {k_.kleurenreeks(), k_.kleurKromme(), static_cast<float>(k_.straal()), k_.kleurPunt(), k_.kleurDoek()});
   if (!statusbalk)
     return;
-  Hoofdvenster& venster = k_.venster;
+  Hoofdvenster& venster = k_.hoofdvenster();
   const char dec = venster.decimaalteken();
   const std::span<const Vlakvector> stuk = analyse.cursorstuk();
   {
@@ -268,10 +270,10 @@ void Analysefunctie::tekenOverDoek() {
 }
 
 void Analysefunctie::muisOver(float X, float Y) {
-  if (!statusbalk || !k_.c)
+  if (!statusbalk || !k_.heeftModel())
     return;
-  Hoofdvenster& venster = k_.venster;
-  const Coord* c = k_.c.get();
+  Hoofdvenster& venster = k_.hoofdvenster();
+  const Coord* c = &k_.model();
   const char dec = venster.decimaalteken();
   {
     Statustekst s(dec);
@@ -284,7 +286,7 @@ void Analysefunctie::muisOver(float X, float Y) {
   // are looked up again when it is released.
   if (k_.puntSleept())
     return;
-  analyse.lees(*c, k_.segment);
+  analyse.lees(*c, k_.segmenteert());
   const Muisnabijheid n = analyse.nabij({X, Y});
   const bool stukken = analyse.stukken() > 1;
   {

@@ -8,7 +8,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // The analysis views (t cursor, construction, weights, curvature comb,
@@ -18,7 +18,7 @@ template <class F> struct Commandorij;
 // commands switch them.
 class Analysefunctie : public Functie {
 public:
-  explicit Analysefunctie(Kurvel& k);
+  explicit Analysefunctie(Functieomgeving& k);
   static std::span<const Commandorij<Analysefunctie>> rijen();
 
   Analyse analyse;
@@ -55,7 +55,7 @@ private:
     bool opPaneel;
   };
 
-  Kurvel& k_;
+  Functieomgeving& k_;
   Laag doeklaag_{*this, false};
   Laag paneellaag_{*this, true};
   std::vector<Vlakvector> verbindingswerk_; // the status bar's measure of a joint

@@ -1,8 +1,9 @@
 #include "commands/Beeldfunctie.h"
 
+#include "editor/Aanzicht.h"
 #include "editor/Commandorij.h"
+#include "editor/Functieomgeving.h"
 #include "editor/Kleurtjes.h"
-#include "editor/Kurvel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ namespace kurvel {
 std::span<const Commandorij<Beeldfunctie>> Beeldfunctie::rijen() {
   static const Commandorij<Beeldfunctie> r[] = {
       {{"mntBeeldPassend", "&Passend", "Ctrl+0", "mntBeeld", false, false, "Home", 40},
-       [](Beeldfunctie& b) { b.toonPassend(*b.k_.c); }},
+       [](Beeldfunctie& b) { b.toonPassend(b.k_.model()); }},
       {{"mntBeeldGelijkeSchaal", "&Gelijke schaal", "", "mntBeeld", false, true, "", 50},
        &roep<Beeldfunctie, &Beeldfunctie::schakelGelijkeSchaal>},
       {{"mntBeeldSchuiven", "S&chuiven", "", "mntBeeld", true, false, "", 60}, nullptr},
@@ -28,6 +29,8 @@ std::span<const Commandorij<Beeldfunctie>> Beeldfunctie::rijen() {
        [](Beeldfunctie& b) { b.schuifStappen(0, -1); }},
       {{"mntBeeldSchuifOmlaag", "Om&laag", "Ctrl+Down", "mntBeeldSchuiven", false, false, "", 40},
        [](Beeldfunctie& b) { b.schuifStappen(0, 1); }},
+      {{"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", false, true, "", 110},
+       &roep<Beeldfunctie, &Beeldfunctie::schakelGladdeLijnen>},
   };
   return r;
 }
@@ -36,38 +39,53 @@ namespace {
 const Menurijen menurijen(Beeldfunctie::rijen());
 } // namespace
 
-Beeldfunctie::Beeldfunctie(Kurvel& k) : k_(k) {
+Beeldfunctie::Beeldfunctie(Functieomgeving& k) : k_(k) {
   k.registreerCommandos(*this, rijen());
+  // Smooth drawing is on from the start; its menu item carries the mark.
+  k.doek().setGlad(gladdelijnen);
+  k.paneel().setGlad(gladdelijnen);
+}
+
+// Smooth drawing of the canvas and the blending panel, switched by its
+// check mark. The picture is drawn again at once; the rubber band always
+// inverts whole pixels, smooth or not.
+void Beeldfunctie::schakelGladdeLijnen() {
+  MenuItem& optie = k_.mnt("mntOptiesGladdeLijnen");
+  gladdelijnen = !optie.Checked();
+  optie.setChecked(gladdelijnen);
+  k_.doek().setGlad(gladdelijnen);
+  k_.paneel().setGlad(gladdelijnen);
+  k_.herteken();
 }
 
 void Beeldfunctie::schakelGelijkeSchaal() {
   MenuItem& optie = k_.mnt("mntBeeldGelijkeSchaal");
-  k_.aanzicht.zetGelijkeSchaal(!optie.Checked());
-  optie.setChecked(k_.aanzicht.gelijkeSchaal());
-  k_.mntBeeldNormaal_Click();
+  k_.beeldaanzicht().zetGelijkeSchaal(!optie.Checked());
+  optie.setChecked(k_.beeldaanzicht().gelijkeSchaal());
+  k_.beeldNormaal();
 }
 
 double Beeldfunctie::zichtbaarBreedte() const {
-  return std::min(k_.Doek.Width(), k_.venster.ScaleWidth());
+  return std::min(k_.doek().Width(), k_.hoofdvenster().ScaleWidth());
 }
 double Beeldfunctie::zichtbaarHoogte() const {
-  return std::min(k_.Doek.Height(), k_.venster.ScaleHeight());
+  return std::min(k_.doek().Height(), k_.hoofdvenster().ScaleHeight());
 }
 
 void Beeldfunctie::toonPassend(const Coord& model) {
   // The curve lies within the box of its control points.
-  const std::optional<Beeldkader> kader = kader_van(model, alsGeheleKromme(k_.segment, model));
+  const std::optional<Beeldkader> kader = kader_van(model, alsGeheleKromme(k_.segmenteert(), model));
   if (!kader)
     return;
-  k_.Doek.Cls();
-  if (k_.aanzicht.pasIn(*kader, zichtbaarBreedte(), zichtbaarHoogte()))
-    k_.Straal = k_.aanzicht.straalInBeeld(k_.kleurtjes().lees(Instelling::Straal));
-  k_.Doek.Refresh();
+  k_.doek().Cls();
+  if (k_.beeldaanzicht().pasIn(*kader, zichtbaarBreedte(), zichtbaarHoogte()))
+    k_.zetStraal(k_.beeldaanzicht().straalInBeeld(k_.kleurtjes().lees(Instelling::Straal)));
+  k_.doek().Refresh();
 }
 
 bool Beeldfunctie::wiel(int dx, int dy, int Shift, float X, float Y) {
-  Oppervlak& Doek = k_.Doek;
-  Aanzicht& aanzicht = k_.aanzicht;
+  Oppervlak& Doek = k_.doek();
+  Aanzicht& aanzicht = k_.beeldaanzicht();
   constexpr int ShiftToets = 1, CtrlToets = 2;
   if (Shift & CtrlToets) {
     const int stappen = aanzicht.zoomstappen(dy);
@@ -93,8 +111,8 @@ bool Beeldfunctie::wiel(int dx, int dy, int Shift, float X, float Y) {
 }
 
 void Beeldfunctie::schuifStappen(double zijwaarts, double omlaag) {
-  Oppervlak& Doek = k_.Doek;
-  Aanzicht& aanzicht = k_.aanzicht;
+  Oppervlak& Doek = k_.doek();
+  Aanzicht& aanzicht = k_.beeldaanzicht();
   const double ex = aanzicht.eenhedenPerTwip();
   const double ey = Doek.Height() > 0 ? double(Doek.ScaleHeight()) / Doek.Height() : ex;
   Doek.Cls();

@@ -6,7 +6,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // The view beyond the window's zoom commands: one scale on both axes in the
@@ -16,7 +16,7 @@ template <class F> struct Commandorij;
 // down, with Shift sideways.
 class Beeldfunctie : public Functie {
 public:
-  explicit Beeldfunctie(Kurvel& k);
+  explicit Beeldfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Beeldfunctie>> rijen();
 
   // Shows every control point of the model with a margin, at the scale
@@ -26,15 +26,19 @@ public:
 
   bool wiel(int dx, int dy, int Shift, float X, float Y) override;
 
+  // Smooth drawing of the canvas and the panel (Opties > Gladde lijnen).
+  bool gladdelijnen = true;
+
 private:
   void schakelGelijkeSchaal();
+  void schakelGladdeLijnen();
   // Moves the view by notches of the wheel: zijwaarts to the right, omlaag down.
   void schuifStappen(double zijwaarts, double omlaag);
   // The part of the canvas the window shows, in twips from its top-left.
   double zichtbaarBreedte() const;
   double zichtbaarHoogte() const;
 
-  Kurvel& k_;
+  Functieomgeving& k_;
 };
 
 } // namespace kurvel

@@ -8,7 +8,7 @@
 #include "commands/Uitlijnfunctie.h"
 #include "commands/Uitwisselfunctie.h"
 #include "commands/Verbindingsfunctie.h"
-#include "editor/Kurvel.h"
+#include "editor/Functieomgeving.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ namespace kurvel {
 
 // The order of installation is the order in which the features hear of an
 // event; the overlays are drawn in the order of their places.
-void installeerFuncties(Kurvel& k) {
+void installeerFuncties(Functieomgeving& k) {
   k.neemFunctie(std::make_unique<Analysefunctie>(k));
   k.neemFunctie(std::make_unique<Puntfunctie>(k));
   k.neemFunctie(std::make_unique<Verbindingsfunctie>(k));

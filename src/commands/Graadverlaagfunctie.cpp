@@ -2,8 +2,9 @@
 
 #include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
-#include "editor/Kurvel.h"
+#include "editor/Functieomgeving.h"
 #include "engine/Casteljau.h"
+#include "persistence/Opslag.h"
 
 #include <optional>
 #include <string>
@@ -30,14 +31,14 @@ const Menurijen menurijen(Graadverlaagfunctie::rijen());
 // nearest to the mouse, lowered by one degree to the closest curve with the
 // same end points (closest by least squares, or by the largest deviation).
 // The measured deviation goes to the status line.
-Graadverlaagfunctie::Graadverlaagfunctie(Kurvel& k) : k_(k) {
+Graadverlaagfunctie::Graadverlaagfunctie(Functieomgeving& k) : k_(k) {
   k.registreerCommandos(*this, rijen());
 }
 
 void Graadverlaagfunctie::verlaag(Verlagingsmaat maat) {
-  Kurvel& k = k_;
-  Coord* c = k.c.get();
-  Casteljau* cast = k.cast.get();
+  Functieomgeving& k = k_;
+  Coord* c = &k.model();
+  Casteljau* cast = &k.stukken();
   const std::optional<Punt> muispositie = k.muispositie();
   std::optional<double> afwijking;
   int graad = 0;
@@ -58,11 +59,11 @@ void Graadverlaagfunctie::verlaag(Verlagingsmaat maat) {
   }
   if (!afwijking)
     return;
-  k.ops->save();
+  k.historie().save();
   k.herteken();
-  k.meng.Refresh();
-  k.venster.toonMelding("Graad verlaagd tot " + std::to_string(graad) + "; de grootste afwijking is " +
-                        decimaaltekst(*afwijking, k.venster.decimaalteken(), 4) + " eenheden.");
+  k.paneel().Refresh();
+  k.hoofdvenster().toonMelding("Graad verlaagd tot " + std::to_string(graad) + "; de grootste afwijking is " +
+                               decimaaltekst(*afwijking, k.hoofdvenster().decimaalteken(), 4) + " eenheden.");
 }
 
 } // namespace kurvel

@@ -6,7 +6,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // The inverse of VerhoogGraad (Bewerken > Graad verlagen): the whole curve,
@@ -15,12 +15,12 @@ template <class F> struct Commandorij;
 // largest deviation. The measured deviation goes to the status line.
 class Graadverlaagfunctie : public Functie {
 public:
-  explicit Graadverlaagfunctie(Kurvel& k);
+  explicit Graadverlaagfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Graadverlaagfunctie>> rijen();
   void verlaag(Verlagingsmaat maat);
 
 private:
-  Kurvel& k_;
+  Functieomgeving& k_;
 };
 
 } // namespace kurvel

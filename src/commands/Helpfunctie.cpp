@@ -1,7 +1,7 @@
 #include "commands/Helpfunctie.h"
 
 #include "editor/Commandorij.h"
-#include "editor/Kurvel.h"
+#include "editor/Functieomgeving.h"
 
 #include <string>
 
@@ -74,7 +74,7 @@ namespace {
 const Menurijen menurijen(Helpfunctie::rijen());
 } // namespace
 
-Helpfunctie::Helpfunctie(Kurvel& k) : k_(k) {
+Helpfunctie::Helpfunctie(Functieomgeving& k) : k_(k) {
   k.registreerCommandos(*this, rijen());
 }
 
@@ -83,16 +83,16 @@ const char* Helpfunctie::sneltoetsentekst() {
 }
 
 void Helpfunctie::sneltoetsen() {
-  k_.venster.MsgBox(Sneltoetsen, std::string("Sneltoetsen"));
+  k_.hoofdvenster().MsgBox(Sneltoetsen, std::string("Sneltoetsen"));
 }
 
 void Helpfunctie::over() {
-  k_.venster.MsgBox(std::string("Kurvel ") + KURVEL_VERSIE +
-                        "\n"
-                        "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
-                        "\n"
-                        "Vrijgegeven onder de MIT-licentie.",
-                    std::string("Over Kurvel"));
+  k_.hoofdvenster().MsgBox(std::string("Kurvel ") + KURVEL_VERSIE +
+                               "\n"
+                               "Editor voor vlakke krommen in Bernsteinvorm (Bezierkrommen).\n"
+                               "\n"
+                               "Vrijgegeven onder de MIT-licentie.",
+                           std::string("Over Kurvel"));
 }
 
 } // namespace kurvel

@@ -5,13 +5,13 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // Help > Sneltoetsen and Help > Over Kurvel.
 class Helpfunctie : public Functie {
 public:
-  explicit Helpfunctie(Kurvel& k);
+  explicit Helpfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Helpfunctie>> rijen();
   // The text Help > Sneltoetsen shows.
   static const char* sneltoetsentekst();
@@ -19,7 +19,7 @@ public:
 private:
   void sneltoetsen();
   void over();
-  Kurvel& k_;
+  Functieomgeving& k_;
 };
 
 } // namespace kurvel

@@ -2,10 +2,11 @@
 
 #include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
+#include "editor/Functieomgeving.h"
 #include "editor/Getalinvoer.h"
-#include "editor/Kurvel.h"
 #include "engine/Casteljau.h"
 #include "engine/Zijdezoeken.h"
+#include "persistence/Opslag.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,7 +50,7 @@ namespace {
 const Menurijen menurijen(Puntfunctie::rijen());
 } // namespace
 
-Puntfunctie::Puntfunctie(Kurvel& k)
+Puntfunctie::Puntfunctie(Functieomgeving& k)
     : k_(k), invoegen_(*this, "Punt invoegen: klik waar het nieuwe punt in de controlepolygoon moet komen",
                        &Puntfunctie::voegIn),
       verwijderen_(*this, "Punt verwijderen: klik bij het punt dat weg moet", &Puntfunctie::verwijder),
@@ -61,7 +62,7 @@ Puntfunctie::Puntfunctie(Kurvel& k)
 
 void Puntfunctie::wapen(Eenmalig& modus, bool nodigPunten) {
   // Nothing to choose from: said at once rather than after a click.
-  if (nodigPunten && alsGeheleKromme(k_.segment, *k_.c) && k_.c->grd() < 0) {
+  if (nodigPunten && alsGeheleKromme(k_.segmenteert(), k_.model()) && k_.model().grd() < 0) {
     k_.bericht("Er zijn geen knooppunten meer");
     return;
   }
@@ -79,23 +80,23 @@ bool Puntfunctie::ctrlKlik(int Button, float X, float Y) {
 // --- the changes ---
 
 void Puntfunctie::voegIn(float X, float Y) {
-  Kurvel& k = k_;
-  Coord* c = k.c.get();
+  Functieomgeving& k = k_;
+  Coord* c = &k.model();
   const bool stukken = k.opStukken();
   const Invoegplaats plaats = zoek_invoegplaats(*c, stukken, Punt(X, Y));
   const bool gedaan =
       stukken ? c->spline_voeg_in(plaats.stuk, plaats.index, Punt(X, Y)) : c->voeg_in(plaats.index, nieuwPunt(X, Y));
   if (!gedaan)
     return;
-  k.ops->save();
+  k.historie().save();
   k.herteken();
-  k.meng.Refresh();
+  k.paneel().Refresh();
 }
 
 std::optional<Puntfunctie::Gekozen> Puntfunctie::kiesPunt(float X, float Y) {
-  Casteljau* cast = k_.cast.get();
+  Casteljau* cast = &k_.stukken();
   const bool stukken = k_.opStukken();
-  if (!stukken && k_.c->grd() < 0) {
+  if (!stukken && k_.model().grd() < 0) {
     k_.bericht("Er zijn geen knooppunten meer");
     return std::nullopt;
   }
@@ -108,8 +109,8 @@ std::optional<Puntfunctie::Gekozen> Puntfunctie::kiesPunt(float X, float Y) {
 }
 
 void Puntfunctie::verwijder(float X, float Y) {
-  Kurvel& k = k_;
-  Coord* c = k.c.get();
+  Functieomgeving& k = k_;
+  Coord* c = &k.model();
   const std::optional<Gekozen> g = kiesPunt(X, Y);
   if (!g)
     return;
@@ -118,14 +119,14 @@ void Puntfunctie::verwijder(float X, float Y) {
   const bool gedaan = stukken ? c->spline_verwijder(j, i) : c->verwijder_punt(i);
   if (!gedaan)
     return;
-  k.ops->save();
+  k.historie().save();
   k.herteken();
-  k.meng.Refresh();
+  k.paneel().Refresh();
 }
 
 void Puntfunctie::bewerkCoordinaten(float X, float Y) {
-  Kurvel& k = k_;
-  Coord* c = k.c.get();
+  Functieomgeving& k = k_;
+  Coord* c = &k.model();
   // The nearest point, and with it its partner where a drag would take one.
   const std::optional<Gekozen> g = kiesPunt(X, Y);
   if (!g)
@@ -134,12 +135,12 @@ void Puntfunctie::bewerkCoordinaten(float X, float Y) {
   const int i = g->i, j = g->j, i2 = g->i2, j2 = g->j2;
   const Punt oud = stukken ? c->segmenten(i, j) : *c->Punten(i);
 
-  const char teken = k.venster.decimaalteken();
+  const char teken = k.hoofdvenster().decimaalteken();
   Coordinaatteksten teksten{metDecimaalteken(coordinaattekst(oud.X), teken),
                             metDecimaalteken(coordinaattekst(oud.Y), teken)};
   std::optional<float> x, y;
   while (!x || !y) {
-    const std::optional<Coordinaatteksten> antwoord = k.venster.vraagCoordinaten(teksten);
+    const std::optional<Coordinaatteksten> antwoord = k.hoofdvenster().vraagCoordinaten(teksten);
     if (!antwoord)
       return; // cancelled: nothing changes
     teksten = *antwoord;
@@ -160,9 +161,9 @@ void Puntfunctie::bewerkCoordinaten(float X, float Y) {
   } else {
     c->Punten(i)->vulpunt(nieuw.X, nieuw.Y);
   }
-  k.ops->save();
+  k.historie().save();
   k.herteken();
-  k.meng.Refresh();
+  k.paneel().Refresh();
 }
 
 std::optional<float> Puntfunctie::leesCoordinaat(const std::string& as, const std::string& tekst) {
@@ -183,31 +184,31 @@ std::optional<float> Puntfunctie::leesCoordinaat(const std::string& as, const st
 // --- the double click on a point ---
 
 void Puntfunctie::voorKlik(float X, float Y) {
-  Kurvel& k = k_;
+  Functieomgeving& k = k_;
   // Only a press on a point can begin a double click that opens its
   // coordinates; elsewhere nothing needs to be kept.
   voorklik_.geldig = k.puntOnder(X, Y);
   if (!voorklik_.geldig)
     return;
-  voorklik_.inhoud = k.ops->beschrijving();
-  voorklik_.segment = k.segment;
-  voorklik_.versie = k.ops->versie;
-  voorklik_.maxversie = k.ops->maxversie;
+  voorklik_.inhoud = k.historie().beschrijving();
+  voorklik_.segment = k.segmenteert();
+  voorklik_.versie = k.historie().versie;
+  voorklik_.maxversie = k.historie().maxversie;
 }
 
 void Puntfunctie::neemKlikTerug() {
-  Kurvel& k = k_;
+  Functieomgeving& k = k_;
   // The first press of the double click added a point or split the curve;
   // the double click means the point under it, so that press is undone:
   // the model as before it, and the history counters too. The entry the
   // press wrote stays on disk out of reach, as after any undo and change.
-  k.ops->pasToe(voorklik_.inhoud);
-  k.segment = voorklik_.segment;
-  if (k.ops->versie != voorklik_.versie)
-    k.ops->neemTerugNaar(voorklik_.versie);
+  k.historie().pasToe(voorklik_.inhoud);
+  k.zetSegmenteren(voorklik_.segment);
+  if (k.historie().versie != voorklik_.versie)
+    k.historie().neemTerugNaar(voorklik_.versie);
   voorklik_.geldig = false;
   k.herteken();
-  k.meng.Refresh();
+  k.paneel().Refresh();
 }
 
 void Puntfunctie::dubbelklik(float X, float Y) {

@@ -9,7 +9,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // Editing single control points: a point inserted at the nearest edge of
@@ -19,7 +19,7 @@ template <class F> struct Commandorij;
 // deletes, a double click on a point opens its coordinates.
 class Puntfunctie : public Functie {
 public:
-  explicit Puntfunctie(Kurvel& k);
+  explicit Puntfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Puntfunctie>> rijen();
 
   void voegIn(float X, float Y);
@@ -64,7 +64,7 @@ private:
   // the double click means the point under it, so that press is undone.
   void neemKlikTerug();
 
-  Kurvel& k_;
+  Functieomgeving& k_;
   Eenmalig invoegen_;
   Eenmalig verwijderen_;
   Eenmalig coordinaten_;

@@ -1,7 +1,7 @@
 #include "commands/Uitlijnfunctie.h"
 
 #include "editor/Commandorij.h"
-#include "editor/Kurvel.h"
+#include "editor/Functieomgeving.h"
 
 namespace kurvel {
 
@@ -36,15 +36,15 @@ namespace {
 const Menurijen menurijen(Uitlijnfunctie::rijen());
 } // namespace
 
-Uitlijnfunctie::Uitlijnfunctie(Kurvel& k) : k_(k) {
+Uitlijnfunctie::Uitlijnfunctie(Functieomgeving& k) : k_(k) {
   k.registreerOverlay(Overlayplek::Ondergrond, Overlayplaats::Raster, laag_);
   k.registreerCommandos(*this, rijen());
 }
 
 void Uitlijnfunctie::teken() {
   auto kanaal = [](Kleur a, Kleur b, int n) { return ((a >> n & 0xFFu) * 3 + (b >> n & 0xFFu)) / 4 << n; };
-  const Kleur doek = k_.doekkleur, lijn = k_.lijnkleur;
-  uitlijning.tekenRaster(k_.Doek,
+  const Kleur doek = k_.kleurDoek(), lijn = k_.kleurLijn();
+  uitlijning.tekenRaster(k_.doek(),
                          static_cast<Kleur>(kanaal(doek, lijn, 0) | kanaal(doek, lijn, 8) | kanaal(doek, lijn, 16)));
 }
 

@@ -6,7 +6,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // Snapping (Opties > Uitlijnen): each option a switch with its check mark,
@@ -14,7 +14,7 @@ template <class F> struct Commandorij;
 // say, and the grid is drawn under the picture.
 class Uitlijnfunctie : public Functie, private Overlay {
 public:
-  explicit Uitlijnfunctie(Kurvel& k);
+  explicit Uitlijnfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Uitlijnfunctie>> rijen();
 
   Uitlijning uitlijning;
@@ -30,7 +30,7 @@ private:
   // The grid, faintly: a quarter of the polygon's colour over the background.
   void teken() override;
 
-  Kurvel& k_;
+  Functieomgeving& k_;
   Overlay& laag_ = *this;
 };
 

@@ -4,11 +4,13 @@
 #include "editor/Bestandsmeldingen.h"
 #include "editor/Commandorij.h"
 #include "editor/Decimaaltekst.h"
+#include "editor/Document.h"
+#include "editor/Functieomgeving.h"
 #include "editor/Getalinvoer.h"
-#include "editor/Kurvel.h"
 #include "persistence/Bestandsherkenning.h"
 #include "persistence/Exportpad.h"
 #include "persistence/Formaten.h"
+#include "persistence/Opslag.h"
 #include "persistence/Svglezer.h"
 
 #include <cmath>
@@ -99,7 +101,7 @@ namespace {
 const Menurijen menurijen(Uitwisselfunctie::rijen());
 } // namespace
 
-Uitwisselfunctie::Uitwisselfunctie(Kurvel& k) : k_(k) {
+Uitwisselfunctie::Uitwisselfunctie(Functieomgeving& k) : k_(k) {
   k.registreerCommandos(*this, rijen());
 }
 
@@ -115,13 +117,13 @@ std::optional<double> Uitwisselfunctie::leesExportgetal(const std::string& wat, 
   if ((nul && *v == 0) || (*v >= laag && *v <= hoog))
     return *v;
   k_.bericht("De waarde \"" + tekst + "\" voor " + wat + " moet " + (nul ? "0 zijn of " : "") + "liggen tussen " +
-             decimaaltekst(laag, k_.venster.decimaalteken(), 4) + " en " +
-             decimaaltekst(hoog, k_.venster.decimaalteken(), 4) + ".");
+             decimaaltekst(laag, k_.hoofdvenster().decimaalteken(), 4) + " en " +
+             decimaaltekst(hoog, k_.hoofdvenster().decimaalteken(), 4) + ".");
   return std::nullopt;
 }
 
 void Uitwisselfunctie::exporteer() {
-  const Kurvelbestand beschrijving = k_.ops->beschrijving();
+  const Kurvelbestand beschrijving = k_.historie().beschrijving();
   const std::vector<std::vector<Punt>> stukken = stukken_van(beschrijving);
   if (stukken.empty()) {
     k_.bericht("Er is geen kromme om te exporteren.");
@@ -129,9 +131,9 @@ void Uitwisselfunctie::exporteer() {
   }
   Bestandsdialoog d;
   d.Filter = filterlijst(exporteert);
-  d.InitDir = k_.document.startmap();
+  d.InitDir = k_.huidigDocument().startmap();
   // The name without an extension, so that the filter chosen gives it one.
-  d.FileName = !k_.document.pad().empty() ? stamVan(k_.document.pad()) : stamVan(exportpad_);
+  d.FileName = !k_.huidigDocument().pad().empty() ? stamVan(k_.huidigDocument().pad()) : stamVan(exportpad_);
   d.FilterIndex = exportkeuze_.filter;
   // A typed extension decides the format, whatever the filter shows; a name
   // without one takes the filter's. Any other extension is refused, and the
@@ -139,7 +141,7 @@ void Uitwisselfunctie::exporteer() {
   int f = 0;
   std::string pad;
   for (;;) {
-    if (!k_.venster.ShowSave(d) || d.FileName.empty())
+    if (!k_.hoofdvenster().ShowSave(d) || d.FileName.empty())
       return;
     const int aantal = static_cast<int>(exportformaten().size());
     const int filter = d.FilterIndex >= 1 && d.FilterIndex <= aantal ? d.FilterIndex - 1 : 0;
@@ -152,18 +154,18 @@ void Uitwisselfunctie::exporteer() {
                extensielijst(exporteert, true) + ".");
   }
   d.FilterIndex = f + 1;
-  k_.document.gebruikt(pad);
+  k_.huidigDocument().gebruikt(pad);
 
   // The dialog opens again with what was typed until the values are right
   // or it is cancelled.
   // The numbers shown in the program's decimal separator.
-  const char teken = k_.venster.decimaalteken();
+  const char teken = k_.hoofdvenster().decimaalteken();
   const Formaat& formaat = *exportformaten()[static_cast<std::size_t>(f)];
   Exportkeuze k{std::string(formaat.naam), metDecimaalteken(exportkeuze_.tolerantie, teken),
                 exportkeuze_.controlepunten, exportkeuze_.schaal, metDecimaalteken(exportkeuze_.stap, teken)};
   std::optional<double> tolerantie, stap;
   for (;;) {
-    const std::optional<Exportkeuze> a = k_.venster.vraagExportopties(k, formaat.velden);
+    const std::optional<Exportkeuze> a = k_.hoofdvenster().vraagExportopties(k, formaat.velden);
     if (!a)
       return;
     k = *a;
@@ -178,10 +180,10 @@ void Uitwisselfunctie::exporteer() {
   Exportopties o;
   o.tolerantie = *tolerantie;
   o.metControlepunten = k.controlepunten;
-  o.krommekleur = k_.krommekleur;
-  o.polygoonkleur = k_.lijnkleur;
-  o.puntkleur = k_.Datakleur;
-  o.straal = k_.Straal;
+  o.krommekleur = k_.kleurKromme();
+  o.polygoonkleur = k_.kleurLijn();
+  o.puntkleur = k_.kleurPunt();
+  o.straal = k_.straal();
   std::vector<std::uint8_t> inhoud;
   std::optional<Exportpad> benadering;
   if (formaat.schrijf) {
@@ -190,7 +192,7 @@ void Uitwisselfunctie::exporteer() {
     benadering = std::move(e.benadering);
   } else {
     // The canvas picture, as the window shows it.
-    std::optional<std::vector<std::uint8_t>> png = k_.venster.doekAlsPng(k.schaal);
+    std::optional<std::vector<std::uint8_t>> png = k_.hoofdvenster().doekAlsPng(k.schaal);
     if (!png) {
       k_.bericht("Het beeld van het canvas kan hier niet als PNG gemaakt worden.");
       return;
@@ -198,7 +200,7 @@ void Uitwisselfunctie::exporteer() {
     inhoud = std::move(*png);
   }
   // The atomic write: on any failure the file that was there stays whole.
-  const Schrijfresultaat r = k_.fs.vervangBestand(pad, inhoud, true);
+  const Schrijfresultaat r = k_.bestanden().vervangBestand(pad, inhoud, true);
   if (!r.ok) {
     k_.bericht(k_.schrijfmelding(r));
     return;
@@ -208,21 +210,21 @@ void Uitwisselfunctie::exporteer() {
   if (benadering && benadering->benaderdeStukken > 0)
     melding += ": " + std::to_string(benadering->kubischeStukken) + " kubische stukken voor " +
                std::to_string(benadering->benaderdeStukken) + " boven graad 3, grootste afwijking " +
-               decimaaltekst(benadering->afwijking, k_.venster.decimaalteken(), 4) + " eenheden";
-  k_.venster.toonMelding(melding + ".");
+               decimaaltekst(benadering->afwijking, k_.hoofdvenster().decimaalteken(), 4) + " eenheden";
+  k_.hoofdvenster().toonMelding(melding + ".");
 }
 
 void Uitwisselfunctie::importeer() {
   // The drawing replaces the curve: a changed curve is asked about first, as
   // Openen does, before anything else changes.
-  if (!k_.document.vraagVoorVerlies())
+  if (!k_.huidigDocument().vraagVoorVerlies())
     return;
   Bestandsdialoog d;
   d.Filter = filterlijst(importeert) + "|alle bestanden (*.*)|*.*";
-  d.InitDir = k_.document.startmap();
-  if (!k_.venster.ShowOpen(d) || d.FileName.empty())
+  d.InitDir = k_.huidigDocument().startmap();
+  if (!k_.hoofdvenster().ShowOpen(d) || d.FileName.empty())
     return;
-  k_.document.gebruikt(d.FileName);
+  k_.huidigDocument().gebruikt(d.FileName);
   importeerSvg(d.FileName);
 }
 
@@ -235,7 +237,7 @@ void Uitwisselfunctie::importeerSvg(const std::string& pad) {
   Kurvelbestand nieuw;
   std::size_t stukken = 0;
   try {
-    const Leesresultaat r = k_.fs.leesBestand(pad, GrootsteSvg);
+    const Leesresultaat r = k_.bestanden().leesBestand(pad, GrootsteSvg);
     if (r.status == Leesresultaat::Status::TeGroot) {
       k_.bericht("Het bestand " + pad + " is te groot voor een SVG-bestand met een kromme.");
       return;
@@ -258,38 +260,37 @@ void Uitwisselfunctie::importeerSvg(const std::string& pad) {
       k_.bericht(in.fout);
       return;
     }
-    if (in.stukken.size() > static_cast<std::size_t>(k_.c->maxstukken)) {
+    if (in.stukken.size() > static_cast<std::size_t>(k_.model().maxstukken)) {
       k_.bericht("Het bestand " + pad + " heeft meer stukken dan een kromme kan hebben (" +
-                 std::to_string(k_.c->maxstukken) + ").");
+                 std::to_string(k_.model().maxstukken) + ").");
       return;
     }
     stukken = in.stukken.size();
-    nieuw = als_kurvelbestand(std::move(in.stukken), k_.c->rest);
+    nieuw = als_kurvelbestand(std::move(in.stukken), k_.model().rest);
   } catch (const std::bad_alloc&) {
     k_.bericht(teWeinigGeheugen);
     return;
   }
   // Every piece read is of degree 3 or less, so one piece is far within the
   // limit of control points and the pieces within the piece table.
-  if (!k_.ops->vervangModel(nieuw)) {
+  if (!k_.historie().vervangModel(nieuw)) {
     k_.bericht(teWeinigGeheugen);
     return;
   }
-  k_.Rechthoek = false;
-  k_.VerhoogGraad = false;
-  k_.ops->save();
-  k_.document.vergeetBestand();
+  k_.zetModiUit();
+  k_.historie().save();
+  k_.huidigDocument().vergeetBestand();
   // The view fitted to the drawing (Beeld > Passend), and drawn.
   if (Beeldfunctie* beeld = k_.functie<Beeldfunctie>())
-    beeld->toonPassend(*k_.c);
+    beeld->toonPassend(k_.model());
   k_.herteken();
-  k_.meng.Refresh();
+  k_.paneel().Refresh();
   std::string melding = "Ingelezen uit " + naamVan(pad) + ": " + std::to_string(stukken) + " stuk(ken)";
   // Short enough for the line below the canvas.
   if (in.bogen > 0)
     melding += ", " + std::to_string(in.bogen) + (in.bogen == 1 ? " boog" : " bogen") + ", afwijking " +
-               decimaaltekst(in.boogafwijking, k_.venster.decimaalteken(), 4);
-  k_.venster.toonMelding(melding + ".");
+               decimaaltekst(in.boogafwijking, k_.hoofdvenster().decimaalteken(), 4);
+  k_.hoofdvenster().toonMelding(melding + ".");
   if (!in.meldingen.empty()) {
     std::string samen;
     for (const std::string& m : in.meldingen)

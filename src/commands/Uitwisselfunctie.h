@@ -7,7 +7,7 @@
 
 namespace kurvel {
 
-class Kurvel;
+class Functieomgeving;
 template <class F> struct Commandorij;
 
 // Curves out to SVG, PDF, PNG and CSV (Bestand > Exporteren...), and in
@@ -15,7 +15,7 @@ template <class F> struct Commandorij;
 // offered again.
 class Uitwisselfunctie : public Functie {
 public:
-  explicit Uitwisselfunctie(Kurvel& k);
+  explicit Uitwisselfunctie(Functieomgeving& k);
   static std::span<const Commandorij<Uitwisselfunctie>> rijen();
 
   void exporteer();
@@ -31,7 +31,7 @@ private:
   std::optional<double> leesExportgetal(const std::string& wat, const std::string& tekst, double laag, double hoog,
                                         bool nul);
 
-  Kurvel& k_;
+  Functieomgeving& k_;
   // The export dialog's last choices and the files last chosen, offered again.
   struct Exportgeheugen {
     int filter = 1;

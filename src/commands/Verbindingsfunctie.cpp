@@ -2,9 +2,11 @@
 
 #include "commands/Analysefunctie.h"
 #include "editor/Commandorij.h"
-#include "editor/Kurvel.h"
+#include "editor/Functieomgeving.h"
+#include "engine/Casteljau.h"
 #include "geometry/Mat.h"
 #include "model/Verbindingen.h"
+#include "persistence/Opslag.h"
 
 namespace kurvel {
 
@@ -35,7 +37,7 @@ namespace {
 const Menurijen menurijen(Verbindingsfunctie::rijen());
 } // namespace
 
-Verbindingsfunctie::Verbindingsfunctie(Kurvel& k) : k_(k) {
+Verbindingsfunctie::Verbindingsfunctie(Functieomgeving& k) : k_(k) {
   k.registreerOverlay(Overlayplek::Stukken, Overlayplaats::Verbindingen, laag_);
   k.registreerCommandos(*this, rijen());
 }
@@ -43,14 +45,31 @@ Verbindingsfunctie::Verbindingsfunctie(Kurvel& k) : k_(k) {
 void Verbindingsfunctie::teken() {
   // With the comb on, the rings say whether the curvature is continuous.
   const Analysefunctie* analyse = k_.functie<Analysefunctie>();
-  verbindingsbeeld_.teken(k_.Doek, *k_.c, static_cast<float>(k_.Straal), k_.lijnkleur, analyse && analyse->analyse.kam);
+  verbindingsbeeld_.teken(k_.doek(), k_.model(), static_cast<float>(k_.straal()), k_.kleurLijn(),
+                          analyse && analyse->analyse.kam);
+}
+
+void Verbindingsfunctie::stukGegrepen(int /*stuk*/) {
+  sleep_.reset();
+  const Coord& c = k_.model();
+  if (c.verbindingen.alleHoek())
+    return;
+  const Casteljau& cast = k_.stukken();
+  Verbindingssleep v(c, cast.beweegorde, cast.index, cast.orde2, cast.index2);
+  if (!v.leeg())
+    sleep_ = std::move(v);
+}
+
+void Verbindingsfunctie::stukpuntVerplaatst() {
+  if (sleep_)
+    sleep_->pasToe(k_.model());
 }
 
 void Verbindingsfunctie::zet(Verbindingssoort soort) {
   // The joint nearest to where the mouse was last over the canvas: a key
   // pressed over a joint sets that joint.
   std::optional<int> gekozen;
-  Coord* c = k_.c.get();
+  Coord* c = &k_.model();
   const std::optional<Punt> muispositie = k_.muispositie();
   if (k_.opStukken()) {
     const Punt muis = muispositie.value_or(Punt(0, 0));
@@ -71,14 +90,14 @@ void Verbindingsfunctie::zet(Verbindingssoort soort) {
   }
   c->verbindingen.zet(*gekozen, soort);
   houd_verbinding(*c, *gekozen);
-  k_.ops->save();
+  k_.historie().save();
   k_.herteken();
   if (muispositie)
     k_.meld([&](Functie& f) { f.muisOver(muispositie->X, muispositie->Y); });
 }
 
 void Verbindingsfunctie::allesGlad() {
-  Coord* c = k_.c.get();
+  Coord* c = &k_.model();
   bool verbonden = false;
   if (k_.opStukken())
     for (int a = 0; a <= c->ord() && !verbonden; ++a)
@@ -88,7 +107,7 @@ void Verbindingsfunctie::allesGlad() {
     return;
   }
   alle_verbindingen_glad(*c);
-  k_.ops->save();
+  k_.historie().save();
   k_.herteken();
 }
 

@@ -153,18 +153,6 @@ void Kurvel::mntOptiesTekenVierkant_Click() {
   }
 }
 
-// Smooth drawing of the canvas and the blending panel, switched by its
-// check mark. The picture is drawn again at once; the rubber band always
-// inverts whole pixels, smooth or not.
-void Kurvel::mntOptiesGladdeLijnen_Click() {
-  MenuItem& optie = item.GladdeLijnen;
-  gladdelijnen = !optie.Checked();
-  optie.setChecked(gladdelijnen);
-  Doek.setGlad(gladdelijnen);
-  meng.setGlad(gladdelijnen);
-  herteken();
-}
-
 // Here the flag decides.
 void Kurvel::mntOptiesPrint_Click() {
   MenuItem& optie = item.Print;

@@ -75,8 +75,6 @@ const Commandorij<Kurvel> menu[] = {
     {{"mntOptiesTekenVierkant", "&TekenVierkant", "", "mntOpties", false, false, "", 90},
      &roep<Kurvel, &Kurvel::mntOptiesTekenVierkant_Click>},
     {{"mntoptieslijn5", "-", "", "mntOpties", false, false, "", 100}, nullptr},
-    {{"mntOptiesGladdeLijnen", "&Gladde lijnen", "", "mntOpties", false, true, "", 110},
-     &roep<Kurvel, &Kurvel::mntOptiesGladdeLijnen_Click>},
 };
 
 const Menurijen menurijen{std::span<const Commandorij<Kurvel>>(menu)};

@@ -46,6 +46,12 @@ public:
   virtual void stukGeklikt(float /*X*/, float /*Y*/) {}
   // A right press took hold of a point of this piece.
   virtual void stukGegrepen(int /*stuk*/) {}
+  // The point the drag of a piece point holds was stored where the mouse
+  // put it (during the drag and at the release that keeps it), before the
+  // pieces are drawn again.
+  virtual void stukpuntVerplaatst() {}
+  // The right button was released: the drag of a point is over.
+  virtual void sleepLosgelaten() {}
   // A left press or drag on the blending panel at panel x.
   virtual void paneelSleep(float /*x*/) {}
   // A t typed into the status bar; true when the feature took it.

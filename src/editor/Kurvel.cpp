@@ -19,7 +19,7 @@ Menuitems::Menuitems(Menubalk& menu)
       DetailLow(menu.item("mntOptiesDetailLow")), DetailMedium(menu.item("mntOptiesDetailMedium")),
       DetailHigh(menu.item("mntOptiesDetailHigh")), SlepenDetail(menu.item("mntOptiesSlepenDetail")),
       Slepen2Punten(menu.item("mntOptiesSlepen2Punten")), Print(menu.item("mntOptiesPrint")),
-      TekenVierkant(menu.item("mntOptiesTekenVierkant")), GladdeLijnen(menu.item("mntOptiesGladdeLijnen")) {}
+      TekenVierkant(menu.item("mntOptiesTekenVierkant")) {}
 
 Kurvel::Kurvel(Hoofdvenster& v, Instellingenvenster& instellingenvenster, Bestandssysteem& bestandssysteem)
     : document(*this), venster(v), Doek(v.Doek()), meng(v.meng()), Tb(v.Tb()), menu(v.menu()), fs(bestandssysteem),
@@ -107,10 +107,6 @@ void Kurvel::Initialize() {
   Rechthoek = false;
   slependetail = true;
   beideslp = true;
-  // Smooth drawing is on; its menu item carries the mark in the design.
-  gladdelijnen = true;
-  Doek.setGlad(true);
-  meng.setGlad(true);
   CD.DefaultExt = ".kvl";
   CD.Filter = BestandsFilter;
   // The menu item starts unchecked, so this switches the outline on.

@@ -3,11 +3,11 @@
 #include "editor/Commandorij.h"
 #include "editor/Document.h"
 #include "editor/Functie.h"
+#include "editor/Functieomgeving.h"
 #include "editor/Klikmodus.h"
 #include "editor/Klikrust.h"
 #include "editor/Uitlijnbron.h"
 #include "editor/Verbindingsbeeld.h"
-#include "editor/Verbindingssleep.h"
 #include "engine/Casteljau.h"
 #include "engine/Tekenomgeving.h"
 #include "geometry/Mat.h"
@@ -60,7 +60,6 @@ struct Menuitems {
   MenuItem& Slepen2Punten;
   MenuItem& Print;
   MenuItem& TekenVierkant;
-  MenuItem& GladdeLijnen;
 };
 
 // The main window Kurvel: owner of all editing state. Model, engine and
@@ -72,7 +71,8 @@ class Kurvel : public Vensterluisteraar,
                public Modelomgeving,
                public Tekenomgeving,
                public Opslagomgeving,
-               public Documentomgeving {
+               public Documentomgeving,
+               public Functieomgeving {
 public:
   Kurvel(Hoofdvenster& venster, Instellingenvenster& instellingenvenster, Bestandssysteem& fs);
   ~Kurvel() override;
@@ -103,7 +103,6 @@ public:
   bool slependetail = false;
   bool printt = false;
   bool tekenvierkant = false;
-  bool gladdelijnen = false; // smooth drawing of canvas and panel; on at start-up
   float graad = -1;
   std::optional<Punt> beginpunt;
   std::optional<Punt> eindpunt;
@@ -121,7 +120,7 @@ public:
   Menubalk& menu;
   Bestandsdialoog CD;
   Bestandssysteem& fs;
-  MenuItem& mnt(const std::string& naam) { return menu.item(naam); }
+  MenuItem& mnt(const std::string& naam) override { return menu.item(naam); }
   Werkbalkknoppen knop;
   Menuitems item;
   // The view beyond the canvas's scale: equal scale, panning, fitting.
@@ -130,7 +129,7 @@ public:
   Klikrust klikrust;
 
   // The settings dialog, created (opening the settings file) on first use.
-  Kleurtjes& kleurtjes();
+  Kleurtjes& kleurtjes() override;
   bool heeftKleurtjes() const { return kleurtjes_ != nullptr; }
 
   // Messages: with the window's caption as title, or without a title of
@@ -144,7 +143,7 @@ public:
   // Redraws what is current: the pieces while the curve is split, the
   // whole curve otherwise, each with the command states and the blending
   // panel of its view.
-  void herteken();
+  void herteken() override;
 
   // What the model, the engine and the history ask of the editor.
   bool segmenteert() const override { return segment; }
@@ -224,7 +223,6 @@ public:
   void mntOptiesKleuren_Click();
   void mntOptiesPrint_Click();
   void mntOptiesTekenVierkant_Click();
-  void mntOptiesGladdeLijnen_Click();
   void Tb_ButtonClick(const std::string& Key);
   // The toolbar's own handlers of the split modes and the blending panel.
   void knopSplinePunt();
@@ -253,48 +251,41 @@ public:
   // --- What the features beyond these handlers (commands/) reach ---
   // Each is installed once, before start-up, and lives as long as the
   // window; it registers its overlays and commands when it is made.
-  void neemFunctie(std::unique_ptr<Functie> functie);
-  template <class T> T* functie() const {
-    for (const auto& f : functies_)
-      if (auto* t = dynamic_cast<T*>(f.get()))
-        return t;
-    return nullptr;
-  }
-  // Tells every feature of an event, in the order they were installed.
-  template <class F> void meld(const F& wat) {
-    for (const auto& f : functies_)
-      wat(*f);
-  }
-  // An overlay drawn on each picture of that place, in the fixed order of
-  // the places.
-  void registreerOverlay(Overlayplek plek, Overlayplaats plaats, Overlay& overlay);
-  // A menu item's name, or a toolbar key, and what it runs.
-  void registreerCommando(std::string naam, std::function<void()> uitvoeren);
-  // Every row of f that runs something, run on f.
-  template <class F> void registreerCommandos(F& f, std::span<const Commandorij<F>> rijen) {
-    for (const Commandorij<F>& r : rijen)
-      if (r.uitvoeren)
-        registreerCommando(r.menu.naam, [&f, u = r.uitvoeren] { u(f); });
-  }
+  void neemFunctie(std::unique_ptr<Functie> functie) override;
+  std::span<const std::unique_ptr<Functie>> functies() const override { return functies_; }
+  void registreerOverlay(Overlayplek plek, Overlayplaats plaats, Overlay& overlay) override;
+  void registreerCommando(std::string naam, std::function<void()> uitvoeren) override;
   bool heeftCommando(std::string_view naam) const;
   // The names of every menu command, the window's own and the features'.
   std::vector<std::string> menucommandonamen() const;
-  // The next left click on the canvas taken by this mode, once; nullptr
-  // leaves an armed one.
-  void wapen(Klikmodus* modus) { eenmalig_ = modus; }
+  void wapen(Klikmodus* modus) override { eenmalig_ = modus; }
   Klikmodus* gewapend() const { return eenmalig_; }
-  // A control point's drawn circle covers (X, Y).
-  bool puntOnder(float X, float Y) const;
-  // One zoom step in (halving the view) or out about (X, Y), the radius
-  // with it as the zoom commands change it.
-  void zoomStap(float X, float Y, bool in);
-  // A right-button drag of a point is in progress.
-  bool puntSleept() const { return puntGedrukt_; }
-  // Where the mouse was last seen over the canvas; nothing before that.
-  std::optional<Punt> muispositie() const { return muispositie_; }
-  // The piece table is what the canvas shows: spline mode with at least one
-  // cut. Before the first cut the gestures act on the whole curve.
-  bool opStukken() const;
+  bool puntOnder(float X, float Y) const override;
+  // The radius changes with the step as the zoom commands change it.
+  void zoomStap(float X, float Y, bool in) override;
+  bool puntSleept() const override { return puntGedrukt_; }
+  std::optional<Punt> muispositie() const override { return muispositie_; }
+  // Before the first cut the gestures act on the whole curve.
+  bool opStukken() const override;
+  bool heeftModel() const override { return c != nullptr; }
+  Casteljau& stukken() override { return *cast; }
+  Opslag& historie() override { return *ops; }
+  void zetModiUit() override {
+    Rechthoek = false;
+    VerhoogGraad = false;
+  }
+  Document& huidigDocument() override { return document; }
+  void beeldNormaal() override { mntBeeldNormaal_Click(); }
+  Hoofdvenster& hoofdvenster() override { return venster; }
+  Oppervlak& doek() override { return Doek; }
+  Oppervlak& paneel() override { return meng; }
+  bool paneelGetoond() const override { return mengstat; }
+  Bestandssysteem& bestanden() override { return fs; }
+  Aanzicht& beeldaanzicht() override { return aanzicht; }
+  void zetStraal(std::int32_t straal) override { Straal = straal; }
+  Kleur kleurPunt() const override { return Datakleur; }
+  Kleur kleurDoek() const override { return doekkleur; }
+  const std::array<Kleur, 8>& kleurenreeks() const override { return kleuren; }
 
 private:
   // Bewaren's steps: true once the curve is written.
@@ -328,8 +319,6 @@ private:
   // Where a point placed at (X, Y) lands under the snapping options: a new
   // point, or the point the drag in progress moves.
   Punt landing(float X, float Y, int Shift, bool nieuw);
-  // What the drag in progress moves to keep the joints beside the point.
-  std::optional<Verbindingssleep> verbindingssleep_;
 
   // The mode of the left button now: an armed one-shot click, else the
   // one the flags choose.

@@ -85,14 +85,7 @@ void Kurvel::MouseDown(int Button, int Shift, float X, float Y) {
     if (sleepOpStukken_) {
       cast->circkel_zoeken_voor_spline(X, Y);
       puntGekozen_ = true;
-      // Smooth and symmetric joints beside the point move points of their own.
-      verbindingssleep_.reset();
-      if (!c->verbindingen.alleHoek()) {
-        Verbindingssleep v(*c, cast->beweegorde, cast->index, cast->orde2, cast->index2);
-        if (!v.leeg())
-          verbindingssleep_ = std::move(v);
-      }
-      // The t cursor follows the piece dragged.
+      // The joints beside the point and the t cursor follow the piece dragged.
       meld([this](Functie& f) { f.stukGegrepen(cast->beweegorde); });
     } else {
       // Without control points there is nothing to select or to move.
@@ -265,8 +258,7 @@ void Kurvel::MouseMove(int Button, int Shift, float X, float Y) {
     const Punt p = landing(X, Y, Shift, false);
     if (sleepOpStukken_) {
       cast->verplaats_spline(p.X, p.Y);
-      if (verbindingssleep_)
-        verbindingssleep_->pasToe(*c);
+      meld([](Functie& f) { f.stukpuntVerplaatst(); });
       cast->Splinerefresh();
     } else {
       cast->beweeg(p.X, p.Y);
@@ -343,8 +335,6 @@ void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
     }
     bool gekozen = puntGekozen_;
     puntGekozen_ = false;
-    std::optional<Verbindingssleep> verbindingen = std::move(verbindingssleep_);
-    verbindingssleep_.reset();
     if (sleepOpStukken_ != opStukken()) {
       // A history step from the keyboard turned the curve into pieces or
       // back during the drag: the selection belongs to the earlier curve, so
@@ -371,12 +361,12 @@ void Kurvel::MouseUp(int Button, int Shift, float X, float Y) {
         cast->zoek_datapunt();
       cast->zoek_datapunt();
       // The joints beside it, also after the end point snapped.
-      if (verbindingen)
-        verbindingen->pasToe(*c);
+      meld([](Functie& f) { f.stukpuntVerplaatst(); });
       herteken();
       beideslp = true;
       item.Slepen2Punten.setChecked(true);
     }
+    meld([](Functie& f) { f.sleepLosgelaten(); });
     ops->save();
     muisOver(X, Y);
   }

@@ -1,4 +1,5 @@
 #include "Commandohulp.h"
+#include "commands/Beeldfunctie.h"
 
 #include <gtest/gtest.h>
 
@@ -255,16 +256,16 @@ TEST(Detail, NaSplinePuntFaaltNiet) {
 
 struct Optiegeval {
   const char* menu;
-  bool Kurvel::*vlag;
+  bool& (*vlag)(Kurvel&);
   bool vinkjeBeslist; // the check mark decides (else the flag does)
 };
 
 const Optiegeval optiegevallen[] = {
-    {"mntOptiesSlepenDetail", &Kurvel::slependetail, true},
-    {"mntOptiesSlepen2Punten", &Kurvel::beideslp, true},
-    {"mntOptiesTekenVierkant", &Kurvel::tekenvierkant, true},
-    {"mntOptiesGladdeLijnen", &Kurvel::gladdelijnen, true},
-    {"mntOptiesPrint", &Kurvel::printt, false},
+    {"mntOptiesSlepenDetail", [](Kurvel& k) -> bool& { return k.slependetail; }, true},
+    {"mntOptiesSlepen2Punten", [](Kurvel& k) -> bool& { return k.beideslp; }, true},
+    {"mntOptiesTekenVierkant", [](Kurvel& k) -> bool& { return k.tekenvierkant; }, true},
+    {"mntOptiesGladdeLijnen", [](Kurvel& k) -> bool& { return k.functie<Beeldfunctie>()->gladdelijnen; }, true},
+    {"mntOptiesPrint", [](Kurvel& k) -> bool& { return k.printt; }, false},
 };
 
 TEST(Opties, DeBeslissendeKantWint) {
@@ -277,14 +278,14 @@ TEST(Opties, DeBeslissendeKantWint) {
       MenuItem& item = t.k->mnt(g.menu);
       if (g.vinkjeBeslist) {
         item.setChecked(voor);
-        (*t.k).*g.vlag = !voor;
+        g.vlag(*t.k) = !voor;
       } else {
-        (*t.k).*g.vlag = voor;
+        g.vlag(*t.k) = voor;
         item.setChecked(!voor);
       }
       const int versie = t.ops().versie;
       t.venster.kiesMenu(g.menu);
-      EXPECT_EQ((*t.k).*g.vlag, !voor);
+      EXPECT_EQ(g.vlag(*t.k), !voor);
       EXPECT_EQ(item.Checked(), !voor);
       EXPECT_EQ(t.ops().versie, versie);
     }
@@ -296,14 +297,14 @@ TEST(Opties, TweemaalKiezenGeeftDeBeginstand) {
     SCOPED_TRACE(g.menu);
     Testeditor t;
     t.start();
-    const bool vlag = (*t.k).*g.vlag;
+    const bool vlag = g.vlag(*t.k);
     const bool vinkje = t.k->mnt(g.menu).Checked();
     EXPECT_EQ(vlag, vinkje);
     t.venster.kiesMenu(g.menu);
-    EXPECT_EQ((*t.k).*g.vlag, !vlag);
+    EXPECT_EQ(g.vlag(*t.k), !vlag);
     EXPECT_EQ(t.k->mnt(g.menu).Checked(), !vinkje);
     t.venster.kiesMenu(g.menu);
-    EXPECT_EQ((*t.k).*g.vlag, vlag);
+    EXPECT_EQ(g.vlag(*t.k), vlag);
     EXPECT_EQ(t.k->mnt(g.menu).Checked(), vinkje);
   }
 }
