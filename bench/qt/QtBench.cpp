@@ -734,11 +734,11 @@ void QtOpdrachtregelMiljoen(benchmark::State& state) {
 BENCHMARK(QtOpdrachtregelMiljoen)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The kurvel program started on a file of 2^14 and of 2^20 cubic pieces:
-// its time to the first painted frame (pinned, the median of 3) and its
-// peak memory (read from /proc while it runs), with the exponent of the
-// growth of both.
+// its time to the first painted frame (pinned, the median of 3; at 2^20 also
+// unpinned) and its peak memory (read from /proc while it runs), with the
+// exponent of the growth of both.
 void QtProgrammaMiljoenStukken(benchmark::State& state) {
-  double ms[2] = {0, 0}, mib[2] = {0, 0};
+  double ms[2] = {0, 0}, mib[2] = {0, 0}, vrij = 0;
   std::string fout;
   for (auto _ : state) {
     int i = 0;
@@ -750,6 +750,10 @@ void QtProgrammaMiljoenStukken(benchmark::State& state) {
         Vastgepind vast;
         ms[i] = medianProgrammaMs(args, omgeving, 3, fout, std::chrono::seconds(120));
       }
+      // Also on every processor this benchmark may use: the program shares
+      // the arc length of many pieces out over threads.
+      if (fout.empty() && n == (1 << 20))
+        vrij = medianProgrammaMs(args, omgeving, 3, fout, std::chrono::seconds(120));
       double kib = 0;
       if (fout.empty())
         fout = draai(args, omgeving, &kib, std::chrono::seconds(120));
@@ -762,11 +766,12 @@ void QtProgrammaMiljoenStukken(benchmark::State& state) {
   }
   state.counters["ms_16384"] = ms[0];
   state.counters["ms_1048576"] = ms[1];
+  state.counters["ms_1048576_unpinned"] = vrij;
   state.counters["exponent_tijd"] = std::log(ms[1] / ms[0]) / std::log(64.0);
   state.counters["MiB_16384"] = mib[0];
   state.counters["MiB_1048576"] = mib[1];
   state.counters["exponent_geheugen"] = std::log(mib[1] / mib[0]) / std::log(64.0);
-  state.SetLabel("target <= 256 MiB at 2^20, <= 40 MiB at 2^14, exponents <= 1.1");
+  state.SetLabel("target first frame <= 1.5 s and <= 256 MiB at 2^20, <= 40 MiB at 2^14, exponents <= 1.1");
 }
 BENCHMARK(QtProgrammaMiljoenStukken)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

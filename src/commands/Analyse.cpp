@@ -1,7 +1,6 @@
 #include "commands/Analyse.h"
 
 #include "geometry/Bernsteinbasis.h"
-#include "geometry/Booglengte.h"
 #include "geometry/Hodograaf.h"
 #include "geometry/Krommewaarde.h"
 #include "geometry/Kromming.h"
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 
 namespace kurvel {
 
@@ -133,47 +133,83 @@ void Analyse::zetT(double t) {
 }
 
 void Analyse::lees(const Coord& c, bool opStukken) {
-  // Read over what was read before, noting whether anything differs: the
-  // arc length measured last holds while nothing does, without keeping a
-  // second copy of the points (a file of many pieces has many). A NaN
-  // never equals itself, so such a curve is measured every time.
-  bool anders = false;
-  std::size_t k = 0, j0 = 0;
-  auto zet = [&anders](auto& rij, std::size_t& i, auto waarde) {
-    if (i < rij.size()) {
-      anders = anders || !(rij[i] == waarde);
-      rij[i] = waarde;
-    } else {
-      anders = true;
-      rij.push_back(waarde);
+  // Only the pieces that differ from those read before are written again,
+  // and only their lengths are measured again: an edit changes one run of
+  // pieces (a dragged point the one or two that share it, a split one piece
+  // into two), so the pieces before it match from the front and those after
+  // it from the back. A NaN never equals itself, so a piece holding one is
+  // read and measured every time. No second copy of the points is kept: a
+  // file of many pieces has many.
+  if (begin_.empty())
+    begin_.push_back(0);
+  const int nieuw = opStukken ? c.ord() + 1 : 1;
+  const int oud = stukken();
+  auto stukVan = [&](int j) { return opStukken ? c.getoond(j) : Getoondstuk::kromme(c); };
+  auto gelijk = [&](int j, int oudJ) {
+    const Getoondstuk s = stukVan(j);
+    const std::span<const Vlakvector> P = stukpunten(oudJ);
+    if (P.size() != static_cast<std::size_t>(std::max(s.graad() + 1, 0)))
+      return false;
+    for (int i = 0; i <= s.graad(); ++i) {
+      const Punt& p = s.punt(i);
+      if (!(P[static_cast<std::size_t>(i)] == Vlakvector{p.X, p.Y}))
+        return false;
     }
-    ++i;
+    return true;
   };
-  const int stukken = opStukken ? c.ord() + 1 : 1;
+  const int kortste = std::min(nieuw, oud);
+  int voor = 0, na = 0;
+  while (voor < kortste && gelijk(voor, voor))
+    ++voor;
+  while (voor + na < kortste && gelijk(nieuw - 1 - na, oud - 1 - na))
+    ++na;
+
+  const int oudTot = oud - na, nieuwTot = nieuw - na;
+  const std::size_t midden = begin_[static_cast<std::size_t>(voor)];
+  const std::size_t oudEind = begin_[static_cast<std::size_t>(oudTot)];
+  const std::size_t staart = punten_.size() - oudEind;
+  std::size_t erbij = 0;
+  for (int j = voor; j < nieuwTot; ++j)
+    erbij += static_cast<std::size_t>(std::max(stukVan(j).graad() + 1, 0));
+  const std::size_t nieuwEind = midden + erbij, totaal = nieuwEind + staart;
+  // Beyond four thousand million points (64 GB of them) the piece starts no
+  // longer fit; such a curve cannot be held anyway.
+  if (totaal > UINT32_MAX)
+    throw std::bad_alloc();
   // Room for exactly the points read, taken at once: grown by doubling, the
   // copy of a long chain would hold up to half as much again, and twice
-  // that while it moves.
-  std::size_t totaal = 0;
-  for (int j = 0; j < stukken; ++j)
-    totaal += static_cast<std::size_t>(std::max((opStukken ? c.getoond(j) : Getoondstuk::kromme(c)).graad() + 1, 0));
+  // that while it moves. All of it is taken before anything is changed, so
+  // that memory running out leaves what was read before as it was.
   punten_.reserve(totaal);
-  begin_.reserve(static_cast<std::size_t>(stukken) + 1);
-  for (int j = 0; j < stukken; ++j) {
-    zet(begin_, j0, k);
-    const Getoondstuk stuk = opStukken ? c.getoond(j) : Getoondstuk::kromme(c);
+  begin_.reserve(static_cast<std::size_t>(nieuw) + 1);
+  lengtes_.reserveer(nieuw);
+  const auto staartVan = punten_.begin() + static_cast<std::ptrdiff_t>(oudEind);
+  if (totaal > punten_.size()) {
+    punten_.resize(totaal);
+    std::copy_backward(punten_.begin() + static_cast<std::ptrdiff_t>(oudEind),
+                       punten_.begin() + static_cast<std::ptrdiff_t>(oudEind + staart), punten_.end());
+  } else {
+    std::copy(staartVan, punten_.end(), punten_.begin() + static_cast<std::ptrdiff_t>(nieuwEind));
+    punten_.resize(totaal);
+  }
+  // The piece starts: those after the change move by as many points as it
+  // added or took away.
+  const auto b0 = begin_.begin() + voor + 1;
+  begin_.erase(b0, begin_.begin() + oudTot + 1);
+  begin_.insert(begin_.begin() + voor + 1, static_cast<std::size_t>(nieuwTot - voor), 0u);
+  for (std::size_t j = static_cast<std::size_t>(nieuwTot) + 1; j < begin_.size(); ++j)
+    begin_[j] = static_cast<std::uint32_t>(begin_[j] - oudEind + nieuwEind);
+  std::size_t k = midden;
+  for (int j = voor; j < nieuwTot; ++j) {
+    const Getoondstuk stuk = stukVan(j);
     for (int i = 0; i <= stuk.graad(); ++i) {
       const Punt& p = stuk.punt(i);
-      zet(punten_, k, Vlakvector{p.X, p.Y});
+      punten_[k++] = Vlakvector{p.X, p.Y};
     }
+    begin_[static_cast<std::size_t>(j) + 1] = static_cast<std::uint32_t>(k);
   }
-  zet(begin_, j0, k);
-  if (k != punten_.size() || j0 != begin_.size())
-    anders = true;
-  punten_.resize(k);
-  begin_.resize(j0);
-  if (anders)
-    lengteGemeten_ = false;
-  stuk_ = std::clamp(stuk_, 0, stukken - 1);
+  lengtes_.vervang(voor, oudTot, nieuwTot);
+  stuk_ = std::clamp(stuk_, 0, nieuw - 1);
 }
 
 std::span<const Vlakvector> Analyse::stukpunten(int j) const {
@@ -492,16 +528,7 @@ Muisnabijheid Analyse::nabij(Vlakvector muis) {
 }
 
 double Analyse::booglengte() {
-  // The same points in the same pieces have the same length; a NaN
-  // coordinate never compares equal and is measured every time.
-  if (lengteGemeten_)
-    return gemetenLengte_;
-  double som = 0;
-  for (int j = 0; j < stukken(); ++j)
-    som += kurvel::booglengte(stukpunten(j));
-  gemetenLengte_ = som;
-  lengteGemeten_ = true;
-  return som;
+  return lengtes_.som(punten_, begin_);
 }
 
 std::optional<double> Analyse::krommingBijT() const {

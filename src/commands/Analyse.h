@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/Kettinglengte.h"
 #include "geometry/Constructie.h"
 #include "geometry/Krommingskam.h"
 #include "geometry/Nabijstepunt.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -124,8 +126,11 @@ private:
 
   double t_ = 0.5;
   int stuk_ = 0;
-  std::vector<Vlakvector> punten_;   // the pieces' control points one after another
-  std::vector<std::size_t> begin_;   // where piece j begins; one more for the end
+  std::vector<Vlakvector> punten_; // the pieces' control points one after another
+  // Where piece j begins; one more for the end. Four bytes an entry: a
+  // chain of a million pieces keeps its length piece by piece in the room
+  // this saves.
+  std::vector<std::uint32_t> begin_;
   std::vector<Vlakvector> driehoek_; // the construction's levels
   std::vector<Vlakvector> deel_;     // a sub-polygon of the split at t
   std::vector<double> basis_;
@@ -133,9 +138,8 @@ private:
   std::vector<Kamtand> tanden_;
   std::vector<double> krommingen_; // the teeth's curvatures, to choose the comb's scale
   std::vector<Vlakvector> hodo_;
-  std::vector<Vlakvector> toppen_; // a run of the comb's tooth tops
-  bool lengteGemeten_ = false;     // gemetenLengte_ is that of the pieces lees read last
-  double gemetenLengte_ = 0;
+  std::vector<Vlakvector> toppen_;   // a run of the comb's tooth tops
+  Kettinglengte lengtes_;            // of the pieces lees read last
   std::vector<float> lijnX_, lijnY_; // a polyline or the comb's teeth, handed to the canvas at once
   Nabijstepunt zoeker_;
 };
