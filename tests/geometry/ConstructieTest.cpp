@@ -1,7 +1,7 @@
 #include "geometry/Constructie.h"
-#include "support/Referentiekromme.h"
 #include "engine/Evaluatie.h"
 #include "geometry/Krommewaarde.h"
+#include "support/Referentiekromme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "geometry/Krommewaarde.h"
-#include "support/Referentiekromme.h"
 #include "geometry/Constructie.h"
 #include "geometry/Hodograaf.h"
+#include "support/Referentiekromme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "geometry/Kromming.h"
-#include "support/Referentiekromme.h"
 #include "geometry/Krommingskam.h"
+#include "support/Referentiekromme.h"
 
 #include <gtest/gtest.h>
 
